@@ -1,0 +1,37 @@
+#include "application.h"
+
+#include "appcontext.h"
+#include "filesystemobject.h"
+#include "frmmdi.h"
+#include "programfolder.h"
+#include "qtprompts.h"
+#include "settingsfile.h"
+
+#include <QApplication>
+#include <QIcon>
+
+void prepareApplication(QApplication &app)
+{
+    app.setApplicationName(QStringLiteral("Tagwright"));
+    app.setApplicationDisplayName(QStringLiteral("Tagwright"));
+    app.setDesktopFileName(QStringLiteral("tagwright"));
+    app.setWindowIcon(QIcon::fromTheme(QStringLiteral("tagwright"), QIcon(QStringLiteral(":/icons/tagwright.svg"))));
+}
+
+void loadSettingsInto(AppContext &context)
+{
+    context.settings = SettingsFile(context.fileSystem, context.programFolder).LoadSettings();
+}
+
+int runTagwright(QApplication &app)
+{
+    prepareApplication(app);
+    QtPrompts prompts;
+    FileSystemObject fileSystem;
+    AppContext context { {}, prompts, fileSystem, resolveProgramFolder() };
+    loadSettingsInto(context);
+
+    frmMDI frame(context);
+    frame.showMaximized();
+    return app.exec();
+}

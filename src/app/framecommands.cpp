@@ -1,0 +1,78 @@
+#include "framecommands.h"
+
+#include "appcontext.h"
+#include "blankpage.h"
+#include "frameinterface.h"
+#include "frmmain.h"
+#include "opendocumentwindow.h"
+#include "richtextbox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+FrameCommands::FrameCommands(AppContext &context)
+    : m_context(context)
+{
+}
+
+frmMain *FrameCommands::activeWindow() const
+{
+    // The current window stays known while the frame itself is inactive, unlike the active one.
+    const QMdiSubWindow *subWindow = m_context.frame->documentArea()->currentSubWindow();
+    return subWindow ? qobject_cast<frmMain *>(subWindow->widget()) : nullptr;
+}
+
+void FrameCommands::newBlankPage()
+{
+    const int number = ++m_context.NewDocumentCount;
+    const QString &name = m_context.settings.DefaultDocumentName;
+    OpenDocumentWindow(m_context, blankPageText(name, number), name + u' ' + QString::number(number), true, QString());
+}
+
+void FrameCommands::copy()
+{
+    frmMain *window = activeWindow();
+    if (!window)
+        return;
+    QClipboard *clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(window->editor()->SelText());
+}
+
+void FrameCommands::cut()
+{
+    frmMain *window = activeWindow();
+    if (!window)
+        return;
+    copy();
+    window->editor()->setSelText(QString());
+}
+
+void FrameCommands::paste()
+{
+    if (frmMain *window = activeWindow())
+        window->editor()->setSelText(QApplication::clipboard()->text());
+}
+
+void FrameCommands::selectAll()
+{
+    if (frmMain *window = activeWindow()) {
+        RichTextBox *editor = window->editor();
+        editor->setSelStart(0);
+        editor->setSelLength(int(editor->Text().size()));
+    }
+}
+
+void FrameCommands::undo()
+{
+    if (frmMain *window = activeWindow())
+        window->Undo();
+}
+
+void FrameCommands::redo()
+{
+    if (frmMain *window = activeWindow())
+        window->Redo();
+}

@@ -1,0 +1,226 @@
+#include "frmmdi.h"
+
+#include "appcontext.h"
+#include "framemenus.h"
+#include "frametoolbar.h"
+#include "frmmain.h"
+#include "statusarea.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+const QString ApplicationTitle = QStringLiteral("Tagwright");
+
+} // namespace
+
+frmMDI::frmMDI(AppContext &context, QWidget *parent)
+    : QMainWindow(parent)
+    , m_context(context)
+    , m_commands(context)
+    , m_mdiArea(new QMdiArea(this))
+    , m_toolbar(new QToolBar(tr("Toolbar"), this))
+    , m_picStatus(new StatusArea(this))
+    , m_timer(new QTimer(this))
+{
+    m_context.frame = this;
+    setObjectName(QStringLiteral("frmMDI"));
+    m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
+    m_mdiArea->setAccessibleName(tr("Documents"));
+    setCentralWidget(m_mdiArea);
+
+    m_toolbar->setObjectName(QStringLiteral("Toolbar"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setFloatable(false);
+    m_toolbar->setIconSize(QSize(twipsToPixelsX(this, 300), twipsToPixelsY(this, 300)));
+    fillToolbar(m_toolbar);
+    connect(m_toolbar, &QToolBar::actionTriggered, this,
+            [this](QAction *action) { Toolbar_ButtonClick(action->objectName()); });
+    addToolBar(Qt::TopToolBarArea, m_toolbar);
+
+    auto *statusBar = new QStatusBar(this);
+    statusBar->setObjectName(QStringLiteral("StatusBar"));
+    statusBar->setSizeGripEnabled(false);
+    statusBar->addWidget(m_picStatus, 1);
+    setStatusBar(statusBar);
+
+    m_timer->setObjectName(QStringLiteral("Timer"));
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(1);
+    connect(m_timer, &QTimer::timeout, this, &frmMDI::Timer_Timer);
+
+    m_frameMenus = buildMenus(this, frameMenuDefinition(), [this](FrameCommand command) { runCommand(command); });
+    showMenusOf(nullptr);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *subWindow) {
+        showMenusOf(subWindow ? qobject_cast<frmMain *>(subWindow->widget()) : nullptr);
+        UpdateView();
+    });
+
+    // Dragging the frame smaller than this snaps back.
+    setMinimumSize(twipsToPixels(this, 7000, 5000));
+    MDIForm_Load();
+}
+
+frmMDI::~frmMDI()
+{
+    m_context.frame = nullptr;
+}
+
+void frmMDI::MDIForm_Load()
+{
+    m_picStatus->pStatus()->hide();
+    m_picStatus->txtStatus()->setText(tr("Done"));
+    setWindowTitle(ApplicationTitle);
+}
+
+frmMain *frmMDI::activeDocumentWindow() const
+{
+    const QMdiSubWindow *subWindow = m_mdiArea->currentSubWindow();
+    return subWindow ? qobject_cast<frmMain *>(subWindow->widget()) : nullptr;
+}
+
+void frmMDI::showMenusOf(frmMain *window)
+{
+    QMenuBar *bar = menuBar();
+    bar->clear();
+    const QList<QMenu *> menus = window ? window->menuBarMenus() : m_frameMenus;
+    for (QMenu *menu : menus)
+        bar->addMenu(menu);
+    if (window) {
+        // When the window goes, the frame's own menus come back.
+        connect(window, &QObject::destroyed, this, [this] {
+            QTimer::singleShot(0, this, [this] { showMenusOf(activeDocumentWindow()); });
+        }, Qt::UniqueConnection);
+    }
+}
+
+void frmMDI::UpdateView()
+{
+    const frmMain *window = activeDocumentWindow();
+    const bool previewShown = window && !window->previewPane()->isHidden();
+    setPreviewButtonMode(previewShown ? PreviewButtonMode::Edit : PreviewButtonMode::Preview);
+    m_picStatus->pStatus()->hide();
+    m_picStatus->txtStatus()->setText(tr("Done"));
+}
+
+void frmMDI::setPreviewButtonMode(PreviewButtonMode mode)
+{
+    m_previewButtonMode = mode;
+    const QString face = mode == PreviewButtonMode::Edit ? QStringLiteral("Edit") : QStringLiteral("Preview");
+    QAction *button = m_toolbar->findChild<QAction *>(QStringLiteral("Preview"));
+    button->setToolTip(face);
+    button->setIcon(toolbarIcon(face));
+}
+
+void frmMDI::Toolbar_ButtonClick(const QString &key)
+{
+    static const QHash<QString, FrameCommand> commands {
+        { "New", FrameCommand::NewPage },   { "Open", FrameCommand::OpenFromDialog },
+        { "Save", FrameCommand::Save },     { "Cut", FrameCommand::Cut },
+        { "Copy", FrameCommand::Copy },     { "Paste", FrameCommand::Paste },
+        { "Find", FrameCommand::Find },     { "Undo", FrameCommand::Undo },
+        { "Redo", FrameCommand::Redo },     { "Back", FrameCommand::Back },
+        { "Forward", FrameCommand::Forward }, { "Stop", FrameCommand::Stop },
+        { "Refresh", FrameCommand::Refresh }, { "Preview", FrameCommand::Preview },
+        { "Options", FrameCommand::Options }, { "About", FrameCommand::About },
+    };
+    const auto command = commands.constFind(key);
+    if (command != commands.constEnd())
+        runCommand(*command);
+}
+
+void frmMDI::runCommand(FrameCommand command)
+{
+    switch (command) {
+    case FrameCommand::NewPage:
+        m_commands.newBlankPage();
+        break;
+    case FrameCommand::Cut:
+        m_commands.cut();
+        break;
+    case FrameCommand::Copy:
+        m_commands.copy();
+        break;
+    case FrameCommand::Paste:
+        m_commands.paste();
+        break;
+    case FrameCommand::SelectAll:
+        m_commands.selectAll();
+        break;
+    case FrameCommand::Undo:
+        m_commands.undo();
+        break;
+    case FrameCommand::Redo:
+        m_commands.redo();
+        break;
+    case FrameCommand::Close:
+        mnuclose_Click();
+        break;
+    case FrameCommand::Exit:
+        exitProgram();
+        break;
+    case FrameCommand::Cascade:
+        m_mdiArea->cascadeSubWindows();
+        break;
+    // Commands whose dialogs and panes arrive later, and About, which does nothing.
+    case FrameCommand::NewDialog:
+    case FrameCommand::OpenFromDialog:
+    case FrameCommand::OpenDialog:
+    case FrameCommand::Save:
+    case FrameCommand::SaveAs:
+    case FrameCommand::Find:
+    case FrameCommand::TileHorizontally:
+    case FrameCommand::TileVertically:
+    case FrameCommand::GoToWindow:
+    case FrameCommand::Back:
+    case FrameCommand::Forward:
+    case FrameCommand::Stop:
+    case FrameCommand::Refresh:
+    case FrameCommand::Preview:
+    case FrameCommand::Options:
+    case FrameCommand::About:
+        break;
+    }
+}
+
+void frmMDI::mnuclose_Click()
+{
+    if (frmMain *window = activeDocumentWindow())
+        window->unload();
+}
+
+void frmMDI::exitProgram()
+{
+    const QList<QMdiSubWindow *> windows = m_mdiArea->subWindowList();
+    for (QMdiSubWindow *subWindow : windows) {
+        if (auto *window = qobject_cast<frmMain *>(subWindow->widget()))
+            window->unload();
+    }
+    m_exiting = true;
+    close();
+}
+
+void frmMDI::closeEvent(QCloseEvent *event)
+{
+    if (m_exiting) {
+        event->accept();
+        return;
+    }
+    // The close box goes through Exit a moment later, which deals with unsaved pages.
+    event->ignore();
+    m_timer->start();
+}
+
+void frmMDI::Timer_Timer()
+{
+    exitProgram();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QWidget>
+
+class QMenu;
+class QTimer;
+class RichTextBox;
+struct AppContext;
+
+// A document window: edits the source of one page and keeps its save state.
+class frmMain : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmMain(AppContext &context, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    bool Saved = false;
+    bool SavedBefore = false;
+    QString SavedBeforePath;
+    bool FirstLoad = false;
+
+    void RichTextBox_Change();
+    void Undo();
+    void Redo();
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+
+    RichTextBox *editor() const { return m_richTextBox; }
+    QWidget *editPane() const { return m_picEdit; }
+    QWidget *previewPane() const { return m_picPreview; }
+    // The menus this window shows in the frame's menu bar while it is active.
+    QList<QMenu *> menuBarMenus() const { return m_menus; }
+    QMenu *popupMenu() const { return m_mnuRight; }
+
+    // Counts the window among the open documents; its destruction uncounts it.
+    void markCounted();
+    // Closes the window at once, without the deferred close of the close box.
+    void unload();
+
+    // The window clipboard commands of its own Edit menu and popup.
+    void windowCopy();
+    void windowCut();
+    void windowPaste();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    void applyDefaultFont();
+    void showPopupAt(const QPoint &globalPosition);
+    void RichTextBox_KeyDown(int key);
+    void RichTextBox_MouseDown(Qt::MouseButton button, const QPoint &globalPosition);
+    void Timer_Timer();
+
+    AppContext &m_context;
+    QString m_caption;
+    QWidget *m_picEdit;
+    RichTextBox *m_richTextBox;
+    QWidget *m_picPreview;
+    QTimer *m_timer;
+    QList<QMenu *> m_menus;
+    QMenu *m_mnuRight = nullptr;
+    bool m_counted = false;
+    bool m_unloading = false;
+};

@@ -1,0 +1,61 @@
+#include "opendocumentwindow.h"
+
+#include "appcontext.h"
+#include "frameinterface.h"
+#include "frmmain.h"
+#include "richtextbox.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+frmMain *OpenDocumentWindow(AppContext &context, const QString &text, const QString &caption, bool isNew,
+                            const QString &filePath)
+{
+    QMdiArea *area = context.frame->documentArea();
+    // The window that was active before this one decides whether the new one opens maximized.
+    const QMdiSubWindow *previous = area->currentSubWindow();
+    const bool previousMaximized = previous && previous->isMaximized();
+
+    auto *window = new frmMain(context);
+    window->setCaption(caption);
+    QMdiSubWindow *subWindow = area->addSubWindow(window);
+    subWindow->setObjectName(QStringLiteral("frmMainSubWindow"));
+    if (previousMaximized || context.DocumentWindowCount == 0)
+        subWindow->showMaximized();
+    else
+        subWindow->showNormal();
+    area->setActiveSubWindow(subWindow);
+
+    if (isNew) {
+        window->Saved = false;
+        window->SavedBefore = false;
+        window->SavedBeforePath.clear();
+    } else {
+        window->SavedBefore = true;
+        window->SavedBeforePath = filePath;
+    }
+
+    RichTextBox *editor = window->editor();
+    editor->hide();
+    editor->setText(text);
+    editor->setSelStart(0);
+    editor->setSelLength(int(text.size()));
+    editor->setSelFontSize(context.settings.DefaultFontSize);
+    editor->setSelFontName(context.settings.DefaultFontName);
+    editor->setSelLength(0);
+
+    window->previewPane()->hide();
+    window->editPane()->show();
+
+    window->FirstLoad = true;
+    window->RichTextBox_Change();
+    window->FirstLoad = false;
+
+    editor->show();
+    editor->SetFocus();
+    context.frame->setPreviewButtonMode(PreviewButtonMode::Preview);
+    if (!isNew)
+        window->Saved = true;
+    window->markCounted();
+    return window;
+}

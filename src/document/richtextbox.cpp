@@ -1,0 +1,263 @@
+#include "richtextbox.h"
+
+#include "filesystemobject.h"
+#include "richtextformat.h"
+#include "sourceedit.h"
+
+#include <QFontDatabase>
+#include <QScopedValueRollback>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace {
+
+QColor colorFromBgr(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+quint32 bgrFromColor(const QColor &color)
+{
+    return quint32(color.red()) | quint32(color.green()) << 8 | quint32(color.blue()) << 16;
+}
+
+FormatRun runOf(const QTextCharFormat &format, int length)
+{
+    FormatRun run;
+    run.length = length;
+    if (format.hasProperty(QTextFormat::ForegroundBrush))
+        run.color = bgrFromColor(format.foreground().color());
+    if (format.hasProperty(QTextFormat::FontPointSize))
+        run.fontSize = qint16(format.fontPointSize());
+    const QStringList families = format.fontFamilies().toStringList();
+    if (!families.isEmpty())
+        run.fontName = families.first();
+    return run;
+}
+
+QTextCharFormat formatOf(const FormatRun &run)
+{
+    QTextCharFormat format;
+    format.setForeground(colorFromBgr(run.color));
+    if (run.fontSize > 0)
+        format.setFontPointSize(run.fontSize);
+    if (!run.fontName.isEmpty())
+        format.setFontFamilies({ run.fontName });
+    return format;
+}
+
+void appendRun(QList<FormatRun> &runs, const FormatRun &run)
+{
+    if (!runs.isEmpty() && runs.last().sameFormat(run))
+        runs.last().length += run.length;
+    else
+        runs.append(run);
+}
+
+} // namespace
+
+RichTextBox::RichTextBox(QWidget *parent)
+    : QWidget(parent)
+    , m_edit(new SourceEdit(this))
+{
+    setObjectName(QStringLiteral("RichTextBox"));
+    m_edit->setAccessibleName(tr("Page source"));
+    m_edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_edit);
+    setFocusProxy(m_edit);
+
+    connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::onContentsChanged);
+    connect(m_edit, &SourceEdit::keyPressed, this, &RichTextBox::KeyDown);
+    connect(m_edit, &SourceEdit::keyReleased, this, &RichTextBox::KeyUp);
+    connect(m_edit, &SourceEdit::mousePressed, this, &RichTextBox::MouseDown);
+    connect(m_edit, &SourceEdit::mouseReleased, this, &RichTextBox::MouseUp);
+    connect(m_edit, &SourceEdit::focusGained, this, &RichTextBox::GotFocus);
+    connect(m_edit, &SourceEdit::focusLost, this, &RichTextBox::LostFocus);
+}
+
+QTextDocument *RichTextBox::document() const
+{
+    return m_edit->document();
+}
+
+int RichTextBox::textLength() const
+{
+    return document()->characterCount() - 1;
+}
+
+void RichTextBox::onContentsChanged()
+{
+    if (!m_quiet)
+        emit Change();
+}
+
+QString RichTextBox::Text() const
+{
+    // The raw text keeps no-break spaces, which the plain-text export would turn into spaces.
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
+void RichTextBox::setText(const QString &text)
+{
+    replaceContent({ text, {} });
+}
+
+QString RichTextBox::TextRTF() const
+{
+    return serializeRichText(richText());
+}
+
+void RichTextBox::setTextRTF(const QString &rtf)
+{
+    replaceContent(parseRichText(rtf));
+}
+
+RichText RichTextBox::richText() const
+{
+    RichText content { Text(), {} };
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            appendRun(content.runs, runOf(it.fragment().charFormat(), it.fragment().length()));
+        // The line break takes the format of the text before it.
+        if (block.next().isValid()) {
+            FormatRun lineBreak = content.runs.isEmpty() ? FormatRun() : content.runs.last();
+            lineBreak.length = 1;
+            appendRun(content.runs, lineBreak);
+        }
+    }
+    return content;
+}
+
+void RichTextBox::replaceContent(const RichText &content)
+{
+    {
+        QScopedValueRollback quiet(m_quiet, true);
+        m_edit->setPlainText(content.text);
+        QTextCursor cursor(document());
+        int position = 0;
+        for (const FormatRun &run : content.runs) {
+            cursor.setPosition(position);
+            position = qMin(position + run.length, textLength());
+            cursor.setPosition(position, QTextCursor::KeepAnchor);
+            cursor.setCharFormat(formatOf(run));
+        }
+    }
+    emit Change();
+}
+
+int RichTextBox::SelStart() const
+{
+    return m_edit->textCursor().selectionStart();
+}
+
+void RichTextBox::setSelStart(int start)
+{
+    QTextCursor cursor = m_edit->textCursor();
+    cursor.setPosition(qBound(0, start, textLength()));
+    m_edit->setTextCursor(cursor);
+}
+
+int RichTextBox::SelLength() const
+{
+    const QTextCursor cursor = m_edit->textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void RichTextBox::setSelLength(int length)
+{
+    QTextCursor cursor = m_edit->textCursor();
+    const int start = cursor.selectionStart();
+    cursor.setPosition(start);
+    cursor.setPosition(qBound(start, start + qMax(0, length), textLength()), QTextCursor::KeepAnchor);
+    m_edit->setTextCursor(cursor);
+}
+
+QString RichTextBox::SelText() const
+{
+    QString text = m_edit->textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
+void RichTextBox::setSelText(const QString &text)
+{
+    QTextCursor cursor = m_edit->textCursor();
+    cursor.insertText(text);
+    m_edit->setTextCursor(cursor);
+}
+
+void RichTextBox::mergeSelectionFormat(const QTextCharFormat &format)
+{
+    QScopedValueRollback quiet(m_quiet, true);
+    m_edit->mergeCurrentCharFormat(format);
+}
+
+void RichTextBox::setSelColor(quint32 color)
+{
+    QTextCharFormat format;
+    format.setForeground(colorFromBgr(color));
+    mergeSelectionFormat(format);
+}
+
+void RichTextBox::setSelFontName(const QString &name)
+{
+    QTextCharFormat format;
+    format.setFontFamilies({ name });
+    mergeSelectionFormat(format);
+}
+
+void RichTextBox::setSelFontSize(qint16 size)
+{
+    if (size <= 0)
+        return;
+    QTextCharFormat format;
+    format.setFontPointSize(size);
+    mergeSelectionFormat(format);
+}
+
+int RichTextBox::Find(const QString &text, int start, int end, int options)
+{
+    if (text.isEmpty())
+        return -1;
+    const Qt::CaseSensitivity sensitivity = (options & MatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const int limit = end < 0 ? textLength() : qMin(end, textLength());
+    const int from = qBound(0, start, textLength());
+    int position = -1;
+    if (text.contains(u'\n')) {
+        // The document searches line by line; a search across lines needs the whole text.
+        position = int(Text().indexOf(text, from, sensitivity));
+    } else {
+        const QTextDocument::FindFlags flags
+            = sensitivity == Qt::CaseSensitive ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags();
+        const QTextCursor match = document()->find(text, from, flags);
+        position = match.isNull() ? -1 : match.selectionStart();
+    }
+    if (position < 0 || position + text.size() > limit)
+        return -1;
+    QTextCursor cursor = m_edit->textCursor();
+    cursor.setPosition(position);
+    cursor.setPosition(position + int(text.size()), QTextCursor::KeepAnchor);
+    m_edit->setTextCursor(cursor);
+    return position;
+}
+
+bool RichTextBox::SaveFile(const QString &path) const
+{
+    auto stream = FileSystemObject().CreateTextFile(path);
+    return stream && stream->Write(TextRTF()) && stream->Close();
+}
+
+void RichTextBox::SetFocus()
+{
+    m_edit->setFocus();
+}
+
+QPoint RichTextBox::caretGlobalPosition() const
+{
+    return m_edit->viewport()->mapToGlobal(m_edit->cursorRect().bottomLeft());
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QWidget>
+
+class SourceEdit;
+class QTextCharFormat;
+class QTextDocument;
+struct RichText;
+
+// The editor control: plain text with coloured and sized runs, a selection, and the events the
+// document window handles. Positions are 0-based offsets into Text(); colours are blue-green-red.
+class RichTextBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit RichTextBox(QWidget *parent = nullptr);
+
+    QString Text() const;
+    void setText(const QString &text);
+    QString TextRTF() const;
+    void setTextRTF(const QString &rtf);
+
+    int SelStart() const;
+    void setSelStart(int start);
+    int SelLength() const;
+    void setSelLength(int length);
+    QString SelText() const;
+    void setSelText(const QString &text);
+
+    void setSelColor(quint32 color);
+    void setSelFontName(const QString &name);
+    void setSelFontSize(qint16 size);
+
+    // Position of the first match at or after start (ending at or before end, when given), or -1;
+    // a match becomes the selection. Case-insensitive unless options holds MatchCase.
+    static constexpr int MatchCase = 4;
+    int Find(const QString &text, int start, int end = -1, int options = 0);
+    bool SaveFile(const QString &path) const;
+    void SetFocus();
+    // Where a menu opened from the keyboard belongs: just below the caret.
+    QPoint caretGlobalPosition() const;
+
+signals:
+    // Raised during the operation that changed the text: never for colour or font changes.
+    void Change();
+    void GotFocus();
+    void LostFocus();
+    void KeyDown(int key);
+    void KeyUp(int key);
+    void MouseDown(Qt::MouseButton button, QPoint globalPosition);
+    void MouseUp(Qt::MouseButton button);
+
+private:
+    QTextDocument *document() const;
+    int textLength() const;
+    void mergeSelectionFormat(const QTextCharFormat &format);
+    RichText richText() const;
+    void replaceContent(const RichText &content);
+    void onContentsChanged();
+
+    SourceEdit *m_edit;
+    // Set while the control changes formats or sets its whole content, so Change is raised once and only for text.
+    bool m_quiet = false;
+};

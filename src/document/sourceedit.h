@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// The plain-text editor inside the rich-text control. It reports raw key, mouse and focus events,
+// leaves the context menu to its owner, and lets Undo and Redo reach the window's own history.
+class SourceEdit final : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit SourceEdit(QWidget *parent = nullptr);
+
+signals:
+    void keyPressed(int key);
+    void keyReleased(int key);
+    void mousePressed(Qt::MouseButton button, QPoint globalPosition);
+    void mouseReleased(Qt::MouseButton button);
+    void focusGained();
+    void focusLost();
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+};

@@ -1,0 +1,60 @@
+#include "settingsfile.h"
+
+#include "filesystemobject.h"
+
+#include <QDir>
+#include <QStringList>
+
+namespace {
+
+constexpr int HiddenAndSystem = 6;
+
+} // namespace
+
+SettingsFile::SettingsFile(const FileSystemObject &fileSystem, const QString &programFolder)
+    : m_fileSystem(fileSystem)
+    , m_path(QDir(programFolder).filePath(QStringLiteral("Settings")))
+{
+}
+
+SettingsStore SettingsFile::LoadSettings() const
+{
+    if (!m_fileSystem.GetFile(m_path))
+        WriteDefaultSettingsFile();
+
+    auto stream = m_fileSystem.OpenTextFile(m_path, IOMode::ForReading);
+    if (!stream)
+        return SettingsStore();
+    QStringList lines;
+    while (!stream->AtEndOfStream() && lines.size() < int(SettingsLines().size()))
+        lines << stream->ReadLine();
+    return SettingsStore::fromLines(lines);
+}
+
+bool SettingsFile::WriteSettingsFile(const SettingsLines &lines) const
+{
+    if (writeLines(lines, false))
+        return true;
+    WriteDefaultSettingsFile();
+    return writeLines(lines, false);
+}
+
+bool SettingsFile::WriteDefaultSettingsFile() const
+{
+    if (!writeLines(SettingsStore().toLines(), true))
+        return false;
+    m_fileSystem.SetAttributes(m_path, HiddenAndSystem);
+    return true;
+}
+
+bool SettingsFile::writeLines(const SettingsLines &lines, bool create) const
+{
+    auto stream = create ? m_fileSystem.CreateTextFile(m_path) : m_fileSystem.OpenTextFile(m_path, IOMode::ForWriting);
+    if (!stream)
+        return false;
+    for (const QString &line : lines) {
+        if (!stream->WriteLine(line))
+            return false;
+    }
+    return stream->Close();
+}
