@@ -72,7 +72,9 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
 
 frmMDI::~frmMDI()
 {
+    // The document windows go first, while the frame is still whole, and no longer report to it.
     m_context.frame = nullptr;
+    delete m_mdiArea;
 }
 
 void frmMDI::MDIForm_Load()

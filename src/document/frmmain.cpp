@@ -47,21 +47,28 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     connect(m_richTextBox, &RichTextBox::MouseDown, this, &frmMain::RichTextBox_MouseDown);
     connect(m_richTextBox, &RichTextBox::KeyUp, this, [this] {
         applyDefaultFont();
-        m_context.frame->UpdateView();
+        updateFrameView();
     });
     connect(m_richTextBox, &RichTextBox::MouseUp, this, [this] {
         applyDefaultFont();
-        m_context.frame->UpdateView();
+        updateFrameView();
     });
-    connect(m_richTextBox, &RichTextBox::GotFocus, this, [this] { m_context.frame->UpdateView(); });
-    connect(m_richTextBox, &RichTextBox::LostFocus, this, [this] { m_context.frame->UpdateView(); });
+    connect(m_richTextBox, &RichTextBox::GotFocus, this, &frmMain::updateFrameView);
+    connect(m_richTextBox, &RichTextBox::LostFocus, this, &frmMain::updateFrameView);
     connect(m_timer, &QTimer::timeout, this, &frmMain::Timer_Timer);
 }
 
 frmMain::~frmMain()
 {
-    if (m_counted)
+    uncount();
+}
+
+void frmMain::uncount()
+{
+    if (m_counted) {
+        m_counted = false;
         --m_context.DocumentWindowCount;
+    }
 }
 
 void frmMain::buildMenus()
@@ -151,6 +158,8 @@ void frmMain::windowPaste()
 void frmMain::closeEvent(QCloseEvent *event)
 {
     if (m_unloading) {
+        // The window is gone for the user now, though Qt deletes it a moment later.
+        uncount();
         event->accept();
         return;
     }
@@ -161,5 +170,13 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 void frmMain::Timer_Timer()
 {
-    m_context.frame->mnuclose_Click();
+    if (m_context.frame)
+        m_context.frame->mnuclose_Click();
+}
+
+void frmMain::updateFrameView()
+{
+    // While the frame is being destroyed, its windows lose focus with no frame to tell.
+    if (m_context.frame)
+        m_context.frame->UpdateView();
 }

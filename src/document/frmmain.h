@@ -50,11 +50,13 @@ protected:
 
 private:
     void buildMenus();
+    void uncount();
     void applyDefaultFont();
     void showPopupAt(const QPoint &globalPosition);
     void RichTextBox_KeyDown(int key);
     void RichTextBox_MouseDown(Qt::MouseButton button, const QPoint &globalPosition);
     void Timer_Timer();
+    void updateFrameView();
 
     AppContext &m_context;
     QString m_caption;

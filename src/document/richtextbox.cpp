@@ -78,6 +78,13 @@ RichTextBox::RichTextBox(QWidget *parent)
     connect(m_edit, &SourceEdit::focusLost, this, &RichTextBox::LostFocus);
 }
 
+RichTextBox::~RichTextBox()
+{
+    // The editor outlives this object by a moment and still reports focus and content as it goes.
+    m_edit->disconnect(this);
+    document()->disconnect(this);
+}
+
 QTextDocument *RichTextBox::document() const
 {
     return m_edit->document();

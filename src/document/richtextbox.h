@@ -15,6 +15,7 @@ class RichTextBox : public QWidget
 
 public:
     explicit RichTextBox(QWidget *parent = nullptr);
+    ~RichTextBox() override;
 
     QString Text() const;
     void setText(const QString &text);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "appcontext.h"
+#include "filesystemobject.h"
+#include "scriptedprompts.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+class frmMDI;
+class frmMain;
+
+// A shown frame over a temporary program folder, with scripted prompts and the default settings.
+struct FrameTestBed
+{
+    FrameTestBed();
+    ~FrameTestBed();
+
+    frmMain *newBlankPage();
+    frmMain *openPage(const QString &text, const QString &caption = QStringLiteral("page.htm"),
+                      const QString &path = QStringLiteral("/pages/page.htm"));
+
+    QTemporaryDir folder;
+    ScriptedPrompts prompts;
+    FileSystemObject fileSystem;
+    AppContext context;
+    std::unique_ptr<frmMDI> frame;
+};

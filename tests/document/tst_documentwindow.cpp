@@ -1,0 +1,176 @@
+#include "frametestbed.h"
+#include "frmmain.h"
+#include "frmmdi.h"
+#include "richtextbox.h"
+#include "richtextformat.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QPlainTextEdit *editOf(frmMain *window)
+{
+    return window->editor()->findChild<QPlainTextEdit *>();
+}
+
+QMdiSubWindow *subWindowOf(frmMain *window)
+{
+    return qobject_cast<QMdiSubWindow *>(window->parentWidget());
+}
+
+} // namespace
+
+class TestDocumentWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newPageIsUnsavedWithoutAFile();
+    void openedPageIsSavedUntilTyping();
+    void windowStateFollowsTheActiveWindow();
+    void countsOpenWindows();
+    void popupOpensFromRightButtonAndMenuKey();
+    void typedTextTakesTheDefaultFontAfterRelease();
+    void closeBoxClosesOnlyAfterTheTimer();
+    void editorHasFocusAndThePageTextAfterOpening();
+};
+
+void TestDocumentWindow::newPageIsUnsavedWithoutAFile()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    QVERIFY(window);
+    QCOMPARE(window->Saved, false);
+    QCOMPARE(window->SavedBefore, false);
+    QCOMPARE(window->SavedBeforePath, QString());
+    QCOMPARE(window->FirstLoad, false);
+}
+
+void TestDocumentWindow::openedPageIsSavedUntilTyping()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.openPage("<html></html>", "index.htm", "/pages/index.htm");
+    QCOMPARE(window->caption(), QStringLiteral("index.htm"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("index.htm"));
+    QCOMPARE(window->Saved, true);
+    QCOMPARE(window->SavedBefore, true);
+    QCOMPARE(window->SavedBeforePath, QStringLiteral("/pages/index.htm"));
+    QTest::keyClick(editOf(window), Qt::Key_A);
+    QCOMPARE(window->Saved, false);
+    QCOMPARE(window->SavedBefore, true);
+}
+
+void TestDocumentWindow::windowStateFollowsTheActiveWindow()
+{
+    FrameTestBed bed;
+    frmMain *first = bed.newBlankPage();
+    QVERIFY(subWindowOf(first)->isMaximized());
+    frmMain *second = bed.newBlankPage();
+    QVERIFY(subWindowOf(second)->isMaximized());
+
+    subWindowOf(second)->showNormal();
+    frmMain *third = bed.newBlankPage();
+    QVERIFY(!subWindowOf(third)->isMaximized());
+    QCOMPARE(bed.frame->activeDocumentWindow(), third);
+}
+
+void TestDocumentWindow::countsOpenWindows()
+{
+    FrameTestBed bed;
+    QCOMPARE(bed.context.DocumentWindowCount, 0);
+    bed.newBlankPage();
+    frmMain *middle = bed.newBlankPage();
+    bed.newBlankPage();
+    QCOMPARE(bed.context.DocumentWindowCount, 3);
+    middle->unload();
+    QTRY_COMPARE(bed.frame->documentArea()->subWindowList().size(), 2);
+    QCOMPARE(bed.context.DocumentWindowCount, 2);
+}
+
+void TestDocumentWindow::popupOpensFromRightButtonAndMenuKey()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    QMenu *popup = window->popupMenu();
+    QCOMPARE(popup->objectName(), QStringLiteral("mnuRight"));
+    QStringList captions;
+    for (const QAction *action : popup->actions())
+        captions << action->text();
+    QCOMPARE(captions, QStringList({ "Insert", "Cut", "Copy", "Paste" }));
+
+    QTest::mousePress(editOf(window)->viewport(), Qt::RightButton, {}, QPoint(20, 10));
+    QTRY_VERIFY(popup->isVisible());
+    popup->hide();
+    QTest::mouseRelease(editOf(window)->viewport(), Qt::RightButton, {}, QPoint(20, 10));
+
+    QTest::keyClick(editOf(window), Qt::Key_Menu);
+    QTRY_VERIFY(popup->isVisible());
+    popup->hide();
+
+    // Other keys and buttons open nothing.
+    QTest::mouseClick(editOf(window)->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    QTest::keyClick(editOf(window), Qt::Key_F2);
+    QVERIFY(!popup->isVisible());
+}
+
+void TestDocumentWindow::typedTextTakesTheDefaultFontAfterRelease()
+{
+    FrameTestBed bed;
+    bed.context.settings.DefaultFontName = QStringLiteral("DejaVu Sans Mono");
+    bed.context.settings.DefaultFontSize = 13;
+    frmMain *window = bed.newBlankPage();
+    RichTextBox *editor = window->editor();
+    // Text of another font, as a paste from elsewhere might leave it.
+    editor->setSelStart(0);
+    editor->setSelLength(6);
+    editor->setSelFontName("Serif");
+    editor->setSelFontSize(30);
+    editor->setSelStart(3);
+
+    QTest::mouseClick(editOf(window)->viewport(), Qt::LeftButton, {}, editOf(window)->cursorRect().center());
+    QTest::keyClicks(editOf(window), "z");
+    const RichText content = parseRichText(editor->TextRTF());
+    const int typedAt = int(content.text.indexOf(u'z'));
+    int position = 0;
+    for (const FormatRun &run : content.runs) {
+        if (typedAt < position + run.length) {
+            QCOMPARE(run.fontName, QStringLiteral("DejaVu Sans Mono"));
+            QCOMPARE(run.fontSize, qint16(13));
+            break;
+        }
+        position += run.length;
+    }
+}
+
+void TestDocumentWindow::closeBoxClosesOnlyAfterTheTimer()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    QPointer<QMdiSubWindow> subWindow = subWindowOf(window);
+    subWindow->close();
+    QVERIFY(subWindow);
+    QVERIFY(window->findChild<QTimer *>("Timer")->isActive());
+    QTRY_VERIFY(!subWindow);
+    QCOMPARE(bed.context.DocumentWindowCount, 0);
+}
+
+void TestDocumentWindow::editorHasFocusAndThePageTextAfterOpening()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.openPage("<p>\r\nx</p>");
+    QCOMPARE(window->editor()->Text(), QStringLiteral("<p>\nx</p>"));
+    QVERIFY(window->editor()->isVisible());
+    QVERIFY(window->editPane()->isVisible());
+    QVERIFY(!window->previewPane()->isVisible());
+    QCOMPARE(window->editor()->SelStart(), 0);
+    QCOMPARE(window->editor()->SelLength(), 0);
+    QTRY_VERIFY(editOf(window)->hasFocus());
+}
+
+QTEST_MAIN(TestDocumentWindow)
+#include "tst_documentwindow.moc"

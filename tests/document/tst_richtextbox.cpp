@@ -1,0 +1,208 @@
+#include "richtextbox.h"
+#include "richtextformat.h"
+
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestRichTextBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void changeIsRaisedForTextChangesOnly();
+    void changeIsRaisedDuringTheOperation();
+    void textKeepsEveryCharacter();
+    void selectionMembers();
+    void selTextReplacesAndLeavesCaretAfter();
+    void textRtfRestoresTextAndColoursExactly();
+    void damagedRtfIsTakenAsPlainText();
+    void find_data();
+    void find();
+    void fontAppliesToSelectionOrNextTypedText();
+
+private:
+    QPlainTextEdit *edit() const { return m_box->findChild<QPlainTextEdit *>(); }
+    RichTextBox *m_box = nullptr;
+};
+
+void TestRichTextBox::init()
+{
+    m_box = new RichTextBox;
+    m_box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_box));
+    m_box->SetFocus();
+}
+
+void TestRichTextBox::cleanup()
+{
+    delete m_box;
+}
+
+void TestRichTextBox::changeIsRaisedForTextChangesOnly()
+{
+    QSignalSpy changes(m_box, &RichTextBox::Change);
+    m_box->setText("<b>bold</b>");
+    QCOMPARE(changes.count(), 1);
+    m_box->setTextRTF(m_box->TextRTF());
+    QCOMPARE(changes.count(), 2);
+
+    m_box->setSelStart(0);
+    m_box->setSelLength(3);
+    m_box->setSelColor(255);
+    m_box->setSelFontName("Monospace");
+    m_box->setSelFontSize(14);
+    QCOMPARE(changes.count(), 2);
+
+    m_box->setSelText("<i>");
+    QCOMPARE(changes.count(), 3);
+    QTest::keyClick(edit(), Qt::Key_X);
+    QCOMPARE(changes.count(), 4);
+    QTest::keyClick(edit(), Qt::Key_Backspace);
+    QCOMPARE(changes.count(), 5);
+    // Nothing selected and nothing inserted: no change.
+    m_box->setSelText(QString());
+    QCOMPARE(changes.count(), 5);
+}
+
+void TestRichTextBox::changeIsRaisedDuringTheOperation()
+{
+    QString seen;
+    connect(m_box, &RichTextBox::Change, this, [&] { seen = m_box->Text(); });
+    m_box->setText("abc");
+    QCOMPARE(seen, QStringLiteral("abc"));
+    m_box->setSelStart(3);
+    QTest::keyClicks(edit(), "d");
+    QCOMPARE(seen, QStringLiteral("abcd"));
+}
+
+void TestRichTextBox::textKeepsEveryCharacter()
+{
+    const QString text = QString::fromUtf8("a\u00A0b\tc\nd\u2028e");
+    m_box->setText(text);
+    QCOMPARE(m_box->Text(), text);
+    // A CR LF pair is one line break in the editor.
+    m_box->setText("one\r\ntwo");
+    QCOMPARE(m_box->Text(), QStringLiteral("one\ntwo"));
+}
+
+void TestRichTextBox::selectionMembers()
+{
+    m_box->setText("0123456789");
+    m_box->setSelStart(3);
+    m_box->setSelLength(4);
+    QCOMPARE(m_box->SelStart(), 3);
+    QCOMPARE(m_box->SelLength(), 4);
+    QCOMPARE(m_box->SelText(), QStringLiteral("3456"));
+    // Moving the start empties the selection.
+    m_box->setSelStart(5);
+    QCOMPARE(m_box->SelLength(), 0);
+    // Out-of-range values are held to the text.
+    m_box->setSelLength(100);
+    QCOMPARE(m_box->SelLength(), 5);
+    m_box->setSelStart(-4);
+    QCOMPARE(m_box->SelStart(), 0);
+    m_box->setSelStart(50);
+    QCOMPARE(m_box->SelStart(), 10);
+}
+
+void TestRichTextBox::selTextReplacesAndLeavesCaretAfter()
+{
+    m_box->setText("<p>old</p>");
+    m_box->setSelStart(3);
+    m_box->setSelLength(3);
+    m_box->setSelText("new text");
+    QCOMPARE(m_box->Text(), QStringLiteral("<p>new text</p>"));
+    QCOMPARE(m_box->SelStart(), 11);
+    QCOMPARE(m_box->SelLength(), 0);
+    m_box->setSelText("\nline");
+    QCOMPARE(m_box->Text(), QStringLiteral("<p>new text\nline</p>"));
+    QCOMPARE(m_box->SelStart(), 16);
+}
+
+void TestRichTextBox::textRtfRestoresTextAndColoursExactly()
+{
+    m_box->setText("<b>x</b>\n<!-- note -->");
+    m_box->setSelStart(0);
+    m_box->setSelLength(3);
+    m_box->setSelColor(16711680);
+    m_box->setSelStart(9);
+    m_box->setSelLength(13);
+    m_box->setSelColor(32768);
+    m_box->setSelFontName("Courier New");
+    m_box->setSelFontSize(11);
+    const QString rtf = m_box->TextRTF();
+
+    RichTextBox other;
+    other.setTextRTF(rtf);
+    QCOMPARE(other.Text(), m_box->Text());
+    QCOMPARE(other.TextRTF(), rtf);
+    const RichText parsed = parseRichText(rtf);
+    QCOMPARE(parsed.runs.first(), (FormatRun { 3, 16711680, 0, QString() }));
+    QCOMPARE(parsed.runs.last(), (FormatRun { 13, 32768, 11, QStringLiteral("Courier New") }));
+}
+
+void TestRichTextBox::damagedRtfIsTakenAsPlainText()
+{
+    for (const QString &damaged : { QStringLiteral("plain <b>"), QStringLiteral("TWRTF1 2\n3 0 0 x\n"),
+                                    QStringLiteral("TWRTF1 1\n99 0 0 x\nshort"), QStringLiteral("TWRTF1 z\n") }) {
+        m_box->setTextRTF(damaged);
+        QCOMPARE(m_box->Text(), damaged);
+    }
+}
+
+void TestRichTextBox::find_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<int>("found");
+
+    QTest::newRow("case-insensitive") << "BODY" << 0 << -1 << 0 << 7;
+    QTest::newRow("match case misses") << "BODY" << 0 << -1 << RichTextBox::MatchCase << -1;
+    QTest::newRow("match case hits") << "body" << 0 << -1 << RichTextBox::MatchCase << 7;
+    QTest::newRow("at the start position") << "body" << 7 << -1 << 0 << 7;
+    QTest::newRow("after the start") << "body" << 8 << -1 << 0 << 15;
+    QTest::newRow("ending at the end") << "body" << 8 << 19 << 0 << 15;
+    QTest::newRow("beyond the end") << "body" << 8 << 18 << 0 << -1;
+    QTest::newRow("across lines") << "</body>\n<p" << 0 << -1 << 0 << 13;
+    QTest::newRow("empty") << "" << 0 << -1 << 0 << -1;
+}
+
+void TestRichTextBox::find()
+{
+    QFETCH(QString, what);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(int, options);
+    QFETCH(int, found);
+    m_box->setText("<html><body>\n</body>\n<p>");
+    QCOMPARE(m_box->Find(what, start, end, options), found);
+    if (found >= 0) {
+        QCOMPARE(m_box->SelStart(), found);
+        QCOMPARE(m_box->SelLength(), int(what.size()));
+    }
+}
+
+void TestRichTextBox::fontAppliesToSelectionOrNextTypedText()
+{
+    m_box->setText("ab");
+    m_box->setSelStart(2);
+    m_box->setSelFontName("DejaVu Sans");
+    m_box->setSelFontSize(20);
+    QTest::keyClicks(edit(), "c");
+    const QList<FormatRun> runs = parseRichText(m_box->TextRTF()).runs;
+    QCOMPARE(runs.size(), 2);
+    QCOMPARE(runs.last(), (FormatRun { 1, 0, 20, QStringLiteral("DejaVu Sans") }));
+    // Sizes of no points are not applied.
+    m_box->setSelStart(0);
+    m_box->setSelLength(3);
+    m_box->setSelFontSize(0);
+    QCOMPARE(parseRichText(m_box->TextRTF()).runs, runs);
+}
+
+QTEST_MAIN(TestRichTextBox)
+#include "tst_richtextbox.moc"
