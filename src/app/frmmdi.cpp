@@ -99,10 +99,13 @@ void frmMDI::showMenusOf(frmMain *window)
         bar->addMenu(menu);
     if (window) {
         // When the window goes, the frame's own menus come back.
-        connect(window, &QObject::destroyed, this, [this] {
-            QTimer::singleShot(0, this, [this] { showMenusOf(activeDocumentWindow()); });
-        }, Qt::UniqueConnection);
+        connect(window, &QObject::destroyed, this, &frmMDI::showActiveWindowMenusLater, Qt::UniqueConnection);
     }
+}
+
+void frmMDI::showActiveWindowMenusLater()
+{
+    QTimer::singleShot(0, this, [this] { showMenusOf(activeDocumentWindow()); });
 }
 
 void frmMDI::UpdateView()

@@ -42,6 +42,7 @@ protected:
 private:
     void MDIForm_Load();
     void showMenusOf(frmMain *window);
+    void showActiveWindowMenusLater();
     void Timer_Timer();
     void exitProgram();
 

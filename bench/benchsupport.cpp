@@ -1,0 +1,34 @@
+#include "benchsupport.h"
+
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cmath>
+
+Timings measure(int runs, const std::function<void()> &step)
+{
+    QList<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        times.append(timer.nsecsElapsed() / 1e6);
+    }
+    Timings result;
+    result.first = times.first();
+    std::sort(times.begin(), times.end());
+    result.median = times[times.size() / 2];
+    result.p99 = times[qMin(times.size() - 1, qsizetype(std::ceil(times.size() * 0.99)) - 1)];
+    return result;
+}
+
+void printRow(const QString &figure, const Timings &timings, const QString &budget)
+{
+    QTextStream(stdout) << QStringLiteral("%1  first %2 ms  median %3 ms  p99 %4 ms  (budget %5)\n")
+                               .arg(figure, -34)
+                               .arg(timings.first, 7, 'f', 2)
+                               .arg(timings.median, 7, 'f', 2)
+                               .arg(timings.p99, 7, 'f', 2)
+                               .arg(budget);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+struct Timings
+{
+    double median = 0;
+    double p99 = 0;
+    double first = 0;
+};
+
+// Runs the step the given number of times and returns its times in milliseconds.
+Timings measure(int runs, const std::function<void()> &step);
+void printRow(const QString &figure, const Timings &timings, const QString &budget);
