@@ -4,6 +4,7 @@
 #include "documentmenus.h"
 #include "frameinterface.h"
 #include "richtextbox.h"
+#include "tagcoloring.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -42,6 +43,8 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
 
     buildMenus();
 
+    connect(m_richTextBox, &RichTextBox::rangeChanged, this,
+            [this](int position, int removed, int added) { m_EditHistory.noteChange(position, removed, added); });
     connect(m_richTextBox, &RichTextBox::Change, this, &frmMain::RichTextBox_Change);
     connect(m_richTextBox, &RichTextBox::KeyDown, this, &frmMain::RichTextBox_KeyDown);
     connect(m_richTextBox, &RichTextBox::MouseDown, this, &frmMain::RichTextBox_MouseDown);
@@ -103,15 +106,49 @@ void frmMain::unload()
 
 void frmMain::RichTextBox_Change()
 {
+    if (!SuppressHistory)
+        recordSnapshot();
     Saved = false;
+    if (!m_context.settings.DisableSyntaxHighlighting)
+        colorAroundCaret();
+}
+
+void frmMain::recordSnapshot()
+{
+    const int length = m_richTextBox->textLength();
+    const EditHistory::Range changed = m_EditHistory.changedRange(length);
+    m_EditHistory.record(m_richTextBox->richTextRange(changed.from, changed.to), length);
+}
+
+void frmMain::colorAroundCaret()
+{
+    // Colours change in place; the selection is never moved, so it stays as the user left it.
+    const int start = FirstLoad ? 0 : m_richTextBox->SelStart();
+    const TagColors colors { m_context.settings.TagsColor, m_context.settings.CommentsColor };
+    m_richTextBox->applyColorSpans(colorTags(m_richTextBox->textSource(), start, colors));
+    m_richTextBox->SetFocus();
+}
+
+void frmMain::showSnapshot(const EditHistory::Step &step)
+{
+    SuppressHistory = true;
+    m_richTextBox->replaceRange(step.from, step.to, step.content);
+    m_EditHistory.markClean();
+    m_richTextBox->setSelStart(step.caret);
+    RichTextBox_Change();
+    SuppressHistory = false;
 }
 
 void frmMain::Undo()
 {
+    if (const auto step = m_EditHistory.undo(m_richTextBox->textLength()))
+        showSnapshot(*step);
 }
 
 void frmMain::Redo()
 {
+    if (const auto step = m_EditHistory.redo(m_richTextBox->textLength()))
+        showSnapshot(*step);
 }
 
 void frmMain::applyDefaultFont()

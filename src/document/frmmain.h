@@ -1,5 +1,7 @@
 #pragma once
 
+#include "edithistory.h"
+
 #include <QWidget>
 
 class QMenu;
@@ -34,6 +36,7 @@ public:
     // The menus this window shows in the frame's menu bar while it is active.
     QList<QMenu *> menuBarMenus() const { return m_menus; }
     QMenu *popupMenu() const { return m_mnuRight; }
+    const EditHistory &history() const { return m_EditHistory; }
 
     // Counts the window among the open documents; its destruction uncounts it.
     void markCounted();
@@ -50,6 +53,9 @@ protected:
 
 private:
     void buildMenus();
+    void recordSnapshot();
+    void colorAroundCaret();
+    void showSnapshot(const EditHistory::Step &step);
     void uncount();
     void applyDefaultFont();
     void showPopupAt(const QPoint &globalPosition);
@@ -66,6 +72,8 @@ private:
     QTimer *m_timer;
     QList<QMenu *> m_menus;
     QMenu *m_mnuRight = nullptr;
+    EditHistory m_EditHistory;
+    bool SuppressHistory = false;
     bool m_counted = false;
     bool m_unloading = false;
 };

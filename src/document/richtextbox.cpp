@@ -1,7 +1,7 @@
 #include "richtextbox.h"
 
+#include "coloronlylayout.h"
 #include "filesystemobject.h"
-#include "richtextformat.h"
 #include "sourceedit.h"
 
 #include <QFontDatabase>
@@ -61,6 +61,16 @@ RichTextBox::RichTextBox(QWidget *parent)
     : QWidget(parent)
     , m_edit(new SourceEdit(this))
 {
+    auto *document = new QTextDocument(m_edit);
+    m_layout = new ColorOnlyLayout(document);
+    document->setDocumentLayout(m_layout);
+    m_edit->setDocument(document);
+    // Page source is black on white, as the colours of tags and comments assume, whatever the desktop theme.
+    QPalette palette = m_edit->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    m_edit->setPalette(palette);
+
     setObjectName(QStringLiteral("RichTextBox"));
     m_edit->setAccessibleName(tr("Page source"));
     m_edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -69,7 +79,8 @@ RichTextBox::RichTextBox(QWidget *parent)
     layout->addWidget(m_edit);
     setFocusProxy(m_edit);
 
-    connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::onContentsChanged);
+    connect(document, &QTextDocument::contentsChanged, this, &RichTextBox::onContentsChanged);
+    connect(document, &QTextDocument::contentsChange, this, &RichTextBox::rangeChanged);
     connect(m_edit, &SourceEdit::keyPressed, this, &RichTextBox::KeyDown);
     connect(m_edit, &SourceEdit::keyReleased, this, &RichTextBox::KeyUp);
     connect(m_edit, &SourceEdit::mousePressed, this, &RichTextBox::MouseDown);
@@ -116,7 +127,7 @@ void RichTextBox::setText(const QString &text)
 
 QString RichTextBox::TextRTF() const
 {
-    return serializeRichText(richText());
+    return serializeRichText(richTextRange(0, textLength()));
 }
 
 void RichTextBox::setTextRTF(const QString &rtf)
@@ -124,20 +135,44 @@ void RichTextBox::setTextRTF(const QString &rtf)
     replaceContent(parseRichText(rtf));
 }
 
-RichText RichTextBox::richText() const
+RichText RichTextBox::richTextRange(int from, int to) const
 {
-    RichText content { Text(), {} };
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            appendRun(content.runs, runOf(it.fragment().charFormat(), it.fragment().length()));
+    RichText content;
+    from = qBound(0, from, textLength());
+    to = qBound(from, to, textLength());
+    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() < to;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int start = qMax(from, fragment.position());
+            const int end = qMin(to, fragment.position() + fragment.length());
+            if (start >= end)
+                continue;
+            content.text += fragment.text().mid(start - fragment.position(), end - start);
+            appendRun(content.runs, runOf(fragment.charFormat(), end - start));
+        }
         // The line break takes the format of the text before it.
-        if (block.next().isValid()) {
-            FormatRun lineBreak = content.runs.isEmpty() ? FormatRun() : content.runs.last();
-            lineBreak.length = 1;
-            appendRun(content.runs, lineBreak);
+        const int lineBreak = block.position() + block.length() - 1;
+        if (block.next().isValid() && lineBreak >= from && lineBreak < to) {
+            content.text += u'\n';
+            FormatRun run = content.runs.isEmpty() ? FormatRun() : content.runs.last();
+            run.length = 1;
+            appendRun(content.runs, run);
         }
     }
     return content;
+}
+
+void RichTextBox::applyRuns(int from, const QList<FormatRun> &runs)
+{
+    QTextCursor cursor(document());
+    int position = from;
+    for (const FormatRun &run : runs) {
+        cursor.setPosition(position);
+        position = qMin(position + run.length, textLength());
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(formatOf(run));
+    }
 }
 
 void RichTextBox::replaceContent(const RichText &content)
@@ -145,16 +180,72 @@ void RichTextBox::replaceContent(const RichText &content)
     {
         QScopedValueRollback quiet(m_quiet, true);
         m_edit->setPlainText(content.text);
-        QTextCursor cursor(document());
-        int position = 0;
-        for (const FormatRun &run : content.runs) {
-            cursor.setPosition(position);
-            position = qMin(position + run.length, textLength());
-            cursor.setPosition(position, QTextCursor::KeepAnchor);
-            cursor.setCharFormat(formatOf(run));
-        }
+        applyRuns(0, content.runs);
     }
     emit Change();
+}
+
+void RichTextBox::replaceRange(int from, int to, const RichText &content)
+{
+    QScopedValueRollback quiet(m_quiet, true);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.setPosition(qBound(0, from, textLength()));
+    cursor.setPosition(qBound(0, to, textLength()), QTextCursor::KeepAnchor);
+    cursor.insertText(content.text);
+    applyRuns(from, content.runs);
+    cursor.endEditBlock();
+}
+
+DocumentTextSource RichTextBox::textSource() const
+{
+    return DocumentTextSource(document());
+}
+
+void RichTextBox::applyColorSpans(const QList<ColorSpan> &spans)
+{
+    QScopedValueRollback quiet(m_quiet, true);
+    m_layout->setColorOnly(true);
+    QTextCursor cursor(document());
+    bool editing = false;
+    const auto recolor = [&](int start, int end, quint32 color) {
+        if (!editing) {
+            cursor.beginEditBlock();
+            editing = true;
+        }
+        QTextCharFormat format;
+        format.setForeground(colorFromBgr(color));
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(format);
+    };
+    for (const ColorSpan &span : spans) {
+        const int spanEnd = span.start + span.length;
+        // Walk the fragments under the span and recolour only the stretches of another colour.
+        int pendingStart = -1;
+        for (QTextBlock block = document()->findBlock(span.start); block.isValid() && block.position() < spanEnd;
+             block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const int start = qMax(span.start, fragment.position());
+                const int end = qMin(spanEnd, fragment.position() + fragment.length());
+                if (start >= end)
+                    continue;
+                const bool differs = runOf(fragment.charFormat(), 0).color != span.color;
+                if (differs && pendingStart < 0)
+                    pendingStart = start;
+                if (!differs && pendingStart >= 0) {
+                    recolor(pendingStart, start, span.color);
+                    pendingStart = -1;
+                }
+            }
+        }
+        if (pendingStart >= 0)
+            recolor(pendingStart, spanEnd, span.color);
+    }
+    if (editing)
+        cursor.endEditBlock();
+    m_layout->setColorOnly(false);
 }
 
 int RichTextBox::SelStart() const

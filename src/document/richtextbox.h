@@ -2,10 +2,14 @@
 
 #include <QWidget>
 
+#include "documenttextsource.h"
+#include "richtextformat.h"
+#include "tagcoloring.h"
+
+class ColorOnlyLayout;
 class SourceEdit;
 class QTextCharFormat;
 class QTextDocument;
-struct RichText;
 
 // The editor control: plain text with coloured and sized runs, a selection, and the events the
 // document window handles. Positions are 0-based offsets into Text(); colours are blue-green-red.
@@ -42,6 +46,15 @@ public:
     // Where a menu opened from the keyboard belongs: just below the caret.
     QPoint caretGlobalPosition() const;
 
+    // For the window's colouring pass and edit history, which work on ranges instead of the whole text.
+    int textLength() const;
+    DocumentTextSource textSource() const;
+    // Gives the spans their colours, touching only characters whose colour differs; no Change.
+    void applyColorSpans(const QList<ColorSpan> &spans);
+    RichText richTextRange(int from, int to) const;
+    // Replaces [from, to) with the content, its text and formats; no Change.
+    void replaceRange(int from, int to, const RichText &content);
+
 signals:
     // Raised during the operation that changed the text: never for colour or font changes.
     void Change();
@@ -51,16 +64,18 @@ signals:
     void KeyUp(int key);
     void MouseDown(Qt::MouseButton button, QPoint globalPosition);
     void MouseUp(Qt::MouseButton button);
+    // Every change of text or format, in positions before the change, as the document reports it.
+    void rangeChanged(int position, int charsRemoved, int charsAdded);
 
 private:
     QTextDocument *document() const;
-    int textLength() const;
     void mergeSelectionFormat(const QTextCharFormat &format);
-    RichText richText() const;
     void replaceContent(const RichText &content);
+    void applyRuns(int from, const QList<FormatRun> &runs);
     void onContentsChanged();
 
     SourceEdit *m_edit;
+    ColorOnlyLayout *m_layout;
     // Set while the control changes formats or sets its whole content, so Change is raised once and only for text.
     bool m_quiet = false;
 };

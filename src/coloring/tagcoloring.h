@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+
+class TextSource;
+
+// The stretch the colouring pass resets and recolours: [begin, end).
+struct ColoringWindow
+{
+    int begin = 0;
+    int end = 0;
+};
+
+struct ColorSpan
+{
+    int start = 0;
+    int length = 0;
+    quint32 color = 0; // blue-green-red
+
+    bool operator==(const ColorSpan &) const = default;
+};
+
+struct TagColors
+{
+    quint32 tags = 0;
+    quint32 comments = 0;
+};
+
+// The window around the caret: from about 100 characters back to a "<", forward to the first ">" at or
+// after the character before the caret. A start of 0 means the whole text.
+ColoringWindow coloringWindow(const TextSource &text, int start);
+
+// The colours the pass leaves: black over the window except its tags, and every tag the pass colours,
+// including one that straddles the window's end or lies past it. Spans are in order and never overlap;
+// characters outside them keep their colour.
+QList<ColorSpan> colorTags(const TextSource &text, int start, TagColors colors);

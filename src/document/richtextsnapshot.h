@@ -1,0 +1,58 @@
+#pragma once
+
+#include "richtextformat.h"
+
+#include <QExplicitlySharedDataPointer>
+#include <QHash>
+#include <QList>
+#include <QSharedData>
+
+#include <memory>
+
+// The distinct formats of one history, so that a run of a snapshot holds a number, not a font name.
+class FormatTable
+{
+public:
+    quint32 indexOf(const FormatRun &format);
+    FormatRun format(quint32 index, int length) const;
+
+private:
+    QList<FormatRun> m_formats;
+    QHash<QString, quint32> m_index;
+};
+
+// An immutable state of the editor's text and formats. Snapshots made from one another share every
+// chunk an edit did not touch, so a history of many snapshots costs little more than one page.
+class RichTextSnapshot
+{
+public:
+    explicit RichTextSnapshot(std::shared_ptr<FormatTable> formats);
+
+    int length() const { return m_length; }
+    // This snapshot with [position, position + removed) replaced by the content.
+    RichTextSnapshot replaced(int position, int removed, const RichText &content) const;
+    RichText extract(int position, int length) const;
+
+    // Characters a chunk holds at most, after an edit split it.
+    static constexpr int ChunkSize = 2048;
+
+private:
+    struct Run
+    {
+        int length;
+        quint32 format;
+    };
+    struct Chunk : QSharedData
+    {
+        QString text;
+        QList<Run> runs;
+    };
+    using ChunkPointer = QExplicitlySharedDataPointer<const Chunk>;
+
+    void appendRange(const Chunk &chunk, int from, int to, RichText &out) const;
+    void appendRange(const Chunk &chunk, int from, int to, Chunk &out) const;
+
+    std::shared_ptr<FormatTable> m_formats;
+    QList<ChunkPointer> m_chunks;
+    int m_length = 0;
+};
