@@ -80,7 +80,10 @@ RichTextBox::RichTextBox(QWidget *parent)
     setFocusProxy(m_edit);
 
     connect(document, &QTextDocument::contentsChanged, this, &RichTextBox::onContentsChanged);
-    connect(document, &QTextDocument::contentsChange, this, &RichTextBox::rangeChanged);
+    connect(document, &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
+        m_changePending = !m_quiet;
+        emit rangeChanged(position, removed, added);
+    });
     connect(m_edit, &SourceEdit::keyPressed, this, &RichTextBox::KeyDown);
     connect(m_edit, &SourceEdit::keyReleased, this, &RichTextBox::KeyUp);
     connect(m_edit, &SourceEdit::mousePressed, this, &RichTextBox::MouseDown);
@@ -108,8 +111,11 @@ int RichTextBox::textLength() const
 
 void RichTextBox::onContentsChanged()
 {
-    if (!m_quiet)
+    // The document also reports the end of every edit block, changed or not.
+    if (m_changePending && !m_quiet) {
+        m_changePending = false;
         emit Change();
+    }
 }
 
 QString RichTextBox::Text() const

@@ -78,4 +78,5 @@ private:
     ColorOnlyLayout *m_layout;
     // Set while the control changes formats or sets its whole content, so Change is raised once and only for text.
     bool m_quiet = false;
+    bool m_changePending = false;
 };

@@ -28,6 +28,15 @@ bool SourceEdit::event(QEvent *event)
 void SourceEdit::keyPressEvent(QKeyEvent *event)
 {
     emit keyPressed(event->key());
+    if ((event->matches(QKeySequence::InsertParagraphSeparator) || event->matches(QKeySequence::InsertLineSeparator))
+        && !isReadOnly()) {
+        // A line break is one plain insertion, of a page's own kind: Qt's handling may first give an empty
+        // line a format, as an edit of its own, and Shift+Return would insert a Unicode line separator.
+        textCursor().insertText(QStringLiteral("\n"));
+        ensureCursorVisible();
+        event->accept();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
 }
 

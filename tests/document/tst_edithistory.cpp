@@ -1,0 +1,209 @@
+#include "editingmodel.h"
+#include "frametestbed.h"
+#include "frmmain.h"
+#include "frmmdi.h"
+#include "richtextbox.h"
+#include "richtextformat.h"
+
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+QPlainTextEdit *editOf(frmMain *window)
+{
+    return window->editor()->findChild<QPlainTextEdit *>();
+}
+
+void type(frmMain *window, int position, const QString &text)
+{
+    window->editor()->setSelStart(position);
+    QTest::keyClicks(editOf(window), text);
+}
+
+bool sameVisible(const ReferenceText &a, const ReferenceText &b)
+{
+    if (a.text != b.text)
+        return false;
+    for (int i = 0; i < a.text.size(); ++i) {
+        if (a.text[i] != u'\n' && a.colors[i] != b.colors[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestEditHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void undoAtSlotZeroDoesNothing();
+    void firstSnapshotsOfANewWindow();
+    void undoAndRedoMarkTheDocumentChanged();
+    void redoPastTheNewestDoesNothing();
+    void anEditAfterUndoEndsTheRedoBranch();
+    void undoPutsTheCaretAtTheUndoneEdit();
+    void aFullHistoryKeepsTheNewestThousand();
+    void randomEditsUndoAndRedoMatchTheModel();
+};
+
+void TestEditHistory::undoAtSlotZeroDoesNothing()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.openPage("<p>x</p>");
+    window->Undo();
+    window->Undo();
+    QCOMPARE(window->history().HistoryIndex(), 0);
+    QCOMPARE(window->editor()->Text(), QString());
+    window->Saved = true;
+    window->Undo();
+    QCOMPARE(window->Saved, true);
+    QCOMPARE(window->history().HistoryIndex(), 0);
+}
+
+void TestEditHistory::firstSnapshotsOfANewWindow()
+{
+    FrameTestBed bed;
+    bed.context.settings.DefaultFontName = QStringLiteral("DejaVu Sans Mono");
+    frmMain *window = bed.openPage("<b>x</b>");
+    QCOMPARE(window->history().HistoryIndex(), 2);
+
+    // The first snapshot is the text as first put in: no default font; the pass colours it again.
+    window->Undo();
+    QCOMPARE(window->history().HistoryIndex(), 1);
+    const RichText first = parseRichText(window->editor()->TextRTF());
+    QCOMPARE(first.text, QStringLiteral("<b>x</b>"));
+    for (const FormatRun &run : first.runs)
+        QCOMPARE(run.fontName, QString());
+    QCOMPARE(first.runs.first().color, 16711680u);
+
+    window->Undo();
+    QCOMPARE(window->editor()->Text(), QString());
+    window->Redo();
+    QCOMPARE(window->editor()->Text(), QStringLiteral("<b>x</b>"));
+    window->Redo();
+    QCOMPARE(parseRichText(window->editor()->TextRTF()).runs.first().fontName, QStringLiteral("DejaVu Sans Mono"));
+}
+
+void TestEditHistory::undoAndRedoMarkTheDocumentChanged()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.openPage("<p></p>");
+    type(window, 3, "a");
+    window->Saved = true;
+    window->Undo();
+    QCOMPARE(window->Saved, false);
+    QCOMPARE(window->editor()->Text(), QStringLiteral("<p></p>"));
+    window->Saved = true;
+    window->Redo();
+    QCOMPARE(window->Saved, false);
+    QCOMPARE(window->editor()->Text(), QStringLiteral("<p>a</p>"));
+}
+
+void TestEditHistory::redoPastTheNewestDoesNothing()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.openPage("<p></p>");
+    type(window, 3, "ab");
+    const QString rtf = window->editor()->TextRTF();
+    window->Saved = true;
+    window->Redo();
+    QCOMPARE(window->editor()->TextRTF(), rtf);
+    QCOMPARE(window->Saved, true);
+    QCOMPARE(window->history().HistoryIndex(), window->history().newestIndex());
+}
+
+void TestEditHistory::anEditAfterUndoEndsTheRedoBranch()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.openPage("<p></p>");
+    type(window, 3, "abc"); // snapshots 3, 4 and 5
+    QCOMPARE(window->history().HistoryIndex(), 5);
+    window->Undo();
+    window->Undo();
+    QCOMPARE(window->editor()->Text(), QStringLiteral("<p>a</p>"));
+    type(window, 4, "z");
+    QCOMPARE(window->history().HistoryIndex(), 4);
+    QCOMPARE(window->history().newestIndex(), 4);
+    window->Redo();
+    QCOMPARE(window->editor()->Text(), QStringLiteral("<p>az</p>"));
+    window->Undo();
+    QCOMPARE(window->editor()->Text(), QStringLiteral("<p>a</p>"));
+}
+
+void TestEditHistory::undoPutsTheCaretAtTheUndoneEdit()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.openPage("<p>one</p>\n<p>two</p>");
+    type(window, 17, "X");
+    window->editor()->setSelStart(0);
+    window->Undo();
+    QCOMPARE(window->editor()->SelStart(), 17);
+    window->Redo();
+    QCOMPARE(window->editor()->SelStart(), 18);
+
+    // Undoing a deletion puts the caret after the restored text.
+    window->editor()->setSelStart(3);
+    window->editor()->setSelLength(3);
+    window->editor()->setSelText(QString());
+    window->Undo();
+    QCOMPARE(window->editor()->Text(), QStringLiteral("<p>one</p>\n<p>twoX</p>"));
+    QCOMPARE(window->editor()->SelStart(), 6);
+}
+
+void TestEditHistory::aFullHistoryKeepsTheNewestThousand()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.openPage(QString());
+    for (int i = 0; i < 1100; ++i)
+        window->editor()->setSelText(QStringLiteral("x"));
+    QCOMPARE(window->history().HistoryIndex(), 1000);
+    for (int i = 0; i < 999; ++i)
+        window->Undo();
+    // Slot 1 now holds the state after the 101st edit; slot 0 is the empty text.
+    QCOMPARE(window->history().HistoryIndex(), 1);
+    QCOMPARE(window->editor()->Text(), QString(101, u'x'));
+    window->Undo();
+    QCOMPARE(window->editor()->Text(), QString());
+    window->Redo();
+    QCOMPARE(window->editor()->Text(), QString(101, u'x'));
+}
+
+void TestEditHistory::randomEditsUndoAndRedoMatchTheModel()
+{
+    QRandomGenerator random(11);
+    static const QString alphabet = QStringLiteral("<<>>!-ab \n");
+    const auto randomText = [&](int length) {
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += alphabet[random.bounded(int(alphabet.size()))];
+        return text;
+    };
+    for (int page = 0; page < 4; ++page) {
+        FrameTestBed bed;
+        frmMain *window = bed.openPage(randomText(40 + int(random.bounded(400))));
+        EditingModel model(window, {});
+        for (int step = 0; step < 600; ++step) {
+            const int length = int(model.current().text.size());
+            const int position = int(random.bounded(length + 1));
+            const int action = int(random.bounded(10));
+            if (action < 3)
+                model.undo();
+            else if (action < 5)
+                model.redo();
+            else if (action < 8)
+                model.typeAt(position, randomText(1)[0]);
+            else
+                model.replace(position, qMin(int(random.bounded(5)), length - position), randomText(int(random.bounded(4))));
+            QVERIFY2(sameVisible(model.editorState(), model.current()),
+                     qPrintable(QStringLiteral("page %1 step %2 action %3").arg(page).arg(step).arg(action)));
+            QCOMPARE(window->history().HistoryIndex(), model.historyIndex());
+        }
+    }
+}
+
+QTEST_MAIN(TestEditHistory)
+#include "tst_edithistory.moc"
