@@ -5,6 +5,7 @@
 #include "frameinterface.h"
 #include "richtextbox.h"
 #include "tagcoloring.h"
+#include "textsource.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -125,7 +126,13 @@ void frmMain::colorAroundCaret()
     // Colours change in place; the selection is never moved, so it stays as the user left it.
     const int start = FirstLoad ? 0 : m_richTextBox->SelStart();
     const TagColors colors { m_context.settings.TagsColor, m_context.settings.CommentsColor };
-    m_richTextBox->applyColorSpans(colorTags(m_richTextBox->textSource(), start, colors));
+    if (start == 0) {
+        // The whole text is read anyway; one copy of it is quicker than reading it line by line.
+        const QString text = m_richTextBox->Text();
+        m_richTextBox->applyColorSpans(colorTags(StringTextSource(text), 0, colors));
+    } else {
+        m_richTextBox->applyColorSpans(colorTags(m_richTextBox->textSource(), start, colors));
+    }
     m_richTextBox->SetFocus();
 }
 
@@ -153,8 +160,7 @@ void frmMain::Redo()
 
 void frmMain::applyDefaultFont()
 {
-    m_richTextBox->setSelFontName(m_context.settings.DefaultFontName);
-    m_richTextBox->setSelFontSize(m_context.settings.DefaultFontSize);
+    m_richTextBox->setSelFont(m_context.settings.DefaultFontName, m_context.settings.DefaultFontSize);
 }
 
 void frmMain::RichTextBox_KeyDown(int key)

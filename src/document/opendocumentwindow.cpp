@@ -40,8 +40,7 @@ frmMain *OpenDocumentWindow(AppContext &context, const QString &text, const QStr
     editor->setText(text);
     editor->setSelStart(0);
     editor->setSelLength(int(text.size()));
-    editor->setSelFontSize(context.settings.DefaultFontSize);
-    editor->setSelFontName(context.settings.DefaultFontName);
+    editor->setSelFont(context.settings.DefaultFontName, context.settings.DefaultFontSize);
     editor->setSelLength(0);
 
     window->previewPane()->hide();

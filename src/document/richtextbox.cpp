@@ -5,6 +5,7 @@
 #include "sourceedit.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -47,12 +48,38 @@ QTextCharFormat formatOf(const FormatRun &run)
     return format;
 }
 
-void appendRun(QList<FormatRun> &runs, const FormatRun &run)
+// The formats of one walk over the document, looked up once per distinct format. Format indices are
+// small numbers; the fragments of a page share a handful of formats.
+class FormatCache
 {
-    if (!runs.isEmpty() && runs.last().sameFormat(run))
-        runs.last().length += run.length;
-    else
-        runs.append(run);
+public:
+    const FormatRun &of(const QTextFragment &fragment)
+    {
+        const int index = fragment.charFormatIndex();
+        if (index >= m_known.size()) {
+            m_known.resize(index + 1, false);
+            m_runs.resize(index + 1);
+        }
+        if (!m_known[index]) {
+            m_runs[index] = runOf(fragment.charFormat(), 0);
+            m_known[index] = true;
+        }
+        return m_runs[index];
+    }
+
+private:
+    QList<bool> m_known;
+    QList<FormatRun> m_runs;
+};
+
+void appendRun(QList<FormatRun> &runs, const FormatRun &format, int length)
+{
+    if (!runs.isEmpty() && runs.last().sameFormat(format)) {
+        runs.last().length += length;
+    } else {
+        runs.append(format);
+        runs.last().length = length;
+    }
 }
 
 } // namespace
@@ -146,25 +173,28 @@ RichText RichTextBox::richTextRange(int from, int to) const
     RichText content;
     from = qBound(0, from, textLength());
     to = qBound(from, to, textLength());
-    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() < to;
-         block = block.next()) {
+    FormatCache formats;
+    QTextBlock block = document()->findBlock(from);
+    // Positions are counted along the walk: asking a block or fragment for its own is a tree search.
+    for (int blockStart = block.position(); block.isValid() && blockStart < to; block = block.next()) {
+        content.text += QStringView(block.text()).mid(qMax(0, from - blockStart), to - qMax(from, blockStart));
+        int pieceStart = blockStart;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            const int start = qMax(from, fragment.position());
-            const int end = qMin(to, fragment.position() + fragment.length());
+            const int start = qMax(from, pieceStart);
+            const int end = qMin(to, pieceStart + fragment.length());
+            pieceStart += fragment.length();
             if (start >= end)
                 continue;
-            content.text += fragment.text().mid(start - fragment.position(), end - start);
-            appendRun(content.runs, runOf(fragment.charFormat(), end - start));
+            appendRun(content.runs, formats.of(fragment), end - start);
         }
         // The line break takes the format of the text before it.
-        const int lineBreak = block.position() + block.length() - 1;
+        const int lineBreak = blockStart + block.length() - 1;
         if (block.next().isValid() && lineBreak >= from && lineBreak < to) {
             content.text += u'\n';
-            FormatRun run = content.runs.isEmpty() ? FormatRun() : content.runs.last();
-            run.length = 1;
-            appendRun(content.runs, run);
+            appendRun(content.runs, content.runs.isEmpty() ? FormatRun() : content.runs.last(), 1);
         }
+        blockStart += block.length();
     }
     return content;
 }
@@ -210,47 +240,52 @@ DocumentTextSource RichTextBox::textSource() const
 
 void RichTextBox::applyColorSpans(const QList<ColorSpan> &spans)
 {
+    if (spans.isEmpty())
+        return;
+    // First find the stretches whose colour differs, in one walk over the fragments under the spans
+    // (both come in order), then recolour them: changing formats while walking would move the fragments.
+    QList<ColorSpan> changes;
+    const auto addChange = [&changes](int start, int end, quint32 color) {
+        if (!changes.isEmpty() && changes.last().color == color && changes.last().start + changes.last().length == start)
+            changes.last().length += end - start;
+        else
+            changes.append({ start, end - start, color });
+    };
+    FormatCache formats;
+    const int lastEnd = spans.last().start + spans.last().length;
+    qsizetype first = 0;
+    QTextBlock block = document()->findBlock(spans.first().start);
+    for (int blockStart = block.position(); block.isValid() && blockStart < lastEnd; block = block.next()) {
+        int pieceStart = blockStart;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment piece = it.fragment();
+            const int pieceEnd = pieceStart + piece.length();
+            while (first < spans.size() && spans[first].start + spans[first].length <= pieceStart)
+                ++first;
+            for (qsizetype k = first; k < spans.size() && spans[k].start < pieceEnd; ++k) {
+                if (formats.of(piece).color != spans[k].color)
+                    addChange(qMax(spans[k].start, pieceStart), qMin(spans[k].start + spans[k].length, pieceEnd),
+                              spans[k].color);
+            }
+            pieceStart = pieceEnd;
+        }
+        blockStart += block.length();
+    }
+    if (changes.isEmpty())
+        return;
+
     QScopedValueRollback quiet(m_quiet, true);
     m_layout->setColorOnly(true);
     QTextCursor cursor(document());
-    bool editing = false;
-    const auto recolor = [&](int start, int end, quint32 color) {
-        if (!editing) {
-            cursor.beginEditBlock();
-            editing = true;
-        }
+    cursor.beginEditBlock();
+    for (const ColorSpan &change : changes) {
         QTextCharFormat format;
-        format.setForeground(colorFromBgr(color));
-        cursor.setPosition(start);
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        format.setForeground(colorFromBgr(change.color));
+        cursor.setPosition(change.start);
+        cursor.setPosition(change.start + change.length, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(format);
-    };
-    for (const ColorSpan &span : spans) {
-        const int spanEnd = span.start + span.length;
-        // Walk the fragments under the span and recolour only the stretches of another colour.
-        int pendingStart = -1;
-        for (QTextBlock block = document()->findBlock(span.start); block.isValid() && block.position() < spanEnd;
-             block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                const int start = qMax(span.start, fragment.position());
-                const int end = qMin(spanEnd, fragment.position() + fragment.length());
-                if (start >= end)
-                    continue;
-                const bool differs = runOf(fragment.charFormat(), 0).color != span.color;
-                if (differs && pendingStart < 0)
-                    pendingStart = start;
-                if (!differs && pendingStart >= 0) {
-                    recolor(pendingStart, start, span.color);
-                    pendingStart = -1;
-                }
-            }
-        }
-        if (pendingStart >= 0)
-            recolor(pendingStart, spanEnd, span.color);
     }
-    if (editing)
-        cursor.endEditBlock();
+    cursor.endEditBlock();
     m_layout->setColorOnly(false);
 }
 
@@ -321,6 +356,15 @@ void RichTextBox::setSelFontSize(qint16 size)
         return;
     QTextCharFormat format;
     format.setFontPointSize(size);
+    mergeSelectionFormat(format);
+}
+
+void RichTextBox::setSelFont(const QString &name, qint16 size)
+{
+    QTextCharFormat format;
+    format.setFontFamilies({ name });
+    if (size > 0)
+        format.setFontPointSize(size);
     mergeSelectionFormat(format);
 }
 

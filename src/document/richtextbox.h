@@ -36,6 +36,8 @@ public:
     void setSelColor(quint32 color);
     void setSelFontName(const QString &name);
     void setSelFontSize(qint16 size);
+    // Both at once, in one pass over the selection.
+    void setSelFont(const QString &name, qint16 size);
 
     // Position of the first match at or after start (ending at or before end, when given), or -1;
     // a match becomes the selection. Case-insensitive unless options holds MatchCase.

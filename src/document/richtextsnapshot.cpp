@@ -2,11 +2,6 @@
 
 namespace {
 
-QString formatKey(const FormatRun &format)
-{
-    return QString::number(format.color) + u' ' + QString::number(format.fontSize) + u' ' + format.fontName;
-}
-
 template<typename RunList, typename Run>
 void appendMerged(RunList &runs, const Run &run, bool (*same)(const Run &, const Run &))
 {
@@ -22,15 +17,18 @@ void appendMerged(RunList &runs, const Run &run, bool (*same)(const Run &, const
 
 quint32 FormatTable::indexOf(const FormatRun &format)
 {
-    const QString key = formatKey(format);
-    const auto found = m_index.constFind(key);
-    if (found != m_index.constEnd())
-        return *found;
-    FormatRun stored = format;
-    stored.length = 0;
-    m_formats.append(stored);
-    m_index.insert(key, quint32(m_formats.size() - 1));
-    return quint32(m_formats.size() - 1);
+    if (m_last < m_formats.size() && m_formats[m_last].sameFormat(format))
+        return m_last;
+    const Key key { format.color, format.fontSize, format.fontName };
+    auto found = m_index.constFind(key);
+    if (found == m_index.constEnd()) {
+        FormatRun stored = format;
+        stored.length = 0;
+        m_formats.append(stored);
+        found = m_index.insert(key, quint32(m_formats.size() - 1));
+    }
+    m_last = *found;
+    return m_last;
 }
 
 FormatRun FormatTable::format(quint32 index, int length) const
@@ -115,12 +113,26 @@ RichTextSnapshot RichTextSnapshot::replaced(int position, int removed, const Ric
     result.m_length = m_length - removed + int(content.text.size());
     result.m_chunks.reserve(m_chunks.size() + joined.text.size() / ChunkSize + 1);
     result.m_chunks.append(m_chunks.mid(0, first));
-    // What the edit touched becomes chunks of equal size, none larger than ChunkSize.
+    // What the edit touched becomes chunks of equal size, none larger than ChunkSize, in one walk of its runs.
     const int total = int(joined.text.size());
     const int pieces = (total + ChunkSize - 1) / ChunkSize;
+    qsizetype run = 0;
+    int usedOfRun = 0;
     for (int piece = 0; piece < pieces; ++piece) {
+        const int from = int(qint64(total) * piece / pieces);
+        const int to = int(qint64(total) * (piece + 1) / pieces);
         auto *chunk = new Chunk;
-        appendRange(joined, int(qint64(total) * piece / pieces), int(qint64(total) * (piece + 1) / pieces), *chunk);
+        chunk->text = joined.text.mid(from, to - from);
+        for (int left = to - from; left > 0 && run < joined.runs.size();) {
+            const int take = qMin(left, joined.runs[run].length - usedOfRun);
+            chunk->runs.append({ take, joined.runs[run].format });
+            left -= take;
+            usedOfRun += take;
+            if (usedOfRun == joined.runs[run].length) {
+                ++run;
+                usedOfRun = 0;
+            }
+        }
         result.m_chunks.append(ChunkPointer(chunk));
     }
     if (last + 1 < m_chunks.size())

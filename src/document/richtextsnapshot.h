@@ -17,8 +17,19 @@ public:
     FormatRun format(quint32 index, int length) const;
 
 private:
+    struct Key
+    {
+        quint32 color;
+        qint16 fontSize;
+        QString fontName;
+        bool operator==(const Key &) const = default;
+    };
+    friend size_t qHash(const Key &key, size_t seed) { return qHashMulti(seed, key.color, key.fontSize, key.fontName); }
+
     QList<FormatRun> m_formats;
-    QHash<QString, quint32> m_index;
+    QHash<Key, quint32> m_index;
+    // Runs alternate between a few formats; the last one asked for is the likeliest next.
+    quint32 m_last = 0;
 };
 
 // An immutable state of the editor's text and formats. Snapshots made from one another share every

@@ -1,0 +1,212 @@
+// Typing, colouring, Undo and Redo on big pages, each against a bare QPlainTextEdit in the same run.
+#include "appcontext.h"
+#include "application.h"
+#include "benchsupport.h"
+#include "filesystemobject.h"
+#include "frmmain.h"
+#include "frmmdi.h"
+#include "opendocumentwindow.h"
+#include "pagegenerator.h"
+#include "qtprompts.h"
+#include "richtextbox.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextStream>
+
+#include <malloc.h>
+
+namespace {
+
+QTextStream out(stdout);
+
+double heapMegabytes()
+{
+    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
+
+// Counts the area the viewport repaints.
+class PaintMeter final : public QObject
+{
+public:
+    qint64 area = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            for (const QRect &rect : static_cast<QPaintEvent *>(event)->region())
+                area += qint64(rect.width()) * rect.height();
+        }
+        return false;
+    }
+};
+
+// One format call per tag in one edit block, the least any colouring of a fresh page does.
+void colorEveryTag(QPlainTextEdit &edit)
+{
+    QTextCharFormat blue;
+    blue.setForeground(Qt::blue);
+    QTextCursor cursor(edit.document());
+    cursor.beginEditBlock();
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        qsizetype open = text.indexOf(u'<');
+        while (open >= 0) {
+            const qsizetype close = text.indexOf(u'>', open);
+            if (close < 0)
+                break;
+            cursor.setPosition(block.position() + int(open));
+            cursor.setPosition(block.position() + int(close) + 1, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(blue);
+            open = text.indexOf(u'<', close);
+        }
+    }
+    cursor.endEditBlock();
+}
+
+QPlainTextEdit *editOf(frmMain *window)
+{
+    return window->editor()->findChild<QPlainTextEdit *>();
+}
+
+double ms(QElapsedTimer &timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
+
+struct Bench
+{
+    AppContext &context;
+
+    void run(int bytes)
+    {
+        const QString page = generatePage(bytes);
+        out << QStringLiteral("\n== page of %1 KB, %2 lines ==\n").arg(page.size() / 1024).arg(page.count(u'\n'));
+
+        // The first colouring of a freshly opened page.
+        QElapsedTimer timer;
+        timer.start();
+        QPlainTextEdit bare;
+        bare.setPlainText(page);
+        colorEveryTag(bare);
+        const double bareOpen = ms(timer);
+        // The window itself, menus and all, costs the same for any page; the pass is what grows.
+        timer.restart();
+        OpenDocumentWindow(context, QString(), QStringLiteral("empty.htm"), false, QString())->unload();
+        const double emptyOpen = ms(timer);
+        QCoreApplication::processEvents();
+        timer.restart();
+        frmMain *window = OpenDocumentWindow(context, page, QStringLiteral("bench.htm"), false, QString());
+        const double ourOpen = ms(timer);
+        QCoreApplication::processEvents();
+        out << QStringLiteral("open with colouring: %1 ms (an empty page %2 ms); bare setPlainText + a format per "
+                              "tag %3 ms; ratio of text and colouring %4 (budget 2)\n")
+                   .arg(ourOpen, 0, 'f', 1)
+                   .arg(emptyOpen, 0, 'f', 1)
+                   .arg(bareOpen, 0, 'f', 1)
+                   .arg((ourOpen - emptyOpen) / bareOpen, 0, 'f', 2);
+
+        // One typed character in the middle of the page, against the same key in a bare editor.
+        bare.show();
+        const int middle = int(page.size() / 2);
+        QTextCursor bareCursor = bare.textCursor();
+        bareCursor.setPosition(middle);
+        bare.setTextCursor(bareCursor);
+        const Timings bareKey = measure(300, [&] { QTest::keyClick(&bare, Qt::Key_X); });
+        window->editor()->setSelStart(middle);
+        const Timings ourKey = measure(300, [&] { QTest::keyClick(editOf(window), Qt::Key_X); });
+        printRow(QStringLiteral("bare QPlainTextEdit key"), bareKey, QStringLiteral("-"));
+        printRow(QStringLiteral("typed key, change handling"), ourKey, QStringLiteral("p99 2 ms"));
+        out << QStringLiteral("ratio to bare: median %1, p99 %2 (budget 4)\n")
+                   .arg(ourKey.median / bareKey.median, 0, 'f', 2)
+                   .arg(ourKey.p99 / bareKey.p99, 0, 'f', 2);
+
+        const Timings undo = measure(100, [&] { window->Undo(); });
+        const Timings redo = measure(100, [&] { window->Redo(); });
+        printRow(QStringLiteral("Undo step"), undo, QStringLiteral("10 ms at 5 MB"));
+        printRow(QStringLiteral("Redo step"), redo, QStringLiteral("10 ms at 5 MB"));
+
+        // A character that makes a tag of plain text repaints its line only.
+        PaintMeter meter;
+        editOf(window)->viewport()->installEventFilter(&meter);
+        window->editor()->setSelStart(middle);
+        QTest::keyClicks(editOf(window), "<q");
+        QCoreApplication::processEvents();
+        meter.area = 0;
+        QTest::keyClick(editOf(window), Qt::Key_Greater);
+        QCoreApplication::processEvents();
+        const QSize viewport = editOf(window)->viewport()->size();
+        out << QStringLiteral("repaint for a key that colours its line: %1 px of a %2x%3 viewport\n")
+                   .arg(meter.area)
+                   .arg(viewport.width())
+                   .arg(viewport.height());
+        editOf(window)->viewport()->removeEventFilter(&meter);
+        window->unload();
+        QCoreApplication::processEvents();
+    }
+
+    void memory(int bytes)
+    {
+        const QString page = generatePage(bytes);
+        QCoreApplication::processEvents();
+        double before = heapMegabytes();
+        {
+            QPlainTextEdit bare;
+            bare.setPlainText(page);
+            colorEveryTag(bare);
+            for (int i = 0; i < 1000; ++i)
+                bare.textCursor().insertText(QStringLiteral("x"));
+            const double document = heapMegabytes() - before;
+            before = heapMegabytes();
+            frmMain *window = OpenDocumentWindow(context, page, QStringLiteral("memory.htm"), false, QString());
+            window->editor()->setSelStart(int(page.size() / 2));
+            for (int i = 0; i < 1000; ++i)
+                QTest::keyClick(editOf(window), Qt::Key_X);
+            const double ours = heapMegabytes() - before;
+            out << QStringLiteral("\n== memory, %1 KB page, 1000 typed characters ==\n").arg(page.size() / 1024);
+            out << QStringLiteral("bare coloured editor %1 MB; document window %2 MB; edit history above the document "
+                                  "%3 MB (budget 20)\n")
+                       .arg(document, 0, 'f', 1)
+                       .arg(ours, 0, 'f', 1)
+                       .arg(ours - document, 0, 'f', 1);
+            window->unload();
+        }
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    prepareApplication(app);
+    QtPrompts prompts;
+    FileSystemObject fileSystem;
+    QTemporaryDir folder;
+    AppContext context { {}, prompts, fileSystem, folder.path() };
+    loadSettingsInto(context);
+    frmMDI frame(context);
+    frame.resize(1000, 750);
+    frame.show();
+    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&frame);
+    out << "platform " << QGuiApplication::platformName() << "\n";
+
+    // Fonts and glyph caches load once per process, before anything is measured.
+    OpenDocumentWindow(context, generatePage(20 * 1024), QStringLiteral("warm-up.htm"), false, QString())->unload();
+    QCoreApplication::processEvents();
+
+    Bench bench { context };
+    for (const int bytes : { 100 * 1024, 1024 * 1024, 5 * 1024 * 1024 })
+        bench.run(bytes);
+    bench.memory(1024 * 1024);
+    return 0;
+}
