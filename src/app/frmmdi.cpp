@@ -3,6 +3,7 @@
 #include "appcontext.h"
 #include "framemenus.h"
 #include "frametoolbar.h"
+#include "frmexit.h"
 #include "frmmain.h"
 #include "statusarea.h"
 #include "twips.h"
@@ -27,6 +28,7 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     : QMainWindow(parent)
     , m_context(context)
     , m_commands(context)
+    , m_documentCommands(context)
     , m_mdiArea(new QMdiArea(this))
     , m_toolbar(new QToolBar(tr("Toolbar"), this))
     , m_picStatus(new StatusArea(this))
@@ -171,7 +173,13 @@ void frmMDI::runCommand(FrameCommand command)
         mnuclose_Click();
         break;
     case FrameCommand::Exit:
-        exitProgram();
+        Exit();
+        break;
+    case FrameCommand::Save:
+        m_documentCommands.Save(activeDocumentWindow());
+        break;
+    case FrameCommand::SaveAs:
+        m_documentCommands.SaveAs(activeDocumentWindow());
         break;
     case FrameCommand::Cascade:
         m_mdiArea->cascadeSubWindows();
@@ -180,8 +188,6 @@ void frmMDI::runCommand(FrameCommand command)
     case FrameCommand::NewDialog:
     case FrameCommand::OpenFromDialog:
     case FrameCommand::OpenDialog:
-    case FrameCommand::Save:
-    case FrameCommand::SaveAs:
     case FrameCommand::Find:
     case FrameCommand::TileHorizontally:
     case FrameCommand::TileVertically:
@@ -199,11 +205,25 @@ void frmMDI::runCommand(FrameCommand command)
 
 void frmMDI::mnuclose_Click()
 {
-    if (frmMain *window = activeDocumentWindow())
-        window->unload();
+    m_documentCommands.Close(activeDocumentWindow());
 }
 
-void frmMDI::exitProgram()
+void frmMDI::Exit()
+{
+    if (m_context.DocumentWindowCount == 0) {
+        endProgram();
+        return;
+    }
+    QList<frmMain *> windows;
+    for (QMdiSubWindow *subWindow : m_mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto *window = qobject_cast<frmMain *>(subWindow->widget()))
+            windows.append(window);
+    }
+    if (frmExit::run(m_context, m_documentCommands, windows, this) == frmExit::Outcome::EndProgram)
+        endProgram();
+}
+
+void frmMDI::endProgram()
 {
     const QList<QMdiSubWindow *> windows = m_mdiArea->subWindowList();
     for (QMdiSubWindow *subWindow : windows) {
@@ -227,5 +247,5 @@ void frmMDI::closeEvent(QCloseEvent *event)
 
 void frmMDI::Timer_Timer()
 {
-    exitProgram();
+    Exit();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documentcommands.h"
 #include "framecommands.h"
 #include "frameinterface.h"
 
@@ -44,10 +45,13 @@ private:
     void showMenusOf(frmMain *window);
     void showActiveWindowMenusLater();
     void Timer_Timer();
-    void exitProgram();
+    void Exit();
+    // Closes every document window without a question, then the frame: the program ends.
+    void endProgram();
 
     AppContext &m_context;
     FrameCommands m_commands;
+    DocumentCommands m_documentCommands;
     QMdiArea *m_mdiArea;
     QToolBar *m_toolbar;
     StatusArea *m_picStatus;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documentfile.h"
 #include "edithistory.h"
 
 #include <QWidget>
@@ -22,6 +23,8 @@ public:
     bool SavedBefore = false;
     QString SavedBeforePath;
     bool FirstLoad = false;
+    // How the document's file is written: its encoding and line ends (UTF-8 and CR LF for a new page).
+    FileFormat format;
 
     void RichTextBox_Change();
     void Undo();

@@ -22,4 +22,9 @@ public:
 
     // Shows a message box and returns the button pressed (Cancel or Escape when dismissed).
     virtual QMessageBox::StandardButton message(QWidget *parent, const Message &message) = 0;
+
+    // A file dialog. The filter is "Description|*.a;*.b"; the name starts as initialName. Neither adds an
+    // extension nor asks before replacing a file. Returns the chosen path, or an empty text when cancelled.
+    virtual QString saveFileName(QWidget *parent, const QString &initialName, const QString &filter) = 0;
+    virtual QString openFileName(QWidget *parent, const QString &initialName, const QString &filter) = 0;
 };

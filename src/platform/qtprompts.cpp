@@ -1,8 +1,47 @@
 #include "qtprompts.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
 QMessageBox::StandardButton QtPrompts::message(QWidget *parent, const Message &message)
 {
     QMessageBox box(message.icon, message.title, message.text, message.buttons, parent);
     box.setDefaultButton(message.defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString qtFileFilter(const QString &filter)
+{
+    QStringList entries;
+    const QStringList parts = filter.split(u'|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        entries << parts[i] + QStringLiteral(" (") + parts[i + 1].split(u';').join(u' ') + u')';
+    return entries.join(QStringLiteral(";;"));
+}
+
+QString QtPrompts::startPath(const QString &initialName) const
+{
+    if (QFileInfo(initialName).isAbsolute())
+        return initialName;
+    const QString folder = m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
+    return QDir(folder).filePath(initialName);
+}
+
+QString QtPrompts::saveFileName(QWidget *parent, const QString &initialName, const QString &filter)
+{
+    const QString path = QFileDialog::getSaveFileName(parent, QString(), startPath(initialName), qtFileFilter(filter),
+                                                      nullptr, QFileDialog::DontConfirmOverwrite);
+    if (!path.isEmpty())
+        m_lastFolder = QFileInfo(path).absolutePath();
+    return QDir::toNativeSeparators(path);
+}
+
+QString QtPrompts::openFileName(QWidget *parent, const QString &initialName, const QString &filter)
+{
+    const QString path = QFileDialog::getOpenFileName(parent, QString(), startPath(initialName), qtFileFilter(filter));
+    if (!path.isEmpty())
+        m_lastFolder = QFileInfo(path).absolutePath();
+    return QDir::toNativeSeparators(path);
 }

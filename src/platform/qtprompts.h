@@ -7,4 +7,15 @@ class QtPrompts final : public Prompts
 {
 public:
     QMessageBox::StandardButton message(QWidget *parent, const Message &message) override;
+    QString saveFileName(QWidget *parent, const QString &initialName, const QString &filter) override;
+    QString openFileName(QWidget *parent, const QString &initialName, const QString &filter) override;
+
+private:
+    QString startPath(const QString &initialName) const;
+
+    // The folder of the last file chosen, where the next dialog opens.
+    QString m_lastFolder;
 };
+
+// "Internet Documents (HTML)|*.htm;*.html" in Qt's form: "Internet Documents (HTML) (*.htm *.html)".
+QString qtFileFilter(const QString &filter);

@@ -152,10 +152,15 @@ void TestDocumentWindow::closeBoxClosesOnlyAfterTheTimer()
     FrameTestBed bed;
     frmMain *window = bed.newBlankPage();
     QPointer<QMdiSubWindow> subWindow = subWindowOf(window);
+    bed.prompts.buttonAnswers.enqueue(QMessageBox::No);
     subWindow->close();
     QVERIFY(subWindow);
+    QVERIFY(bed.prompts.messagesAsked.isEmpty());
     QVERIFY(window->findChild<QTimer *>("Timer")->isActive());
     QTRY_VERIFY(!subWindow);
+    QCOMPARE(bed.prompts.messagesAsked.size(), 1);
+    QCOMPARE(bed.prompts.messagesAsked.first().text,
+             QStringLiteral("Do you want to save the changes you made to New Page 1 ?"));
     QCOMPARE(bed.context.DocumentWindowCount, 0);
 }
 

@@ -1,0 +1,141 @@
+#include "documentcommands.h"
+
+#include "appcontext.h"
+#include "documentfile.h"
+#include "filesystemobject.h"
+#include "frameinterface.h"
+#include "frmmain.h"
+#include "prompts.h"
+#include "recentlist.h"
+#include "richtextbox.h"
+
+#include <QMdiArea>
+
+const QString PageFileFilter = QStringLiteral("Internet Documents (HTML)|*.htm;*.html");
+
+namespace {
+
+const QString ApplicationTitle = QStringLiteral("Tagwright");
+
+} // namespace
+
+DocumentCommands::DocumentCommands(AppContext &context)
+    : m_context(context)
+{
+}
+
+RecentList DocumentCommands::recentList() const
+{
+    return RecentList(m_context.fileSystem, m_context.programFolder);
+}
+
+QWidget *DocumentCommands::dialogParent() const
+{
+    return m_context.frame ? m_context.frame->documentArea()->window() : nullptr;
+}
+
+void DocumentCommands::reportWriteFailure(const QString &path, const QString &reason)
+{
+    Prompts::Message message;
+    message.title = ApplicationTitle;
+    message.text = QObject::tr("The document could not be saved to %1.\n\n%2").arg(path, reason);
+    message.icon = QMessageBox::Warning;
+    m_context.prompts.message(dialogParent(), message);
+}
+
+bool DocumentCommands::writeTo(frmMain *window, const QString &path, bool createIfMissing, bool reportFailure)
+{
+    QString error;
+    if (writeDocumentFile(m_context.fileSystem, path, window->editor()->Text(), window->format, createIfMissing,
+                          &error))
+        return true;
+    if (reportFailure)
+        reportWriteFailure(path, error);
+    return false;
+}
+
+QString DocumentCommands::askForFile(frmMain *window)
+{
+    QString initialName = window->caption();
+    // A document that has a file starts the dialog in its folder.
+    if (window->SavedBefore)
+        initialName = window->SavedBeforePath;
+    return m_context.prompts.saveFileName(dialogParent(), initialName, PageFileFilter);
+}
+
+void DocumentCommands::addToRecent(const QString &path)
+{
+    if (const auto file = m_context.fileSystem.GetFile(path))
+        recentList().AddRecentDocument(file->Name, file->Path);
+}
+
+bool DocumentCommands::Save(frmMain *window)
+{
+    if (!window)
+        return false;
+    if (window->Saved)
+        return true;
+    if (!window->SavedBefore)
+        return SaveAs(window);
+    // Writing into the existing file first; when that fails (the file is gone), creating it anew.
+    if (!writeTo(window, window->SavedBeforePath, false, false) && !writeTo(window, window->SavedBeforePath, true))
+        return false;
+    window->Saved = true;
+    return true;
+}
+
+bool DocumentCommands::SaveAs(frmMain *window)
+{
+    if (!window)
+        return false;
+    // When the list has to be made, the command would start over; it has shown nothing yet, so it goes on.
+    recentList().EnsureRecentFile();
+    const QString path = askForFile(window);
+    if (path.isEmpty())
+        return false;
+    if (!writeTo(window, path, true))
+        return false;
+    addToRecent(path);
+    const auto file = m_context.fileSystem.GetFile(path);
+    window->Saved = true;
+    window->SavedBefore = true;
+    window->SavedBeforePath = file ? file->Path : path;
+    window->setCaption(file ? file->Name : path);
+    return true;
+}
+
+void DocumentCommands::Close(frmMain *window)
+{
+    if (!window)
+        return;
+    if (window->Saved) {
+        window->unload();
+        return;
+    }
+    Prompts::Message question;
+    question.text = QStringLiteral("Do you want to save the changes you made to ") + window->caption()
+        + QStringLiteral(" ?");
+    question.title = ApplicationTitle;
+    question.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    question.defaultButton = QMessageBox::Yes;
+    question.icon = QMessageBox::Question;
+    const QMessageBox::StandardButton answer = m_context.prompts.message(window, question);
+    if (answer == QMessageBox::No) {
+        window->unload();
+        return;
+    }
+    if (answer != QMessageBox::Yes)
+        return;
+    if (window->SavedBefore) {
+        // A failed save keeps the window, and its text, open.
+        if (Save(window))
+            window->unload();
+        return;
+    }
+    recentList().EnsureRecentFile();
+    const QString path = askForFile(window);
+    if (path.isEmpty() || !writeTo(window, path, true))
+        return;
+    addToRecent(path);
+    window->unload();
+}

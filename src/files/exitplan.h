@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Where Exit saves a never-saved document under "save all open documents": the folder of the setting,
+// the caption made a file name, and ".html". No file when the folder is empty, "NONE" or missing.
+std::optional<QString> saveToFolderFile(const QString &folder, const QString &caption);
+bool isUsableSaveFolder(const QString &folder);
+
+QString filesSavedText(int saved, int total);

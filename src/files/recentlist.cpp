@@ -1,0 +1,78 @@
+#include "recentlist.h"
+
+#include "filesystemobject.h"
+
+#include <QDir>
+
+namespace {
+
+constexpr int HiddenAndSystem = 6;
+const QString TemporaryCopyName = QStringLiteral("tmpRecent.Quillon");
+
+} // namespace
+
+RecentList::RecentList(const FileSystemObject &fileSystem, const QString &programFolder)
+    : m_fileSystem(fileSystem)
+    , m_path(QDir(programFolder).filePath(QStringLiteral("Recent")))
+{
+}
+
+RecentList::Ensured RecentList::EnsureRecentFile() const
+{
+    if (m_fileSystem.GetFile(m_path))
+        return Ensured::Existed;
+    auto stream = m_fileSystem.CreateTextFile(m_path);
+    if (!stream || !stream->Close())
+        return Ensured::Unavailable;
+    m_fileSystem.SetAttributes(m_path, HiddenAndSystem);
+    return Ensured::Created;
+}
+
+QStringList RecentList::lines() const
+{
+    QStringList lines;
+    auto stream = m_fileSystem.OpenTextFile(m_path, IOMode::ForReading);
+    while (stream && !stream->AtEndOfStream())
+        lines << stream->ReadLine();
+    return lines;
+}
+
+void RecentList::AddRecentDocument(const QString &name, const QString &filePath) const
+{
+    if (lines().contains(name))
+        return;
+    addEntry(name, filePath);
+}
+
+void RecentList::addEntry(const QString &name, const QString &filePath) const
+{
+    // The old list goes to a copy in the private temporary folder and is written back after the new entry.
+    // Recent itself is replaced in one step on close, so a failure anywhere leaves the old list whole.
+    const QString copy = QDir(m_fileSystem.GetSpecialFolder(SpecialFolder::Temporary)).filePath(TemporaryCopyName);
+    if (!m_fileSystem.CopyFile(m_path, copy))
+        return;
+    auto previous = m_fileSystem.OpenTextFile(copy, IOMode::ForReading);
+    if (!previous)
+        return;
+    auto recent = m_fileSystem.OpenTextFile(m_path, IOMode::ForWriting, nullptr, previous->form());
+    if (!recent)
+        return;
+    recent->WriteLine(name);
+    recent->WriteLine(filePath.left(filePath.size() - name.size()));
+    while (!previous->AtEndOfStream())
+        recent->WriteLine(previous->ReadLine());
+    recent->Close();
+}
+
+QList<RecentEntry> RecentList::entries() const
+{
+    const QStringList all = lines();
+    QList<RecentEntry> entries;
+    for (qsizetype i = 0; i + 1 < all.size(); i += 2) {
+        QString folder = all[i + 1];
+        if (!folder.endsWith(QDir::separator()))
+            folder += QDir::separator();
+        entries.append({ all[i], folder });
+    }
+    return entries;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class FileSystemObject;
+
+struct RecentEntry
+{
+    QString name;   // the file's name with its extension
+    QString folder; // its folder, ending in the path separator
+};
+
+// The list of recently used documents in the file "Recent" of the program's folder: two lines an
+// entry, newest first, at most one entry per file name.
+class RecentList
+{
+public:
+    RecentList(const FileSystemObject &fileSystem, const QString &programFolder);
+
+    QString path() const { return m_path; }
+
+    enum class Ensured { Existed, Created, Unavailable };
+    // Creates the file empty when it is missing.
+    Ensured EnsureRecentFile() const;
+    // Adds the file at the top unless a line of the list already equals its name.
+    void AddRecentDocument(const QString &name, const QString &filePath) const;
+    // Adds without the duplicate test, for callers that made it against what they show.
+    void addEntry(const QString &name, const QString &filePath) const;
+    // The entries, read pairwise; a trailing name without a folder is left out.
+    QList<RecentEntry> entries() const;
+
+private:
+    QStringList lines() const;
+
+    const FileSystemObject &m_fileSystem;
+    QString m_path;
+};
