@@ -32,6 +32,8 @@ int runTagwright(QApplication &app)
     loadSettingsInto(context);
 
     frmMDI frame(context);
+    // When the desktop session ends, the program closes without questions.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &frame, [&frame] { frame.endProgram(); });
     frame.showMaximized();
     return app.exec();
 }

@@ -36,6 +36,9 @@ public:
     QToolBar *toolbar() const { return m_toolbar; }
 
     void Toolbar_ButtonClick(const QString &key);
+    // Closes every document window without a question, then the frame: the program ends. Also what
+    // the end of the desktop session does.
+    void endProgram();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -46,8 +49,6 @@ private:
     void showActiveWindowMenusLater();
     void Timer_Timer();
     void Exit();
-    // Closes every document window without a question, then the frame: the program ends.
-    void endProgram();
 
     AppContext &m_context;
     FrameCommands m_commands;

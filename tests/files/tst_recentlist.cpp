@@ -1,0 +1,150 @@
+#include "filesystemobject.h"
+#include "recentlist.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestRecentList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void ensureCreatesAnEmptyList();
+    void firstAdditionGivesTwoLines();
+    void newEntryGoesOnTopOfTheOldLines();
+    void sameNameIsAddedOnceCaseSensitively();
+    void readsWhatItCanOfABadFile_data();
+    void readsWhatItCanOfABadFile();
+    void unwritableFolderLeavesTheListAlone();
+    void temporaryCopyIsPrivate();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    FileSystemObject m_fs;
+};
+
+void TestRecentList::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+void TestRecentList::ensureCreatesAnEmptyList()
+{
+    const RecentList recent(m_fs, m_dir->path());
+    QCOMPARE(recent.path(), m_dir->filePath("Recent"));
+    QCOMPARE(recent.EnsureRecentFile(), RecentList::Ensured::Created);
+    QCOMPARE(readBytes(recent.path()), QByteArray());
+    QCOMPARE(recent.EnsureRecentFile(), RecentList::Ensured::Existed);
+    QVERIFY(recent.entries().isEmpty());
+}
+
+void TestRecentList::firstAdditionGivesTwoLines()
+{
+    const RecentList recent(m_fs, m_dir->path());
+    recent.EnsureRecentFile();
+    recent.AddRecentDocument("index.html", "/srv/site/index.html");
+    QCOMPARE(readBytes(recent.path()), QByteArray("index.html\r\n/srv/site/\r\n"));
+    QCOMPARE(recent.entries().size(), 1);
+    QCOMPARE(recent.entries().first().folder, QStringLiteral("/srv/site/"));
+}
+
+void TestRecentList::newEntryGoesOnTopOfTheOldLines()
+{
+    const RecentList recent(m_fs, m_dir->path());
+    writeBytes(recent.path(), "b.htm\r\n/b/\r\nc.htm\r\n/c/\r\n");
+    recent.AddRecentDocument(QString::fromUtf8("é.htm"), QString::fromUtf8("/x/é.htm"));
+    QCOMPARE(readBytes(recent.path()), QByteArray("\xC3\xA9.htm\r\n/x/\r\nb.htm\r\n/b/\r\nc.htm\r\n/c/\r\n"));
+}
+
+void TestRecentList::sameNameIsAddedOnceCaseSensitively()
+{
+    const RecentList recent(m_fs, m_dir->path());
+    recent.EnsureRecentFile();
+    recent.AddRecentDocument("index.html", "/a/index.html");
+    recent.AddRecentDocument("index.html", "/b/index.html");
+    recent.AddRecentDocument("Index.html", "/a/Index.html");
+    QCOMPARE(readBytes(recent.path()), QByteArray("Index.html\r\n/a/\r\nindex.html\r\n/a/\r\n"));
+}
+
+void TestRecentList::readsWhatItCanOfABadFile_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("folders");
+
+    QTest::newRow("odd number of lines") << QByteArray("a.htm\r\n/a/\r\nlonely.htm\r\n") << QStringList { "a.htm" }
+                                         << QStringList { "/a/" };
+    QTest::newRow("folder without separator") << QByteArray("a.htm\r\n/a\r\n") << QStringList { "a.htm" }
+                                              << QStringList { "/a/" };
+    QTest::newRow("empty lines") << QByteArray("\r\n\r\nb.htm\r\n/b/\r\n") << QStringList { "", "b.htm" }
+                                 << QStringList { "/", "/b/" };
+    QTest::newRow("binary bytes") << QByteArray("\xFF\x00x.htm\r\n/\x81/\r\n", 14)
+                                  << QStringList { QString::fromUtf8("ÿ") + QChar(0) + "x.htm" }
+                                  << QStringList { QString::fromUtf8("/\u0081/") };
+    QTest::newRow("LF lines") << QByteArray("a.htm\n/a/\n") << QStringList { "a.htm" } << QStringList { "/a/" };
+}
+
+void TestRecentList::readsWhatItCanOfABadFile()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, folders);
+    const RecentList recent(m_fs, m_dir->path());
+    writeBytes(recent.path(), contents);
+    QStringList seenNames, seenFolders;
+    for (const RecentEntry &entry : recent.entries()) {
+        seenNames << entry.name;
+        seenFolders << entry.folder;
+    }
+    QCOMPARE(seenNames, names);
+    QCOMPARE(seenFolders, folders);
+    // Adding keeps every old line, whatever it holds.
+    const QList<RecentEntry> before = recent.entries();
+    recent.AddRecentDocument("new.htm", "/n/new.htm");
+    const QList<RecentEntry> after = recent.entries();
+    QCOMPARE(after.size(), before.size() + 1);
+    QCOMPARE(after.first().name, QStringLiteral("new.htm"));
+    for (qsizetype i = 0; i < before.size(); ++i)
+        QCOMPARE(after[i + 1].name, before[i].name);
+}
+
+void TestRecentList::unwritableFolderLeavesTheListAlone()
+{
+    const RecentList recent(m_fs, m_dir->filePath("gone"));
+    QCOMPARE(recent.EnsureRecentFile(), RecentList::Ensured::Unavailable);
+    recent.AddRecentDocument("a.htm", "/a/a.htm");
+    QVERIFY(recent.entries().isEmpty());
+}
+
+void TestRecentList::temporaryCopyIsPrivate()
+{
+    const RecentList recent(m_fs, m_dir->path());
+    writeBytes(recent.path(), "old.htm\r\n/o/\r\n");
+    recent.AddRecentDocument("a.htm", "/a/a.htm");
+    const QString copy = QDir(m_fs.GetSpecialFolder(SpecialFolder::Temporary)).filePath("tmpRecent.Quillon");
+    QCOMPARE(readBytes(copy), QByteArray("old.htm\r\n/o/\r\n"));
+    QVERIFY(!copy.startsWith(QDir::tempPath() + "/tmpRecent"));
+}
+
+QTEST_GUILESS_MAIN(TestRecentList)
+#include "tst_recentlist.moc"

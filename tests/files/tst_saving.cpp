@@ -1,0 +1,245 @@
+#include "documentcommands.h"
+#include "frametestbed.h"
+#include "frmmain.h"
+#include "frmmdi.h"
+#include "openfile.h"
+#include "richtextbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void typeAt(frmMain *window, int position, const QString &text)
+{
+    window->editor()->setSelStart(position);
+    QTest::keyClicks(window->editor()->findChild<QPlainTextEdit *>(), text);
+}
+
+} // namespace
+
+class TestSaving : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void saveAsWritesTheNameAsTypedAndRenamesTheWindow();
+    void saveAsCancelledChangesNothing();
+    void saveAsReplacesAnExistingFileWithoutAsking();
+    void saveAsOfAListedNameLeavesTheListAlone();
+    void saveWritesOnlyWhenChanged();
+    void saveRecreatesADeletedFile();
+    void failedSaveTellsTheUserAndKeepsTheDocumentUnsaved();
+    void fullDiskKeepsTheOldFileWhole();
+    void savingKeepsTheFileItsKind_data();
+    void savingKeepsTheFileItsKind();
+    void savingThroughALinkKeepsTheLink();
+};
+
+void TestSaving::saveAsWritesTheNameAsTypedAndRenamesTheWindow()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    typeAt(window, 0, "x");
+    const QString path = bed.folder.filePath("page");
+    bed.prompts.fileAnswers.enqueue(path);
+    bed.frame->runCommand(FrameCommand::Save);
+
+    QCOMPARE(bed.prompts.filesAsked.size(), 1);
+    QCOMPARE(bed.prompts.filesAsked.first().initialName, QStringLiteral("New Page 1"));
+    QCOMPARE(bed.prompts.filesAsked.first().filter, QStringLiteral("Internet Documents (HTML)|*.htm;*.html"));
+    QVERIFY(readBytes(path).startsWith("x<html>\r\n\r\n<head>\r\n<title>New Page 1</title>"));
+    QVERIFY(readBytes(path).endsWith("</body>\r\n</html>"));
+    QCOMPARE(window->caption(), QStringLiteral("page"));
+    QCOMPARE(window->Saved, true);
+    QCOMPARE(window->SavedBefore, true);
+    QCOMPARE(window->SavedBeforePath, path);
+    QCOMPARE(readBytes(bed.folder.filePath("Recent")), (QStringLiteral("page\r\n") + bed.folder.path() + "/\r\n").toUtf8());
+
+    // A later Save writes to that file without a dialog.
+    typeAt(window, 0, "y");
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(bed.prompts.filesAsked.size(), 1);
+    QVERIFY(readBytes(path).startsWith("yx<html>"));
+}
+
+void TestSaving::saveAsCancelledChangesNothing()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    bed.frame->runCommand(FrameCommand::SaveAs);
+    QCOMPARE(window->caption(), QStringLiteral("New Page 1"));
+    QCOMPARE(window->Saved, false);
+    QCOMPARE(window->SavedBefore, false);
+    QCOMPARE(QDir(bed.folder.path()).entryList(QDir::Files), QStringList({ "Recent" }));
+    QVERIFY(bed.prompts.messagesAsked.isEmpty());
+}
+
+void TestSaving::saveAsReplacesAnExistingFileWithoutAsking()
+{
+    FrameTestBed bed;
+    const QString path = bed.folder.filePath("old.htm");
+    writeBytes(path, "old contents that are longer");
+    frmMain *window = bed.openPage("<p>new</p>");
+    bed.prompts.fileAnswers.enqueue(path);
+    bed.frame->runCommand(FrameCommand::SaveAs);
+    QCOMPARE(readBytes(path), QByteArray("<p>new</p>"));
+    QVERIFY(bed.prompts.messagesAsked.isEmpty());
+    QCOMPARE(window->caption(), QStringLiteral("old.htm"));
+}
+
+void TestSaving::saveAsOfAListedNameLeavesTheListAlone()
+{
+    FrameTestBed bed;
+    QDir(bed.folder.path()).mkpath("a");
+    QDir(bed.folder.path()).mkpath("b");
+    bed.newBlankPage();
+    bed.prompts.fileAnswers.enqueue(bed.folder.filePath("a/index.html"));
+    bed.frame->runCommand(FrameCommand::SaveAs);
+    bed.newBlankPage();
+    bed.prompts.fileAnswers.enqueue(bed.folder.filePath("b/index.html"));
+    bed.frame->runCommand(FrameCommand::SaveAs);
+    QCOMPARE(readBytes(bed.folder.filePath("Recent")),
+             (QStringLiteral("index.html\r\n") + bed.folder.filePath("a") + "/\r\n").toUtf8());
+}
+
+void TestSaving::saveWritesOnlyWhenChanged()
+{
+    FrameTestBed bed;
+    const QString path = bed.folder.filePath("page.htm");
+    writeBytes(path, "<p>on disk</p>");
+    frmMain *window = openDocumentFile(bed.context, path);
+    QVERIFY(window);
+    writeBytes(path, "changed elsewhere");
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(readBytes(path), QByteArray("changed elsewhere"));
+    typeAt(window, 0, "!");
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(readBytes(path), QByteArray("!<p>on disk</p>"));
+    QCOMPARE(window->Saved, true);
+}
+
+void TestSaving::saveRecreatesADeletedFile()
+{
+    FrameTestBed bed;
+    const QString path = bed.folder.filePath("page.htm");
+    writeBytes(path, "<p></p>");
+    frmMain *window = openDocumentFile(bed.context, path);
+    QFile::remove(path);
+    typeAt(window, 0, "a");
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(readBytes(path), QByteArray("a<p></p>"));
+    QVERIFY(bed.prompts.messagesAsked.isEmpty());
+}
+
+void TestSaving::failedSaveTellsTheUserAndKeepsTheDocumentUnsaved()
+{
+    FrameTestBed bed;
+    const QString folder = bed.folder.filePath("gone");
+    QDir().mkpath(folder);
+    const QString path = folder + "/page.htm";
+    writeBytes(path, "<p></p>");
+    frmMain *window = openDocumentFile(bed.context, path);
+    QDir(folder).removeRecursively();
+    typeAt(window, 0, "a");
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(window->Saved, false);
+    QCOMPARE(bed.prompts.messagesAsked.size(), 1);
+    QVERIFY(bed.prompts.messagesAsked.first().text.contains(path));
+    QCOMPARE(bed.prompts.messagesAsked.first().icon, QMessageBox::Warning);
+
+    // Save As to where no file can be made keeps the state and caption, and the list.
+    bed.prompts.fileAnswers.enqueue(bed.folder.filePath("no/such/folder/x.htm"));
+    bed.frame->runCommand(FrameCommand::SaveAs);
+    QCOMPARE(bed.prompts.messagesAsked.size(), 2);
+    QCOMPARE(window->caption(), QStringLiteral("page.htm"));
+    QCOMPARE(window->SavedBeforePath, path);
+    QCOMPARE(readBytes(bed.folder.filePath("Recent")), QByteArray());
+}
+
+void TestSaving::fullDiskKeepsTheOldFileWhole()
+{
+    FrameTestBed bed;
+    const QString mountPoint = bed.folder.filePath("small");
+    QDir().mkpath(mountPoint);
+    if (QProcess::execute("mount", { "-t", "tmpfs", "-o", "size=16k", "tmpfs", mountPoint }) != 0)
+        QSKIP("a small file system cannot be mounted here");
+    const auto unmount = qScopeGuard([&] { QProcess::execute("umount", { mountPoint }); });
+    const QString path = mountPoint + "/page.htm";
+    writeBytes(path, "<p>old</p>");
+    frmMain *window = openDocumentFile(bed.context, path);
+    window->editor()->setSelStart(3);
+    window->editor()->setSelText(QString(64 * 1024, u'x'));
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(window->Saved, false);
+    QCOMPARE(bed.prompts.messagesAsked.size(), 1);
+    QCOMPARE(readBytes(path), QByteArray("<p>old</p>"));
+}
+
+void TestSaving::savingKeepsTheFileItsKind_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<QByteArray>("saved"); // after typing "é€" at offset 3
+
+    QTest::newRow("LF") << QByteArray("<p>\n</p>\n") << QByteArray("<p>\xC3\xA9\xE2\x82\xAC\n</p>\n");
+    QTest::newRow("CR LF") << QByteArray("<p>\r\n</p>\r\n") << QByteArray("<p>\xC3\xA9\xE2\x82\xAC\r\n</p>\r\n");
+    QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF<p>\xC3\xBC</p>")
+                                    << QByteArray("\xEF\xBB\xBF<p>\xC3\xA9\xE2\x82\xAC\xC3\xBC</p>");
+    QTest::newRow("Windows-1252") << QByteArray("<p>\xFC</p>\r\n") << QByteArray("<p>\xE9\x80\xFC</p>\r\n");
+}
+
+void TestSaving::savingKeepsTheFileItsKind()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(QByteArray, saved);
+    FrameTestBed bed;
+    const QString path = bed.folder.filePath("page.htm");
+    writeBytes(path, original);
+    frmMain *window = openDocumentFile(bed.context, path);
+    window->editor()->setSelStart(3);
+    window->editor()->setSelText(QString::fromUtf8("é€"));
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(readBytes(path), saved);
+
+    // A character the encoding cannot hold is written as a reference.
+    if (window->format.encoding.encoding == TextEncoding::Windows1252) {
+        window->editor()->setSelStart(3);
+        window->editor()->setSelText(QString::fromUtf8("α"));
+        bed.frame->runCommand(FrameCommand::Save);
+        QCOMPARE(readBytes(path), QByteArray("<p>&#945;\xE9\x80\xFC</p>\r\n"));
+    }
+}
+
+void TestSaving::savingThroughALinkKeepsTheLink()
+{
+    FrameTestBed bed;
+    const QString target = bed.folder.filePath("target.htm");
+    const QString link = bed.folder.filePath("link.htm");
+    writeBytes(target, "<p></p>");
+    QVERIFY(QFile::link(target, link));
+    frmMain *window = openDocumentFile(bed.context, link);
+    typeAt(window, 0, "a");
+    bed.frame->runCommand(FrameCommand::Save);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readBytes(target), QByteArray("a<p></p>"));
+}
+
+QTEST_MAIN(TestSaving)
+#include "tst_saving.moc"
