@@ -192,7 +192,7 @@ int main(int argc, char *argv[])
     QtPrompts prompts;
     FileSystemObject fileSystem;
     QTemporaryDir folder;
-    AppContext context { {}, prompts, fileSystem, folder.path() };
+    AppContext context(prompts, fileSystem, folder.path());
     loadSettingsInto(context);
     frmMDI frame(context);
     frame.resize(1000, 750);

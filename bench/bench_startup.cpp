@@ -29,14 +29,14 @@ int main(int argc, char *argv[])
     const Timings startup = measure(20, [&] {
         // A fresh program folder each time, so the settings file is written as on a first run.
         QTemporaryDir programFolder;
-        AppContext context { {}, prompts, fileSystem, programFolder.path() };
+        AppContext context(prompts, fileSystem, programFolder.path());
         loadSettingsInto(context);
         frmMDI frame(context);
         frame.showMaximized();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&frame);
     });
 
-    AppContext context { {}, prompts, fileSystem, folder.path() };
+    AppContext context(prompts, fileSystem, folder.path());
     loadSettingsInto(context);
     frmMDI frame(context);
     frame.showMaximized();

@@ -28,7 +28,7 @@ int runTagwright(QApplication &app)
     prepareApplication(app);
     QtPrompts prompts;
     FileSystemObject fileSystem;
-    AppContext context { {}, prompts, fileSystem, resolveProgramFolder() };
+    AppContext context(prompts, fileSystem, resolveProgramFolder());
     loadSettingsInto(context);
 
     frmMDI frame(context);

@@ -4,6 +4,8 @@
 #include "framemenus.h"
 #include "frametoolbar.h"
 #include "frmexit.h"
+#include "frmopen.h"
+#include "openfromdialog.h"
 #include "frmmain.h"
 #include "statusarea.h"
 #include "twips.h"
@@ -178,6 +180,12 @@ void frmMDI::runCommand(FrameCommand command)
     case FrameCommand::Save:
         m_documentCommands.Save(activeDocumentWindow());
         break;
+    case FrameCommand::OpenFromDialog:
+        OpenFromDialog(m_context, true);
+        break;
+    case FrameCommand::OpenDialog:
+        frmOpen(m_context, this).exec();
+        break;
     case FrameCommand::SaveAs:
         m_documentCommands.SaveAs(activeDocumentWindow());
         break;
@@ -186,8 +194,6 @@ void frmMDI::runCommand(FrameCommand command)
         break;
     // Commands whose dialogs and panes arrive later, and About, which does nothing.
     case FrameCommand::NewDialog:
-    case FrameCommand::OpenFromDialog:
-    case FrameCommand::OpenDialog:
     case FrameCommand::Find:
     case FrameCommand::TileHorizontally:
     case FrameCommand::TileVertically:

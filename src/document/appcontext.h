@@ -10,6 +10,13 @@ class Prompts;
 // every part reaches through. Made once in main; tests make their own.
 struct AppContext
 {
+    AppContext(Prompts &userPrompts, const FileSystemObject &fileSystemObject, const QString &folder)
+        : prompts(userPrompts)
+        , fileSystem(fileSystemObject)
+        , programFolder(folder)
+    {
+    }
+
     SettingsStore settings;
     Prompts &prompts;
     const FileSystemObject &fileSystem;
@@ -18,4 +25,6 @@ struct AppContext
 
     int NewDocumentCount = 0;
     int DocumentWindowCount = 0;
+    // The file name the frame's file dialog last held; the toolbar's Open starts from it.
+    QString lastDialogFileName;
 };

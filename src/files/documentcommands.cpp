@@ -60,7 +60,10 @@ QString DocumentCommands::askForFile(frmMain *window)
     // A document that has a file starts the dialog in its folder.
     if (window->SavedBefore)
         initialName = window->SavedBeforePath;
-    return m_context.prompts.saveFileName(dialogParent(), initialName, PageFileFilter);
+    const QString path = m_context.prompts.saveFileName(dialogParent(), initialName, PageFileFilter);
+    if (!path.isEmpty())
+        m_context.lastDialogFileName = path;
+    return path;
 }
 
 void DocumentCommands::addToRecent(const QString &path)

@@ -2,9 +2,18 @@
 
 #include "filesystemobject.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 std::optional<DocumentFile> readDocumentFile(const FileSystemObject &fileSystem, const QString &path,
                                              QString *error)
 {
+    if (QFileInfo(path).size() > LargestEditablePage) {
+        if (error)
+            *error = QCoreApplication::translate("DocumentFile", "The file is larger than %1 MB, too large to edit.")
+                         .arg(LargestEditablePage / (1024 * 1024));
+        return std::nullopt;
+    }
     auto stream = fileSystem.OpenTextFile(path, IOMode::ForReading, error);
     if (!stream)
         return std::nullopt;

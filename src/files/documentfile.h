@@ -22,6 +22,10 @@ struct DocumentFile
     FileFormat format;
 };
 
+// Pages above this size are not opened: the editor could not work with them.
+constexpr qint64 LargestEditablePage = 100 * 1024 * 1024;
+
+// Reads the whole file; error says why when it cannot, a file too large to edit included.
 std::optional<DocumentFile> readDocumentFile(const FileSystemObject &fileSystem, const QString &path,
                                              QString *error = nullptr);
 

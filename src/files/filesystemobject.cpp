@@ -84,7 +84,7 @@ std::optional<FileEntry> FileSystemObject::GetFile(const QString &path) const
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
         return std::nullopt;
-    return FileEntry { info.fileName(), QDir::toNativeSeparators(info.absoluteFilePath()) };
+    return FileEntry { info.fileName(), QDir::toNativeSeparators(QDir::cleanPath(info.absoluteFilePath())) };
 }
 
 bool FileSystemObject::SetAttributes(const QString &path, int) const
@@ -113,19 +113,59 @@ std::optional<FolderListing> FileSystemObject::GetFolder(const QString &path) co
     return listing;
 }
 
+namespace {
+
+// Volumes that hold the system's own machinery or memory, not a user's files.
+bool isSystemVolume(const QStorageInfo &volume)
+{
+    static const QList<QByteArray> memoryTypes { "tmpfs", "devtmpfs", "ramfs", "squashfs", "overlay", "autofs" };
+    static const QStringList systemFolders { "/proc", "/sys", "/dev", "/run", "/snap", "/boot/efi" };
+    const QString root = volume.rootPath();
+    if (root.startsWith(QStringLiteral("/run/media/")))
+        return false;
+    for (const QString &folder : systemFolders) {
+        if (root == folder || root.startsWith(folder + u'/'))
+            return true;
+    }
+    return memoryTypes.contains(volume.fileSystemType());
+}
+
+bool isRemovable(const QStorageInfo &volume)
+{
+    const QString root = volume.rootPath();
+    return volume.device().startsWith("/dev/sr") || root.startsWith(QStringLiteral("/media/"))
+        || root.startsWith(QStringLiteral("/run/media/"));
+}
+
+} // namespace
+
 QList<Drive> FileSystemObject::Drives() const
 {
     QList<Drive> drives;
     const auto volumes = QStorageInfo::mountedVolumes();
     for (const QStorageInfo &volume : volumes) {
-        if (!volume.isValid())
+        if (!volume.isValid() || (!volume.isRoot() && isSystemVolume(volume)))
             continue;
-        Drive drive { QDir::toNativeSeparators(volume.rootPath()), volume.name(), volume.isReady(),
-                      volume.device().startsWith("/dev/sr") || volume.rootPath().startsWith("/media/") };
+        const Drive drive { QDir::toNativeSeparators(volume.rootPath()), volume.name(), volume.isReady(),
+                            isRemovable(volume) };
         if (volume.isRoot())
             drives.prepend(drive);
         else
             drives.append(drive);
     }
     return drives;
+}
+
+Drive FileSystemObject::GetDrive(const QString &mountPoint) const
+{
+    QStorageInfo volume(mountPoint);
+    volume.refresh();
+    const bool mountedHere = volume.isValid() && QDir::cleanPath(volume.rootPath()) == QDir::cleanPath(mountPoint);
+    Drive drive { QDir::toNativeSeparators(mountPoint), QString(), false, false };
+    if (mountedHere) {
+        drive.VolumeName = volume.name();
+        drive.IsReady = volume.isReady();
+        drive.IsRemovable = isRemovable(volume);
+    }
+    return drive;
 }

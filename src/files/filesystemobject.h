@@ -56,8 +56,10 @@ public:
     // A private folder of this user (mode 0700), without a trailing separator.
     QString GetSpecialFolder(SpecialFolder folder) const;
     std::optional<FolderListing> GetFolder(const QString &path) const;
-    // The mounted real file systems, the root first.
+    // The mounted file systems that hold files, the root first; not the system's memory and device ones.
     QList<Drive> Drives() const;
+    // The drive mounted at that folder, read afresh; not ready when nothing is mounted there now.
+    Drive GetDrive(const QString &mountPoint) const;
 
 private:
     // Made on first use, so a file-system object costs nothing until it is asked for the folder.

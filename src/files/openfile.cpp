@@ -8,12 +8,15 @@
 
 #include <QFileInfo>
 
+frmMain *openReadDocument(AppContext &context, const DocumentFile &file, const QString &path)
+{
+    frmMain *window = OpenDocumentWindow(context, file.text, QFileInfo(path).fileName(), false, path);
+    window->format = file.format;
+    return window;
+}
+
 frmMain *openDocumentFile(AppContext &context, const QString &path, QString *error)
 {
     const auto file = readDocumentFile(context.fileSystem, path, error);
-    if (!file)
-        return nullptr;
-    frmMain *window = OpenDocumentWindow(context, file->text, QFileInfo(path).fileName(), false, path);
-    window->format = file->format;
-    return window;
+    return file ? openReadDocument(context, *file, path) : nullptr;
 }

@@ -6,7 +6,7 @@
 #include <QTest>
 
 FrameTestBed::FrameTestBed()
-    : context { {}, prompts, fileSystem, folder.path() }
+    : context(prompts, fileSystem, folder.path())
     , frame(std::make_unique<frmMDI>(context))
 {
     frame->show();
