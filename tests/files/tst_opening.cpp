@@ -1,0 +1,342 @@
+#include "frametestbed.h"
+#include "frmmain.h"
+#include "frmmdi.h"
+#include "frmopen.h"
+#include "openfile.h"
+#include "openfromdialog.h"
+#include "openpanes.h"
+#include "richtextbox.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QTreeWidgetItem *childWithKey(QTreeWidgetItem *parent, const QString &key)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        if (OpenPanes::keyOf(parent->child(i)) == key)
+            return parent->child(i);
+    }
+    return nullptr;
+}
+
+QStringList childKeys(const QTreeWidgetItem *parent)
+{
+    QStringList keys;
+    for (int i = 0; i < parent->childCount(); ++i)
+        keys << OpenPanes::keyOf(parent->child(i));
+    return keys;
+}
+
+// Clicks down the tree from the root volume to the folder, as a user would.
+QTreeWidgetItem *clickTo(OpenPanes &panes, const QString &folder)
+{
+    QTreeWidgetItem *computer = panes.tExisting->topLevelItem(0)->child(0);
+    QTreeWidgetItem *node = childWithKey(computer, "BEFOREDRIVE/");
+    QString path;
+    for (const QString &part : folder.split(u'/', Qt::SkipEmptyParts)) {
+        path += u'/' + part;
+        node = childWithKey(node, "FOLDER" + path);
+        if (!node)
+            return nullptr;
+        panes.tExisting_NodeClick(node);
+    }
+    return node;
+}
+
+// A folder of pages and other files, as the tree should list it.
+struct PageTree
+{
+    PageTree()
+    {
+        QDir dir(root.path());
+        for (const char *name : { "page.htm", "page.html", "page.xhtml", "PAGE.HTM", "notes.txt", "b.htm" })
+            writeBytes(dir.filePath(name), "<p></p>");
+        dir.mkdir("empty");
+        dir.mkdir("Sub");
+        dir.mkdir(".hidden");
+        dir.mkdir("locked");
+        QFile::setPermissions(dir.filePath("locked"), QFileDevice::Permissions());
+        QFile::link(dir.filePath("missing.htm"), dir.filePath("dangling.htm"));
+    }
+    ~PageTree() { QFile::setPermissions(root.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }
+
+    QString path(const QString &name) const { return root.filePath(name); }
+    QTemporaryDir root;
+};
+
+} // namespace
+
+class TestOpening : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadShowsTheTopOfTheTree();
+    void clickingAFolderListsItOnce();
+    void openButtonMessages();
+    void openingFromTheTree();
+    void openingFromRecent();
+    void missingRecentIsCreatedByTheLoad();
+    void driveNotReady();
+    void toolbarOpen();
+    void unreadablePagesAreReported_data();
+    void unreadablePagesAreReported();
+    void encodingsAreShownAndKept_data();
+    void encodingsAreShownAndKept();
+};
+
+void TestOpening::loadShowsTheTopOfTheTree()
+{
+    FrameTestBed bed;
+    OpenPanes panes(bed.context);
+    QCOMPARE(panes.TabStrip->tabText(0), QStringLiteral("Existing"));
+    QCOMPARE(panes.TabStrip->tabText(1), QStringLiteral("Recent"));
+    QCOMPARE(panes.Combo->currentText(), QStringLiteral("HTML Documents (*.htm; *.html)"));
+    QTreeWidgetItem *desktop = panes.tExisting->topLevelItem(0);
+    QCOMPARE(OpenPanes::keyOf(desktop), QStringLiteral("Desktop"));
+    QVERIFY(desktop->isExpanded());
+    QTreeWidgetItem *computer = desktop->child(0);
+    QCOMPARE(OpenPanes::keyOf(computer), QStringLiteral("My Computer"));
+    const QStringList drives = childKeys(computer);
+    QCOMPARE(drives.first(), "BEFOREDRIVE" + QDir::homePath());
+    QCOMPARE(drives.at(1), QStringLiteral("BEFOREDRIVE/"));
+    QCOMPARE(computer->child(1)->text(0), QStringLiteral("/"));
+    QVERIFY(!computer->child(0)->icon(0).isNull());
+    QVERIFY(panes.picExisting->isVisibleTo(&panes));
+    QVERIFY(!panes.picRecent->isVisibleTo(&panes));
+    panes.TabStrip->setCurrentIndex(1);
+    QVERIFY(panes.picRecent->isVisibleTo(&panes));
+    QVERIFY(!panes.picExisting->isVisibleTo(&panes));
+}
+
+void TestOpening::clickingAFolderListsItOnce()
+{
+    FrameTestBed bed;
+    PageTree tree;
+    OpenPanes panes(bed.context);
+    QTreeWidgetItem *folder = clickTo(panes, tree.root.path());
+    QVERIFY(folder);
+    QCOMPARE(OpenPanes::keyOf(folder), "BEFOREFOLDER" + tree.root.path());
+    QVERIFY(folder->isExpanded());
+    QCOMPARE(childKeys(folder), QStringList({ "FOLDER" + tree.path("empty"), "FOLDER" + tree.path("locked"),
+                                              "FOLDER" + tree.path("Sub"), "FILE" + tree.path("b.htm"),
+                                              "FILE" + tree.path("page.htm"), "FILE" + tree.path("page.html"),
+                                              "FILE" + tree.path("page.xhtml") }));
+
+    // Listed once: a file made later does not show, however often the folder is clicked.
+    writeBytes(tree.path("later.htm"), "");
+    panes.tExisting_NodeClick(folder);
+    QCOMPARE(folder->childCount(), 7);
+
+    QTreeWidgetItem *empty = childWithKey(folder, "FOLDER" + tree.path("empty"));
+    panes.tExisting_NodeClick(empty);
+    QCOMPARE(OpenPanes::keyOf(empty), "BEFOREFOLDER" + tree.path("empty"));
+    QCOMPARE(empty->childCount(), 0);
+
+    // A folder that went away after it was listed lists nothing.
+    QTreeWidgetItem *sub = childWithKey(folder, "FOLDER" + tree.path("Sub"));
+    QDir(tree.path("Sub")).removeRecursively();
+    panes.tExisting_NodeClick(sub);
+    QCOMPARE(sub->childCount(), 0);
+    QVERIFY(bed.prompts.messagesAsked.isEmpty());
+}
+
+void TestOpening::openButtonMessages()
+{
+    FrameTestBed bed;
+    PageTree tree;
+    frmOpen dialog(bed.context, bed.frame.get());
+    OpenPanes &panes = *dialog.panes;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Open"));
+
+    const auto openAndExpect = [&](const QString &message) {
+        const qsizetype before = bed.prompts.messagesAsked.size();
+        dialog.cmdOpen->click();
+        QCOMPARE(bed.prompts.messagesAsked.size(), before + 1);
+        QCOMPARE(bed.prompts.messagesAsked.last().text, message);
+        QCOMPARE(bed.prompts.messagesAsked.last().title, QStringLiteral("Error"));
+        QCOMPARE(bed.prompts.messagesAsked.last().icon, QMessageBox::Information);
+        QCOMPARE(bed.context.DocumentWindowCount, 0);
+    };
+    openAndExpect("Please select a file to open.");
+    panes.tExisting->setCurrentItem(panes.tExisting->topLevelItem(0));
+    openAndExpect("Please select a file to open.");
+
+    QTreeWidgetItem *folder = clickTo(panes, tree.root.path());
+    panes.tExisting->setCurrentItem(folder);
+    openAndExpect("Please select a file to open.");
+    panes.tExisting->setCurrentItem(childWithKey(folder, "FILE" + tree.path("b.htm")));
+    QFile::remove(tree.path("b.htm"));
+    openAndExpect("The selected file cannot be found.");
+
+    panes.TabStrip->setCurrentIndex(1);
+    openAndExpect("The selected file cannot be found.");
+}
+
+void TestOpening::openingFromTheTree()
+{
+    FrameTestBed bed;
+    PageTree tree;
+    writeBytes(bed.folder.filePath("Recent"), "page.htm\r\n/elsewhere/\r\n");
+    for (int time = 0; time < 2; ++time) {
+        frmOpen dialog(bed.context, bed.frame.get());
+        QTreeWidgetItem *folder = clickTo(*dialog.panes, tree.root.path());
+        for (const QString name : { "page.htm", "page.html" }) {
+            dialog.panes->tExisting->setCurrentItem(childWithKey(folder, "FILE" + tree.path(name)));
+            dialog.cmdOpen->click();
+        }
+    }
+    // The same file opened twice gives two windows.
+    QCOMPARE(bed.context.DocumentWindowCount, 4);
+    frmMain *window = bed.frame->activeDocumentWindow();
+    QCOMPARE(window->caption(), QStringLiteral("page.html"));
+    QCOMPARE(window->SavedBeforePath, tree.path("page.html"));
+    QCOMPARE(window->Saved, true);
+    QCOMPARE(window->editor()->Text(), QStringLiteral("<p></p>"));
+    // A name the list shows already is not added again; another goes on top.
+    QCOMPARE(readBytes(bed.folder.filePath("Recent")),
+             ("page.html\r\n" + tree.root.path() + "/\r\npage.htm\r\n/elsewhere/\r\n").toUtf8());
+}
+
+void TestOpening::openingFromRecent()
+{
+    FrameTestBed bed;
+    PageTree tree;
+    const QByteArray list = ("page.htm\r\n" + tree.root.path() + "/\r\n\r\n/x/\r\n").toUtf8();
+    writeBytes(bed.folder.filePath("Recent"), list);
+    frmOpen dialog(bed.context, bed.frame.get());
+    QTreeWidget *recent = dialog.panes->lRecent;
+    QCOMPARE(recent->topLevelItemCount(), 2);
+    QCOMPARE(recent->headerItem()->text(0), QStringLiteral("File"));
+    QCOMPARE(recent->headerItem()->text(1), QStringLiteral("Folder"));
+    dialog.panes->TabStrip->setCurrentIndex(1);
+
+    recent->setCurrentItem(recent->topLevelItem(1));
+    dialog.cmdOpen->click();
+    QCOMPARE(bed.prompts.messagesAsked.last().text, QStringLiteral("Please select a file to open."));
+
+    recent->setCurrentItem(recent->topLevelItem(0));
+    dialog.cmdOpen->click();
+    QCOMPARE(bed.context.DocumentWindowCount, 1);
+    QCOMPARE(bed.frame->activeDocumentWindow()->SavedBeforePath, tree.path("page.htm"));
+    QCOMPARE(readBytes(bed.folder.filePath("Recent")), list);
+}
+
+void TestOpening::missingRecentIsCreatedByTheLoad()
+{
+    FrameTestBed bed;
+    frmOpen dialog(bed.context, bed.frame.get());
+    QCOMPARE(readBytes(bed.folder.filePath("Recent")), QByteArray());
+    QCOMPARE(dialog.panes->lRecent->topLevelItemCount(), 0);
+}
+
+void TestOpening::driveNotReady()
+{
+    FrameTestBed bed;
+    QTemporaryDir mountPoint;
+    OpenPanes panes(bed.context);
+    QTreeWidgetItem *computer = panes.tExisting->topLevelItem(0)->child(0);
+    auto *drive = new QTreeWidgetItem(computer, { "usb" });
+    drive->setData(0, Qt::UserRole, "DRIVE" + mountPoint.path());
+    for (int click = 0; click < 2; ++click) {
+        panes.tExisting_NodeClick(drive);
+        QCOMPARE(bed.prompts.messagesAsked.size(), click + 1);
+        QCOMPARE(bed.prompts.messagesAsked.last().text, QStringLiteral("Drive is not ready."));
+        QCOMPARE(drive->text(0), mountPoint.path());
+        QCOMPARE(OpenPanes::keyOf(drive), "DRIVE" + mountPoint.path());
+    }
+}
+
+void TestOpening::toolbarOpen()
+{
+    FrameTestBed bed;
+    PageTree tree;
+    bed.prompts.fileAnswers.enqueue(tree.path("page.htm"));
+    bed.frame->Toolbar_ButtonClick("Open");
+    QCOMPARE(bed.prompts.filesAsked.first().filter, QStringLiteral("Internet Documents (HTML)|*.htm;*.html"));
+    frmMain *window = bed.frame->activeDocumentWindow();
+    QVERIFY(window);
+    QCOMPARE(window->caption(), QStringLiteral("page.htm"));
+    QCOMPARE(window->SavedBeforePath, tree.path("page.htm"));
+    QCOMPARE(window->Saved, true);
+    QCOMPARE(window->SavedBefore, true);
+    QCOMPARE(readBytes(bed.folder.filePath("Recent")), ("page.htm\r\n" + tree.root.path() + "/\r\n").toUtf8());
+
+    // The next dialog starts from the file it last held; cancelling opens nothing.
+    bed.frame->Toolbar_ButtonClick("Open");
+    QCOMPARE(bed.prompts.filesAsked.last().initialName, tree.path("page.htm"));
+    QCOMPARE(bed.context.DocumentWindowCount, 1);
+}
+
+void TestOpening::unreadablePagesAreReported_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("dangling link") << "dangling.htm" << "";
+    QTest::newRow("folder") << "Sub" << "";
+    QTest::newRow("too large") << "huge.htm" << "too large";
+}
+
+void TestOpening::unreadablePagesAreReported()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    FrameTestBed bed;
+    PageTree tree;
+    QFile huge(tree.path("huge.htm"));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(101 * 1024 * 1024));
+    huge.close();
+    bed.prompts.fileAnswers.enqueue(tree.path(name));
+    QCOMPARE(OpenFromDialog(bed.context, true), nullptr);
+    QCOMPARE(bed.prompts.messagesAsked.size(), 1);
+    QVERIFY(bed.prompts.messagesAsked.first().text.contains(tree.path(name)));
+    QVERIFY(bed.prompts.messagesAsked.first().text.contains(reason));
+    QCOMPARE(bed.context.DocumentWindowCount, 0);
+}
+
+void TestOpening::encodingsAreShownAndKept_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("windows-1252") << QByteArray("<p>caf\xE9 \x80</p>") << QString::fromUtf8("<p>café €</p>");
+    QTest::newRow("utf-8 with bom") << QByteArray("\xEF\xBB\xBF<p>\xC3\xA9</p>") << QString::fromUtf8("<p>é</p>");
+    QTest::newRow("binary") << QByteArray("\x00\x01\xFF<", 4) << QString(QChar(0)) + QChar(1) + QString::fromUtf8("ÿ<");
+}
+
+void TestOpening::encodingsAreShownAndKept()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    FrameTestBed bed;
+    const QString path = bed.folder.filePath("page.htm");
+    writeBytes(path, bytes);
+    frmMain *window = openDocumentFile(bed.context, path);
+    QCOMPARE(window->editor()->Text(), text);
+    // Saved back unchanged, byte for byte.
+    window->Saved = false;
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(readBytes(path), bytes);
+}
+
+QTEST_MAIN(TestOpening)
+#include "tst_opening.moc"
