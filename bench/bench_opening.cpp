@@ -1,0 +1,130 @@
+// Listing a big folder in the Open dialog, and opening a big page, against bare Qt in the same run.
+#include "appcontext.h"
+#include "application.h"
+#include "benchsupport.h"
+#include "filesystemobject.h"
+#include "frmmain.h"
+#include "frmmdi.h"
+#include "openfile.h"
+#include "openpanes.h"
+#include "pagegenerator.h"
+#include "qtprompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextStream>
+#include <QTreeWidget>
+
+namespace {
+
+QTextStream out(stdout);
+
+double ms(const QElapsedTimer &timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void bigFolder(AppContext &context, const QString &folder)
+{
+    QDir dir(folder);
+    for (int i = 0; i < 10000; ++i) {
+        if (i % 10 == 0)
+            dir.mkdir(QStringLiteral("folder%1").arg(i));
+        else
+            QFile(dir.filePath(QStringLiteral("page%1.%2").arg(i).arg(i % 3 ? "htm" : "txt"))).open(QIODevice::WriteOnly);
+    }
+    OpenPanes panes(context);
+    panes.show();
+    auto *node = new QTreeWidgetItem(panes.tExisting->topLevelItem(0), { QStringLiteral("big") });
+    node->setData(0, Qt::UserRole, QStringLiteral("FOLDER") + folder);
+    QElapsedTimer timer;
+    timer.start();
+    panes.tExisting_NodeClick(node);
+    QCoreApplication::processEvents();
+    out << QStringLiteral("click on a folder of 10000 entries: %1 ms, %2 nodes listed (budget well under 1000 ms)\n")
+               .arg(ms(timer), 0, 'f', 1)
+               .arg(node->childCount());
+}
+
+void bigPage(AppContext &context, const QString &folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("big.htm"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(generatePage(5 * 1024 * 1024).toUtf8());
+    file.close();
+
+    QElapsedTimer timer;
+    timer.start();
+    QFile bareFile(path);
+    bareFile.open(QIODevice::ReadOnly);
+    const QString bareText = QString::fromUtf8(bareFile.readAll());
+    QPlainTextEdit bare;
+    bare.setPlainText(bareText);
+    bare.show();
+    QCoreApplication::processEvents();
+    const double bareMs = ms(timer);
+
+    QTextCharFormat blue;
+    blue.setForeground(Qt::blue);
+    QTextCursor cursor(bare.document());
+    cursor.beginEditBlock();
+    for (QTextBlock block = bare.document()->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        for (qsizetype open = text.indexOf(u'<'); open >= 0; open = text.indexOf(u'<', open + 1)) {
+            const qsizetype close = text.indexOf(u'>', open);
+            if (close < 0)
+                break;
+            cursor.setPosition(block.position() + int(open));
+            cursor.setPosition(block.position() + int(close) + 1, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(blue);
+        }
+    }
+    cursor.endEditBlock();
+    QCoreApplication::processEvents();
+    const double bareColoredMs = ms(timer);
+
+    timer.restart();
+    frmMain *window = openDocumentFile(context, path);
+    QCoreApplication::processEvents();
+    const double ourMs = ms(timer);
+    out << QStringLiteral("open a 5 MB page (read, decode, colouring, shown): %1 ms\n").arg(ourMs, 0, 'f', 1);
+    out << QStringLiteral("  bare read + setPlainText + shown: %1 ms, ratio %2\n")
+               .arg(bareMs, 0, 'f', 1)
+               .arg(ourMs / bareMs, 0, 'f', 2);
+    out << QStringLiteral("  bare, with one format per tag: %1 ms, ratio %2 (budget 2)\n")
+               .arg(bareColoredMs, 0, 'f', 1)
+               .arg(ourMs / bareColoredMs, 0, 'f', 2);
+    window->unload();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    prepareApplication(app);
+    QtPrompts prompts;
+    FileSystemObject fileSystem;
+    QTemporaryDir folder;
+    AppContext context(prompts, fileSystem, folder.path());
+    loadSettingsInto(context);
+    frmMDI frame(context);
+    frame.resize(1000, 750);
+    frame.show();
+    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&frame);
+    out << "platform " << QGuiApplication::platformName() << "\n";
+
+    QTemporaryDir big;
+    bigFolder(context, big.path());
+    bigPage(context, folder.path());
+    return 0;
+}
