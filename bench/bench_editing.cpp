@@ -1,20 +1,16 @@
 // Typing, colouring, Undo and Redo on big pages, each against a bare QPlainTextEdit in the same run.
-#include "appcontext.h"
 #include "application.h"
+#include "benchframe.h"
 #include "benchsupport.h"
-#include "filesystemobject.h"
 #include "frmmain.h"
-#include "frmmdi.h"
 #include "opendocumentwindow.h"
 #include "pagegenerator.h"
-#include "qtprompts.h"
 #include "richtextbox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextStream>
@@ -46,29 +42,6 @@ protected:
         return false;
     }
 };
-
-// One format call per tag in one edit block, the least any colouring of a fresh page does.
-void colorEveryTag(QPlainTextEdit &edit)
-{
-    QTextCharFormat blue;
-    blue.setForeground(Qt::blue);
-    QTextCursor cursor(edit.document());
-    cursor.beginEditBlock();
-    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
-        const QString text = block.text();
-        qsizetype open = text.indexOf(u'<');
-        while (open >= 0) {
-            const qsizetype close = text.indexOf(u'>', open);
-            if (close < 0)
-                break;
-            cursor.setPosition(block.position() + int(open));
-            cursor.setPosition(block.position() + int(close) + 1, QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(blue);
-            open = text.indexOf(u'<', close);
-        }
-    }
-    cursor.endEditBlock();
-}
 
 QPlainTextEdit *editOf(frmMain *window)
 {
@@ -185,28 +158,20 @@ struct Bench
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     prepareApplication(app);
-    QtPrompts prompts;
-    FileSystemObject fileSystem;
-    QTemporaryDir folder;
-    AppContext context(prompts, fileSystem, folder.path());
-    loadSettingsInto(context);
-    frmMDI frame(context);
-    frame.resize(1000, 750);
-    frame.show();
-    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&frame);
+    BenchFrame bench;
+    AppContext &context = bench.context;
     out << "platform " << QGuiApplication::platformName() << "\n";
 
     // Fonts and glyph caches load once per process, before anything is measured.
     OpenDocumentWindow(context, generatePage(20 * 1024), QStringLiteral("warm-up.htm"), false, QString())->unload();
     QCoreApplication::processEvents();
 
-    Bench bench { context };
+    Bench runs { context };
     for (const int bytes : { 100 * 1024, 1024 * 1024, 5 * 1024 * 1024 })
-        bench.run(bytes);
-    bench.memory(1024 * 1024);
+        runs.run(bytes);
+    runs.memory(1024 * 1024);
     return 0;
 }

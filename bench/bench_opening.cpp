@@ -1,14 +1,11 @@
 // Listing a big folder in the Open dialog, and opening a big page, against bare Qt in the same run.
-#include "appcontext.h"
 #include "application.h"
+#include "benchframe.h"
 #include "benchsupport.h"
-#include "filesystemobject.h"
 #include "frmmain.h"
-#include "frmmdi.h"
 #include "openfile.h"
 #include "openpanes.h"
 #include "pagegenerator.h"
-#include "qtprompts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
 #include <QTextStream>
 #include <QTreeWidget>
 
@@ -71,22 +67,7 @@ void bigPage(AppContext &context, const QString &folder)
     QCoreApplication::processEvents();
     const double bareMs = ms(timer);
 
-    QTextCharFormat blue;
-    blue.setForeground(Qt::blue);
-    QTextCursor cursor(bare.document());
-    cursor.beginEditBlock();
-    for (QTextBlock block = bare.document()->begin(); block.isValid(); block = block.next()) {
-        const QString text = block.text();
-        for (qsizetype open = text.indexOf(u'<'); open >= 0; open = text.indexOf(u'<', open + 1)) {
-            const qsizetype close = text.indexOf(u'>', open);
-            if (close < 0)
-                break;
-            cursor.setPosition(block.position() + int(open));
-            cursor.setPosition(block.position() + int(close) + 1, QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(blue);
-        }
-    }
-    cursor.endEditBlock();
+    colorEveryTag(bare);
     QCoreApplication::processEvents();
     const double bareColoredMs = ms(timer);
 
@@ -108,23 +89,14 @@ void bigPage(AppContext &context, const QString &folder)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     prepareApplication(app);
-    QtPrompts prompts;
-    FileSystemObject fileSystem;
-    QTemporaryDir folder;
-    AppContext context(prompts, fileSystem, folder.path());
-    loadSettingsInto(context);
-    frmMDI frame(context);
-    frame.resize(1000, 750);
-    frame.show();
-    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&frame);
+    BenchFrame bench;
     out << "platform " << QGuiApplication::platformName() << "\n";
 
     QTemporaryDir big;
-    bigFolder(context, big.path());
-    bigPage(context, folder.path());
+    bigFolder(bench.context, big.path());
+    bigPage(bench.context, bench.folder.path());
     return 0;
 }

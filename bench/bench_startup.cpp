@@ -1,6 +1,7 @@
 // Start-up to the frame shown, and a new blank page.
 #include "appcontext.h"
 #include "application.h"
+#include "benchframe.h"
 #include "benchsupport.h"
 #include "filesystemobject.h"
 #include "frmmdi.h"
@@ -14,8 +15,7 @@
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenWithoutDisplay();
     QElapsedTimer sinceStart;
     sinceStart.start();
     QApplication app(argc, argv);

@@ -1,7 +1,7 @@
 #include "frmmdi.h"
 
 #include "appcontext.h"
-#include "framemenus.h"
+#include "menubars.h"
 #include "frametoolbar.h"
 #include "frmexit.h"
 #include "frmopen.h"
@@ -62,7 +62,7 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     m_timer->setInterval(1);
     connect(m_timer, &QTimer::timeout, this, &frmMDI::Timer_Timer);
 
-    m_frameMenus = buildMenus(this, frameMenuDefinition(), [this](FrameCommand command) { runCommand(command); });
+    m_frameMenus = buildMenus(this, menuBarDefinition(MenuBarOf::Frame), [this](FrameCommand command) { runCommand(command); });
     showMenusOf(nullptr);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *subWindow) {
         showMenusOf(subWindow ? qobject_cast<frmMain *>(subWindow->widget()) : nullptr);

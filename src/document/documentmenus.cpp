@@ -1,37 +1,9 @@
 #include "documentmenus.h"
 
 #include "frmmain.h"
-#include "menubuilder.h"
+#include "menubars.h"
 
 #include <QMenu>
-
-namespace {
-
-QList<MenuDefinition> menuBarDefinition()
-{
-    using C = FrameCommand;
-    return {
-        { QObject::tr("&File"), QStringLiteral("mnuFile"),
-          { { QObject::tr("New"), C::NewDialog }, { QObject::tr("Open"), C::OpenDialog },
-            { QObject::tr("Close"), C::Close }, separator(), { QObject::tr("Save"), C::Save },
-            { QObject::tr("Save as.."), C::SaveAs }, separator(), { QObject::tr("Exit"), C::Exit } } },
-        { QObject::tr("&Edit"), QStringLiteral("mnuEdit"),
-          { { QObject::tr("Undo"), C::Undo }, { QObject::tr("Redo"), C::Redo }, separator(),
-            { QObject::tr("Cut"), C::Cut }, { QObject::tr("Copy"), C::Copy }, { QObject::tr("Paste"), C::Paste },
-            separator(), { QObject::tr("Select All"), C::SelectAll }, separator(),
-            { QObject::tr("Find"), C::Find } } },
-        { QObject::tr("&Window"), QStringLiteral("mnuWindow"),
-          { { QObject::tr("Cascade"), C::Cascade }, { QObject::tr("The window Horizontal"), C::TileHorizontally },
-            { QObject::tr("The window Vertical"), C::TileVertically }, separator(),
-            { QObject::tr("Go to window"), C::GoToWindow } } },
-        { QObject::tr("&Browser Control"), QStringLiteral("mnuBrowser"),
-          { { QObject::tr("Back"), C::Back }, { QObject::tr("Forward"), C::Forward }, separator(),
-            { QObject::tr("Stop"), C::Stop }, { QObject::tr("Refresh"), C::Refresh } } },
-        { QObject::tr("&Help"), QStringLiteral("mnuHelp"), { { QObject::tr("About"), C::About } } },
-    };
-}
-
-} // namespace
 
 DocumentMenus buildDocumentMenus(frmMain *window, FrameInterface &frame)
 {
@@ -53,7 +25,7 @@ DocumentMenus buildDocumentMenus(frmMain *window, FrameInterface &frame)
     };
 
     DocumentMenus menus;
-    menus.menuBar = buildMenus(window, menuBarDefinition(), runFromMenuBar);
+    menus.menuBar = buildMenus(window, menuBarDefinition(MenuBarOf::DocumentWindow), runFromMenuBar);
 
     menus.popup = new QMenu(QObject::tr("Menu Popup"), window);
     menus.popup->setObjectName(QStringLiteral("mnuRight"));

@@ -63,17 +63,6 @@ QString difference(const ReferenceText &seen, const ReferenceText &expected)
     return QString();
 }
 
-// Colours of line breaks are never seen; everything else must match.
-bool sameVisibleColors(const ReferenceText &a, const ReferenceText &b)
-{
-    if (a.text != b.text)
-        return false;
-    for (int i = 0; i < a.text.size(); ++i) {
-        if (a.text[i] != u'\n' && a.colors[i] != b.colors[i])
-            return false;
-    }
-    return true;
-}
 
 ReferenceText colorsOf(frmMain *window)
 {

@@ -76,3 +76,14 @@ void referenceColorTags(ReferenceText &box, int start, ReferenceColors colors)
             break;
     }
 }
+
+bool sameVisibleColors(const ReferenceText &a, const ReferenceText &b)
+{
+    if (a.text != b.text)
+        return false;
+    for (int i = 0; i < a.text.size(); ++i) {
+        if (a.text[i] != u'\n' && a.colors[i] != b.colors[i])
+            return false;
+    }
+    return true;
+}

@@ -20,3 +20,7 @@ struct ReferenceColors
 };
 
 void referenceColorTags(ReferenceText &box, int start, ReferenceColors colors);
+
+// Whether two states show the same: the same text, and the same colour on every character but line
+// breaks, whose colour is never seen.
+bool sameVisibleColors(const ReferenceText &a, const ReferenceText &b);

@@ -22,16 +22,6 @@ void type(frmMain *window, int position, const QString &text)
     QTest::keyClicks(editOf(window), text);
 }
 
-bool sameVisible(const ReferenceText &a, const ReferenceText &b)
-{
-    if (a.text != b.text)
-        return false;
-    for (int i = 0; i < a.text.size(); ++i) {
-        if (a.text[i] != u'\n' && a.colors[i] != b.colors[i])
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -198,7 +188,7 @@ void TestEditHistory::randomEditsUndoAndRedoMatchTheModel()
                 model.typeAt(position, randomText(1)[0]);
             else
                 model.replace(position, qMin(int(random.bounded(5)), length - position), randomText(int(random.bounded(4))));
-            QVERIFY2(sameVisible(model.editorState(), model.current()),
+            QVERIFY2(sameVisibleColors(model.editorState(), model.current()),
                      qPrintable(QStringLiteral("page %1 step %2 action %3").arg(page).arg(step).arg(action)));
             QCOMPARE(window->history().HistoryIndex(), model.historyIndex());
         }

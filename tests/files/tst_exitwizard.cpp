@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "documentcommands.h"
 #include "exitplan.h"
 #include "frametestbed.h"
@@ -21,18 +22,7 @@
 
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // A bed with two opened pages and two new ones, all changed, opened in the order b, a, New Page 1, 2.
 struct WizardBed : FrameTestBed

@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "filesystemobject.h"
 #include "textcodec.h"
 
@@ -12,18 +13,7 @@ Q_DECLARE_METATYPE(EncodedForm)
 
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "documentcommands.h"
 #include "frametestbed.h"
 #include "frmmain.h"
@@ -14,18 +15,7 @@
 
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 void typeAt(frmMain *window, int position, const QString &text)
 {

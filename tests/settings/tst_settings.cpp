@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "filesystemobject.h"
 #include "settingsfile.h"
 
@@ -12,18 +13,7 @@ namespace {
 const QByteArray DefaultFile = "True\r\nTrue\r\nTrue\r\nNew Page\r\nCourier New\r\n9\r\n16711680\r\n32768\r\n"
                                "False\r\n16777215\r\n0\r\nNONE\r\n";
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 SettingsLines linesOf(const QStringList &list)
 {
