@@ -9,11 +9,11 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
 
 void prepareApplication(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("Tagwright"));
-    app.setApplicationDisplayName(QStringLiteral("Tagwright"));
     app.setDesktopFileName(QStringLiteral("tagwright"));
     app.setWindowIcon(QIcon::fromTheme(QStringLiteral("tagwright"), QIcon(QStringLiteral(":/icons/tagwright.svg"))));
 }
@@ -34,6 +34,10 @@ int runTagwright(QApplication &app)
     frmMDI frame(context);
     // When the desktop session ends, the program closes without questions.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frame, [&frame] { frame.endProgram(); });
+    // Restored, the frame sits in the middle of the screen.
+    const QRect screen = frame.screen()->availableGeometry();
+    frame.resize(screen.size() * 3 / 4);
+    frame.move(screen.center() - frame.rect().center());
     frame.showMaximized();
     return app.exec();
 }

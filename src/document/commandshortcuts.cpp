@@ -2,13 +2,13 @@
 
 QList<QKeySequence> commandShortcuts(FrameCommand command)
 {
+    // Close has none of its own: the document window's Close key (Ctrl+W) is its window menu's, which
+    // goes through the close box and so through Close; a second one would make the key ambiguous.
     switch (command) {
     case FrameCommand::NewDialog:
         return { QKeySequence::New };
     case FrameCommand::OpenDialog:
         return { QKeySequence::Open };
-    case FrameCommand::Close:
-        return { QKeySequence(Qt::CTRL | Qt::Key_W) };
     case FrameCommand::Save:
         return { QKeySequence::Save };
     case FrameCommand::SaveAs:

@@ -5,6 +5,7 @@
 #include "openfile.h"
 #include "richtextbox.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -33,6 +34,7 @@ private slots:
     void newDocumentSavedThroughTheDialog();
     void newDocumentWhoseFileCannotBeWrittenStaysOpen();
     void missingRecentListAsksOnlyOnce();
+    void closeKeyAsksToo();
     void exitWithoutWindowsEndsAtOnce();
     void frameCloseBoxGoesThroughExit();
 };
@@ -134,6 +136,18 @@ void TestClosing::missingRecentListAsksOnlyOnce()
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
     QCOMPARE(openWindows(bed), 0);
     QVERIFY(QFile::exists(bed.folder.filePath("Recent")));
+}
+
+void TestClosing::closeKeyAsksToo()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    QTRY_VERIFY(QApplication::focusWidget());
+    bed.prompts.buttonAnswers.enqueue(QMessageBox::No);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Close);
+    QTRY_COMPARE(openWindows(bed), 0);
+    QCOMPARE(bed.prompts.messagesAsked.size(), 1);
+    Q_UNUSED(window);
 }
 
 void TestClosing::exitWithoutWindowsEndsAtOnce()
