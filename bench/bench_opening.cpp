@@ -19,7 +19,7 @@
 
 namespace {
 
-QTextStream out(stdout);
+QTextStream &out = benchOut();
 
 double ms(const QElapsedTimer &timer)
 {

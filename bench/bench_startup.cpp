@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
     });
 
-    QTextStream(stdout) << "platform " << QGuiApplication::platformName() << ", QApplication made in "
+    benchOut() << "platform " << QGuiApplication::platformName() << ", QApplication made in "
                         << QString::number(applicationMs, 'f', 2) << " ms\n";
     printRow(QStringLiteral("start-up to frame shown"), startup, QStringLiteral("500 ms"));
     printRow(QStringLiteral("new blank page"), newPage, QStringLiteral("30 ms"));

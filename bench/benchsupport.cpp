@@ -23,12 +23,19 @@ Timings measure(int runs, const std::function<void()> &step)
     return result;
 }
 
+QTextStream &benchOut()
+{
+    static QTextStream out(stdout);
+    return out;
+}
+
 void printRow(const QString &figure, const Timings &timings, const QString &budget)
 {
-    QTextStream(stdout) << QStringLiteral("%1  first %2 ms  median %3 ms  p99 %4 ms  (budget %5)\n")
+    benchOut() << QStringLiteral("%1  first %2 ms  median %3 ms  p99 %4 ms  (budget %5)\n")
                                .arg(figure, -34)
                                .arg(timings.first, 7, 'f', 2)
                                .arg(timings.median, 7, 'f', 2)
                                .arg(timings.p99, 7, 'f', 2)
-                               .arg(budget);
+                               .arg(budget)
+               << Qt::flush;
 }

@@ -12,6 +12,11 @@ struct Timings
     double first = 0;
 };
 
+class QTextStream;
+
+// Where every benchmark prints, in order.
+QTextStream &benchOut();
+
 // Runs the step the given number of times and returns its times in milliseconds.
 Timings measure(int runs, const std::function<void()> &step);
 void printRow(const QString &figure, const Timings &timings, const QString &budget);

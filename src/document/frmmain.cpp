@@ -110,8 +110,26 @@ void frmMain::RichTextBox_Change()
     if (!SuppressHistory)
         recordSnapshot();
     Saved = false;
-    if (!m_context.settings.DisableSyntaxHighlighting)
+    if (m_context.settings.DisableSyntaxHighlighting)
+        return;
+    if (m_coloringHeld)
+        m_coloringPending = true;
+    else
         colorAroundCaret();
+}
+
+void frmMain::holdColoring()
+{
+    m_coloringHeld = true;
+}
+
+void frmMain::releaseColoring()
+{
+    m_coloringHeld = false;
+    if (m_coloringPending) {
+        m_coloringPending = false;
+        colorAroundCaret();
+    }
 }
 
 void frmMain::recordSnapshot()

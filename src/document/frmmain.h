@@ -41,6 +41,12 @@ public:
     QMenu *popupMenu() const { return m_mnuRight; }
     const EditHistory &history() const { return m_EditHistory; }
 
+    // While held, the change handling leaves its colouring pass for later, and release runs it once.
+    // Opening a page sets the font of the whole text between its first two change handlings: done
+    // before the colours split the text into runs, that costs one format change instead of thousands.
+    void holdColoring();
+    void releaseColoring();
+
     // Counts the window among the open documents; its destruction uncounts it.
     void markCounted();
     // Closes the window at once, without the deferred close of the close box.
@@ -77,6 +83,8 @@ private:
     QMenu *m_mnuRight = nullptr;
     EditHistory m_EditHistory;
     bool SuppressHistory = false;
+    bool m_coloringHeld = false;
+    bool m_coloringPending = false;
     bool m_counted = false;
     bool m_unloading = false;
 };

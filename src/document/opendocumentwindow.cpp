@@ -37,11 +37,14 @@ frmMain *OpenDocumentWindow(AppContext &context, const QString &text, const QStr
 
     RichTextBox *editor = window->editor();
     editor->hide();
+    window->holdColoring();
     editor->setText(text);
     editor->setSelStart(0);
     editor->setSelLength(int(text.size()));
     editor->setSelFont(context.settings.DefaultFontName, context.settings.DefaultFontSize);
     editor->setSelLength(0);
+    // The pass of the text's change handling, with the same caret; the same colours as before the font.
+    window->releaseColoring();
 
     window->previewPane()->hide();
     window->editPane()->show();
