@@ -8,7 +8,6 @@
 #include "richtextbox.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -48,11 +47,6 @@ QPlainTextEdit *editOf(frmMain *window)
     return window->editor()->findChild<QPlainTextEdit *>();
 }
 
-double ms(QElapsedTimer &timer)
-{
-    return timer.nsecsElapsed() / 1e6;
-}
-
 struct Bench
 {
     AppContext &context;
@@ -62,28 +56,31 @@ struct Bench
         const QString page = generatePage(bytes);
         out << QStringLiteral("\n== page of %1 KB, %2 lines ==\n").arg(page.size() / 1024).arg(page.count(u'\n'));
 
-        // The first colouring of a freshly opened page.
-        QElapsedTimer timer;
-        timer.start();
-        QPlainTextEdit bare;
-        bare.setPlainText(page);
-        colorEveryTag(bare);
-        const double bareOpen = ms(timer);
+        // The first colouring of a freshly opened page; each figure the median of a few runs.
+        const int runs = bytes > 2 * 1024 * 1024 ? 3 : 7;
+        const Timings bareOpen = measure(runs, [&] {
+            QPlainTextEdit edit;
+            edit.setPlainText(page);
+            colorEveryTag(edit);
+        });
         // The window itself, menus and all, costs the same for any page; the pass is what grows.
-        timer.restart();
-        OpenDocumentWindow(context, QString(), QStringLiteral("empty.htm"), false, QString())->unload();
-        const double emptyOpen = ms(timer);
-        QCoreApplication::processEvents();
-        timer.restart();
-        frmMain *window = OpenDocumentWindow(context, page, QStringLiteral("bench.htm"), false, QString());
-        const double ourOpen = ms(timer);
+        const Timings emptyOpen = measure(runs, [&] {
+            OpenDocumentWindow(context, QString(), QStringLiteral("empty.htm"), false, QString())->unload();
+        });
+        const Timings ourOpen = measure(runs, [&] {
+            OpenDocumentWindow(context, page, QStringLiteral("bench.htm"), false, QString())->unload();
+        });
         QCoreApplication::processEvents();
         out << QStringLiteral("open with colouring: %1 ms (an empty page %2 ms); bare setPlainText + a format per "
                               "tag %3 ms; ratio of text and colouring %4 (budget 2)\n")
-                   .arg(ourOpen, 0, 'f', 1)
-                   .arg(emptyOpen, 0, 'f', 1)
-                   .arg(bareOpen, 0, 'f', 1)
-                   .arg((ourOpen - emptyOpen) / bareOpen, 0, 'f', 2);
+                   .arg(ourOpen.median, 0, 'f', 1)
+                   .arg(emptyOpen.median, 0, 'f', 1)
+                   .arg(bareOpen.median, 0, 'f', 1)
+                   .arg((ourOpen.median - emptyOpen.median) / bareOpen.median, 0, 'f', 2);
+        QPlainTextEdit bare;
+        bare.setPlainText(page);
+        frmMain *window = OpenDocumentWindow(context, page, QStringLiteral("bench.htm"), false, QString());
+        QCoreApplication::processEvents();
 
         // One typed character in the middle of the page, against the same key in a bare editor.
         bare.show();
