@@ -49,14 +49,8 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     connect(m_richTextBox, &RichTextBox::Change, this, &frmMain::RichTextBox_Change);
     connect(m_richTextBox, &RichTextBox::KeyDown, this, &frmMain::RichTextBox_KeyDown);
     connect(m_richTextBox, &RichTextBox::MouseDown, this, &frmMain::RichTextBox_MouseDown);
-    connect(m_richTextBox, &RichTextBox::KeyUp, this, [this] {
-        applyDefaultFont();
-        updateFrameView();
-    });
-    connect(m_richTextBox, &RichTextBox::MouseUp, this, [this] {
-        applyDefaultFont();
-        updateFrameView();
-    });
+    connect(m_richTextBox, &RichTextBox::KeyUp, this, &frmMain::RichTextBox_Released);
+    connect(m_richTextBox, &RichTextBox::MouseUp, this, &frmMain::RichTextBox_Released);
     connect(m_richTextBox, &RichTextBox::GotFocus, this, &frmMain::updateFrameView);
     connect(m_richTextBox, &RichTextBox::LostFocus, this, &frmMain::updateFrameView);
     connect(m_timer, &QTimer::timeout, this, &frmMain::Timer_Timer);
@@ -174,6 +168,12 @@ void frmMain::Redo()
 {
     if (const auto step = m_EditHistory.redo(m_richTextBox->textLength()))
         showSnapshot(*step);
+}
+
+void frmMain::RichTextBox_Released()
+{
+    applyDefaultFont();
+    updateFrameView();
 }
 
 void frmMain::applyDefaultFont()

@@ -70,6 +70,8 @@ private:
     void showPopupAt(const QPoint &globalPosition);
     void RichTextBox_KeyDown(int key);
     void RichTextBox_MouseDown(Qt::MouseButton button, const QPoint &globalPosition);
+    // After a key or mouse button is released: what is typed next takes the default font.
+    void RichTextBox_Released();
     void Timer_Timer();
     void updateFrameView();
 

@@ -108,7 +108,8 @@ RichTextBox::RichTextBox(QWidget *parent)
 
     connect(document, &QTextDocument::contentsChanged, this, &RichTextBox::onContentsChanged);
     connect(document, &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
-        m_changePending = !m_quiet;
+        if (!m_quiet)
+            m_changePending = true;
         emit rangeChanged(position, removed, added);
     });
     connect(m_edit, &SourceEdit::keyPressed, this, &RichTextBox::KeyDown);
