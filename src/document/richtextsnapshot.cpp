@@ -43,32 +43,34 @@ RichTextSnapshot::RichTextSnapshot(std::shared_ptr<FormatTable> formats)
 {
 }
 
-void RichTextSnapshot::appendRange(const Chunk &chunk, int from, int to, Chunk &out) const
+template<typename Visit>
+void RichTextSnapshot::forEachRun(const Chunk &chunk, int from, int to, Visit visit)
 {
-    out.text += QStringView(chunk.text).mid(from, to - from);
     int start = 0;
     for (const Run &run : chunk.runs) {
         const int a = qMax(from, start), b = qMin(to, start + run.length);
         if (a < b)
-            appendMerged<QList<Run>, Run>(out.runs, { b - a, run.format },
-                                          [](const Run &x, const Run &y) { return x.format == y.format; });
+            visit(b - a, run.format);
         start += run.length;
     }
+}
+
+void RichTextSnapshot::appendRange(const Chunk &chunk, int from, int to, Chunk &out) const
+{
+    out.text += QStringView(chunk.text).mid(from, to - from);
+    forEachRun(chunk, from, to, [&out](int length, quint32 format) {
+        appendMerged<QList<Run>, Run>(out.runs, { length, format },
+                                      [](const Run &x, const Run &y) { return x.format == y.format; });
+    });
 }
 
 void RichTextSnapshot::appendRange(const Chunk &chunk, int from, int to, RichText &out) const
 {
     out.text += QStringView(chunk.text).mid(from, to - from);
-    int start = 0;
-    for (const Run &run : chunk.runs) {
-        const int a = qMax(from, start), b = qMin(to, start + run.length);
-        if (a < b)
-            appendMerged<QList<FormatRun>, FormatRun>(out.runs, m_formats->format(run.format, b - a),
-                                                      [](const FormatRun &x, const FormatRun &y) {
-                                                          return x.sameFormat(y);
-                                                      });
-        start += run.length;
-    }
+    forEachRun(chunk, from, to, [this, &out](int length, quint32 format) {
+        appendMerged<QList<FormatRun>, FormatRun>(out.runs, m_formats->format(format, length),
+                                                  [](const FormatRun &x, const FormatRun &y) { return x.sameFormat(y); });
+    });
 }
 
 RichTextSnapshot RichTextSnapshot::replaced(int position, int removed, const RichText &content) const

@@ -61,6 +61,9 @@ private:
     using ChunkPointer = QExplicitlySharedDataPointer<const Chunk>;
 
     void appendRange(const Chunk &chunk, int from, int to, RichText &out) const;
+    // Calls visit(length, format) for each run's part inside [from, to) of the chunk.
+    template<typename Visit>
+    static void forEachRun(const Chunk &chunk, int from, int to, Visit visit);
     void appendRange(const Chunk &chunk, int from, int to, Chunk &out) const;
 
     std::shared_ptr<FormatTable> m_formats;
