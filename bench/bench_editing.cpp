@@ -97,6 +97,12 @@ struct Bench
                    .arg(ourKey.median / bareKey.median, 0, 'f', 2)
                    .arg(ourKey.p99 / bareKey.p99, 0, 'f', 2);
 
+        // At offset 0 every change colours the whole text.
+        window->editor()->setSelStart(0);
+        const Timings atStart = measure(20, [&] { QTest::keyClick(editOf(window), Qt::Key_Delete); });
+        printRow(QStringLiteral("Delete at offset 0, whole-text pass"), atStart, QStringLiteral("-"));
+        window->editor()->setSelStart(middle);
+
         const Timings undo = measure(100, [&] { window->Undo(); });
         const Timings redo = measure(100, [&] { window->Redo(); });
         printRow(QStringLiteral("Undo step"), undo, QStringLiteral("10 ms at 5 MB"));
