@@ -37,6 +37,7 @@ private slots:
     void saveWritesOnlyWhenChanged();
     void saveRecreatesADeletedFile();
     void failedSaveTellsTheUserAndKeepsTheDocumentUnsaved();
+    void readOnlyFileIsNotReplaced();
     void fullDiskKeepsTheOldFileWhole();
     void savingKeepsTheFileItsKind_data();
     void savingKeepsTheFileItsKind();
@@ -162,6 +163,29 @@ void TestSaving::failedSaveTellsTheUserAndKeepsTheDocumentUnsaved()
     QCOMPARE(window->caption(), QStringLiteral("page.htm"));
     QCOMPARE(window->SavedBeforePath, path);
     QCOMPARE(readBytes(bed.folder.filePath("Recent")), QByteArray());
+}
+
+void TestSaving::readOnlyFileIsNotReplaced()
+{
+    FrameTestBed bed;
+    const QString path = bed.folder.filePath("locked.htm");
+    writeBytes(path, "<p>kept</p>");
+    frmMain *window = openDocumentFile(bed.context, path);
+    // Permissions do not hold the root user back; an immutable file holds everyone.
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    const bool immutable = QProcess::execute("chattr", { "+i", path }) == 0;
+    const auto release = qScopeGuard([&] {
+        if (immutable)
+            QProcess::execute("chattr", { "-i", path });
+    });
+    if (!immutable && QFileInfo(path).isWritable())
+        QSKIP("the file cannot be made read-only for this user");
+    typeAt(window, 0, "x");
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(window->Saved, false);
+    QCOMPARE(bed.prompts.messagesAsked.size(), 1);
+    QVERIFY(bed.prompts.messagesAsked.first().text.contains(path));
+    QCOMPARE(readBytes(path), QByteArray("<p>kept</p>"));
 }
 
 void TestSaving::fullDiskKeepsTheOldFileWhole()
