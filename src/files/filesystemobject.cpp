@@ -105,7 +105,9 @@ std::optional<FolderListing> FileSystemObject::GetFolder(const QString &path) co
     if (!dir.exists() || !dir.isReadable())
         return std::nullopt;
     FolderListing listing { dir.dirName(), QDir::toNativeSeparators(dir.absolutePath()), {}, {} };
-    const auto entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::NoSort);
+    // Hidden entries and dangling links are left out.
+    const auto entries = dir.entryInfoList(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot,
+                                           QDir::Name | QDir::IgnoreCase | QDir::DirsFirst);
     for (const QFileInfo &entry : entries) {
         FileEntry item { entry.fileName(), QDir::toNativeSeparators(entry.absoluteFilePath()) };
         (entry.isDir() ? listing.SubFolders : listing.Files).append(item);

@@ -55,6 +55,7 @@ public:
 
     // A private folder of this user (mode 0700), without a trailing separator.
     QString GetSpecialFolder(SpecialFolder folder) const;
+    // Sub-folders and files, each sorted by name regardless of case; nothing when it cannot be read.
     std::optional<FolderListing> GetFolder(const QString &path) const;
     // The mounted file systems that hold files, the root first; not the system's memory and device ones.
     QList<Drive> Drives() const;

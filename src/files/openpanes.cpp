@@ -170,15 +170,14 @@ void OpenPanes::addDrives()
 
 void OpenPanes::listFolder(QTreeWidgetItem *node, const QString &folder)
 {
-    // Sorted by name, folders first; hidden entries are left out. A folder that cannot be read lists nothing.
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot,
-                                                             QDir::Name | QDir::IgnoreCase | QDir::DirsFirst);
-    for (const QFileInfo &entry : entries) {
-        const QString path = QDir::toNativeSeparators(entry.absoluteFilePath());
-        if (entry.isDir())
-            addNode(node, FolderKey + path, entry.fileName(), m_icons.icon(QAbstractFileIconProvider::Folder));
-        else if (isPageName(entry.fileName()))
-            addNode(node, FileKey + path, entry.fileName(), m_icons.icon(entry));
+    // Folders first, then the pages; a folder that cannot be read lists nothing.
+    if (const auto listing = m_context.fileSystem.GetFolder(folder)) {
+        for (const FileEntry &sub : listing->SubFolders)
+            addNode(node, FolderKey + sub.Path, sub.Name, m_icons.icon(QAbstractFileIconProvider::Folder));
+        for (const FileEntry &file : listing->Files) {
+            if (isPageName(file.Name))
+                addNode(node, FileKey + file.Path, file.Name, m_icons.icon(QFileInfo(file.Path)));
+        }
     }
     node->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
 }
