@@ -9,8 +9,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 FrameCommands::FrameCommands(AppContext &context)
     : m_context(context)
@@ -19,9 +17,7 @@ FrameCommands::FrameCommands(AppContext &context)
 
 frmMain *FrameCommands::activeWindow() const
 {
-    // The current window stays known while the frame itself is inactive, unlike the active one.
-    const QMdiSubWindow *subWindow = m_context.frame->documentArea()->currentSubWindow();
-    return subWindow ? qobject_cast<frmMain *>(subWindow->widget()) : nullptr;
+    return m_context.frame->activeDocumentWindow();
 }
 
 void FrameCommands::newBlankPage()

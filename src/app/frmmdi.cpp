@@ -90,6 +90,7 @@ void frmMDI::MDIForm_Load()
 
 frmMain *frmMDI::activeDocumentWindow() const
 {
+    // The current window, unlike the active one, stays known while the frame itself is inactive.
     const QMdiSubWindow *subWindow = m_mdiArea->currentSubWindow();
     return subWindow ? qobject_cast<frmMain *>(subWindow->widget()) : nullptr;
 }

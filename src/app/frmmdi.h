@@ -31,7 +31,7 @@ public:
     void runCommand(FrameCommand command) override;
 
     PreviewButtonMode previewButtonMode() const { return m_previewButtonMode; }
-    frmMain *activeDocumentWindow() const;
+    frmMain *activeDocumentWindow() const override;
     StatusArea *statusArea() const { return m_picStatus; }
     QToolBar *toolbar() const { return m_toolbar; }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QMdiArea;
+class frmMain;
 
 // The commands a document window's menus hand to the frame; each runs the frame's own operation.
 enum class FrameCommand {
@@ -44,6 +45,8 @@ public:
     virtual ~FrameInterface() = default;
 
     virtual QMdiArea *documentArea() const = 0;
+    // The window commands act on; it stays known while the frame itself is inactive.
+    virtual frmMain *activeDocumentWindow() const = 0;
     virtual void UpdateView() = 0;
     virtual void setPreviewButtonMode(PreviewButtonMode mode) = 0;
     virtual void mnuclose_Click() = 0;
