@@ -2,6 +2,7 @@
 
 #include "appcontext.h"
 #include "filesystemobject.h"
+#include "fixedtexts.h"
 #include "frmmdi.h"
 #include "programfolder.h"
 #include "qtprompts.h"
@@ -13,7 +14,7 @@
 
 void prepareApplication(QApplication &app)
 {
-    app.setApplicationName(QStringLiteral("Tagwright"));
+    app.setApplicationName(FixedTexts::ApplicationTitle);
     app.setDesktopFileName(QStringLiteral("tagwright"));
     app.setWindowIcon(QIcon::fromTheme(QStringLiteral("tagwright"), QIcon(QStringLiteral(":/icons/tagwright.svg"))));
 }

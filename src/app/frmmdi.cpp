@@ -1,12 +1,13 @@
 #include "frmmdi.h"
 
 #include "appcontext.h"
-#include "menubars.h"
+#include "fixedtexts.h"
 #include "frametoolbar.h"
 #include "frmexit.h"
-#include "frmopen.h"
-#include "openfromdialog.h"
 #include "frmmain.h"
+#include "frmopen.h"
+#include "menubars.h"
+#include "openfromdialog.h"
 #include "statusarea.h"
 #include "twips.h"
 
@@ -19,12 +20,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-
-namespace {
-
-const QString ApplicationTitle = QStringLiteral("Tagwright");
-
-} // namespace
 
 frmMDI::frmMDI(AppContext &context, QWidget *parent)
     : QMainWindow(parent)
@@ -85,7 +80,7 @@ void frmMDI::MDIForm_Load()
 {
     m_picStatus->pStatus()->hide();
     m_picStatus->txtStatus()->setText(tr("Done"));
-    setWindowTitle(ApplicationTitle);
+    setWindowTitle(FixedTexts::ApplicationTitle);
 }
 
 frmMain *frmMDI::activeDocumentWindow() const

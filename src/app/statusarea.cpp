@@ -1,5 +1,6 @@
 #include "statusarea.h"
 
+#include "fixedtexts.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ StatusArea::StatusArea(QWidget *parent)
     const int iconSide = twipsToPixelsX(this, 240);
     m_picture->setPixmap(QApplication::windowIcon().pixmap(iconSide, iconSide));
     m_picture->setFixedSize(iconSide, iconSide);
-    m_picture->setAccessibleName(tr("Tagwright"));
+    m_picture->setAccessibleName(FixedTexts::ApplicationTitle);
 
     m_txtStatus->setReadOnly(true);
     m_txtStatus->setFrame(false);

@@ -3,6 +3,7 @@
 #include "appcontext.h"
 #include "documentfile.h"
 #include "filesystemobject.h"
+#include "fixedtexts.h"
 #include "frameinterface.h"
 #include "frmmain.h"
 #include "prompts.h"
@@ -10,14 +11,6 @@
 #include "richtextbox.h"
 
 #include <QMdiArea>
-
-const QString PageFileFilter = QStringLiteral("Internet Documents (HTML)|*.htm;*.html");
-
-namespace {
-
-const QString ApplicationTitle = QStringLiteral("Tagwright");
-
-} // namespace
 
 DocumentCommands::DocumentCommands(AppContext &context)
     : m_context(context)
@@ -37,7 +30,7 @@ QWidget *DocumentCommands::dialogParent() const
 void DocumentCommands::reportWriteFailure(const QString &path, const QString &reason)
 {
     Prompts::Message message;
-    message.title = ApplicationTitle;
+    message.title = FixedTexts::ApplicationTitle;
     message.text = QObject::tr("The document could not be saved to %1.\n\n%2").arg(path, reason);
     message.icon = QMessageBox::Warning;
     m_context.prompts.message(dialogParent(), message);
@@ -60,7 +53,7 @@ QString DocumentCommands::askForFile(frmMain *window)
     // A document that has a file starts the dialog in its folder.
     if (window->SavedBefore)
         initialName = window->SavedBeforePath;
-    const QString path = m_context.prompts.saveFileName(dialogParent(), initialName, PageFileFilter);
+    const QString path = m_context.prompts.saveFileName(dialogParent(), initialName, FixedTexts::PageFileFilter);
     if (!path.isEmpty())
         m_context.lastDialogFileName = path;
     return path;
@@ -118,7 +111,7 @@ void DocumentCommands::Close(frmMain *window)
     Prompts::Message question;
     question.text = QStringLiteral("Do you want to save the changes you made to ") + window->caption()
         + QStringLiteral(" ?");
-    question.title = ApplicationTitle;
+    question.title = FixedTexts::ApplicationTitle;
     question.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     question.defaultButton = QMessageBox::Yes;
     question.icon = QMessageBox::Question;

@@ -32,6 +32,3 @@ private:
 
     AppContext &m_context;
 };
-
-// The filter of every dialog that saves or opens pages.
-extern const QString PageFileFilter;

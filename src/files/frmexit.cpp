@@ -3,6 +3,7 @@
 #include "appcontext.h"
 #include "documentcommands.h"
 #include "exitplan.h"
+#include "fixedtexts.h"
 #include "frmmain.h"
 #include "prompts.h"
 #include "twips.h"
@@ -208,7 +209,7 @@ std::optional<frmExit::Outcome> frmExit::actOnExitMode()
         return Outcome::EndProgram;
     // What could not be written stays open, and the program with it.
     Prompts::Message message;
-    message.title = QStringLiteral("Tagwright");
+    message.title = FixedTexts::ApplicationTitle;
     message.text = tr("These documents could not be saved, so Tagwright keeps running:\n\n%1").arg(failed.join(u'\n'));
     message.icon = QMessageBox::Warning;
     m_context.prompts.message(parentWidget(), message);
@@ -323,7 +324,7 @@ void frmExit::cmdOK_Click()
 {
     if (!m_current)
         return;
-    const QString path = m_context.prompts.saveFileName(this, m_current->caption(), PageFileFilter);
+    const QString path = m_context.prompts.saveFileName(this, m_current->caption(), FixedTexts::PageFileFilter);
     if (path.isEmpty()) {
         reject();
         return;

@@ -4,6 +4,7 @@
 #include "documentcommands.h"
 #include "documentfile.h"
 #include "filesystemobject.h"
+#include "fixedtexts.h"
 #include "frameinterface.h"
 #include "openfile.h"
 #include "prompts.h"
@@ -15,7 +16,7 @@ frmMain *OpenFromDialog(AppContext &context, bool ShowDialog)
 {
     QWidget *parent = context.frame ? context.frame->documentArea()->window() : nullptr;
     if (ShowDialog) {
-        const QString path = context.prompts.openFileName(parent, context.lastDialogFileName, PageFileFilter);
+        const QString path = context.prompts.openFileName(parent, context.lastDialogFileName, FixedTexts::PageFileFilter);
         if (path.isEmpty())
             return nullptr;
         context.lastDialogFileName = path;
@@ -25,7 +26,7 @@ frmMain *OpenFromDialog(AppContext &context, bool ShowDialog)
     const auto file = readDocumentFile(context.fileSystem, path, &error);
     if (!file || !context.fileSystem.GetFile(path)) {
         Prompts::Message message;
-        message.title = QStringLiteral("Tagwright");
+        message.title = FixedTexts::ApplicationTitle;
         message.text = QObject::tr("The page %1 cannot be opened.\n\n%2").arg(path, error);
         message.icon = QMessageBox::Warning;
         context.prompts.message(parent, message);

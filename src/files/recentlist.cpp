@@ -1,12 +1,12 @@
 #include "recentlist.h"
 
 #include "filesystemobject.h"
+#include "fixedtexts.h"
 
 #include <QDir>
 
 namespace {
 
-constexpr int HiddenAndSystem = 6;
 const QString TemporaryCopyName = QStringLiteral("tmpRecent.Quillon");
 
 } // namespace
@@ -24,7 +24,7 @@ RecentList::Ensured RecentList::EnsureRecentFile() const
     auto stream = m_fileSystem.CreateTextFile(m_path);
     if (!stream || !stream->Close())
         return Ensured::Unavailable;
-    m_fileSystem.SetAttributes(m_path, HiddenAndSystem);
+    m_fileSystem.SetAttributes(m_path, HiddenAndSystemAttributes);
     return Ensured::Created;
 }
 

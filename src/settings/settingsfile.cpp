@@ -1,13 +1,13 @@
 #include "settingsfile.h"
 
 #include "filesystemobject.h"
+#include "fixedtexts.h"
 
 #include <QDir>
 #include <QStringList>
 
 namespace {
 
-constexpr int HiddenAndSystem = 6;
 
 } // namespace
 
@@ -43,7 +43,7 @@ bool SettingsFile::WriteDefaultSettingsFile() const
 {
     if (!writeLines(SettingsStore().toLines(), true))
         return false;
-    m_fileSystem.SetAttributes(m_path, HiddenAndSystem);
+    m_fileSystem.SetAttributes(m_path, HiddenAndSystemAttributes);
     return true;
 }
 
