@@ -6,6 +6,7 @@
 #include "openfile.h"
 #include "openpanes.h"
 #include "pagegenerator.h"
+#include "richtextbox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -71,10 +72,12 @@ void bigPage(AppContext &context, const QString &folder)
     QCoreApplication::processEvents();
     const double bareColoredMs = ms(timer);
 
+    const double residentBefore = residentMegabytes();
     timer.restart();
     frmMain *window = openDocumentFile(context, path);
     QCoreApplication::processEvents();
     const double ourMs = ms(timer);
+    const double residentOpen = residentMegabytes();
     out << QStringLiteral("open a 5 MB page (read, decode, colouring, shown): %1 ms\n").arg(ourMs, 0, 'f', 1);
     out << QStringLiteral("  bare read + setPlainText + shown: %1 ms, ratio %2\n")
                .arg(bareMs, 0, 'f', 1)
@@ -82,6 +85,17 @@ void bigPage(AppContext &context, const QString &folder)
     out << QStringLiteral("  bare, with one format per tag: %1 ms, ratio %2 (budget 2)\n")
                .arg(bareColoredMs, 0, 'f', 1)
                .arg(ourMs / bareColoredMs, 0, 'f', 2);
+    // Select All and the key release that follows it, which gives the selection the default font.
+    auto *edit = window->editor()->findChild<QPlainTextEdit *>();
+    const Timings selectAll = measure(10, [&] {
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    });
+    printRow(QStringLiteral("Select All on the 5 MB page"), selectAll, QStringLiteral("well under 100 ms"));
+    out << QStringLiteral("memory: %1 MB before opening, %2 MB with the 5 MB page open, %3 MB after ten Select All\n")
+               .arg(residentBefore, 0, 'f', 0)
+               .arg(residentOpen, 0, 'f', 0)
+               .arg(residentMegabytes(), 0, 'f', 0);
     window->unload();
 }
 

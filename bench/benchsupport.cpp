@@ -1,6 +1,7 @@
 #include "benchsupport.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -38,4 +39,14 @@ void printRow(const QString &figure, const Timings &timings, const QString &budg
                                .arg(timings.p99, 7, 'f', 2)
                                .arg(budget)
                << Qt::flush;
+}
+
+double residentMegabytes()
+{
+    // The second field of statm is the resident size in pages.
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024 * 1024) : 0;
 }

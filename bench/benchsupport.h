@@ -19,4 +19,7 @@ QTextStream &benchOut();
 
 // Runs the step the given number of times and returns its times in milliseconds.
 Timings measure(int runs, const std::function<void()> &step);
+// The process's resident memory now, in megabytes.
+double residentMegabytes();
+
 void printRow(const QString &figure, const Timings &timings, const QString &budget);

@@ -35,6 +35,8 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     setObjectName(QStringLiteral("frmMDI"));
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
     m_mdiArea->setAccessibleName(tr("Documents"));
+    // Closing a window activates the one used before it.
+    m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_mdiArea);
 
     m_toolbar->setObjectName(QStringLiteral("Toolbar"));

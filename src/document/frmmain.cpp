@@ -48,6 +48,19 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
             [this](int position, int removed, int added) { m_EditHistory.noteChange(position, removed, added); });
     connect(m_richTextBox, &RichTextBox::Change, this, &frmMain::RichTextBox_Change);
     connect(m_richTextBox, &RichTextBox::KeyDown, this, &frmMain::RichTextBox_KeyDown);
+    connect(m_richTextBox, &RichTextBox::ClipboardKey, this, [this](SourceEdit::ClipboardKey key) {
+        switch (key) {
+        case SourceEdit::ClipboardKey::Cut:
+            windowCut();
+            break;
+        case SourceEdit::ClipboardKey::Copy:
+            windowCopy();
+            break;
+        case SourceEdit::ClipboardKey::Paste:
+            windowPaste();
+            break;
+        }
+    });
     connect(m_richTextBox, &RichTextBox::MouseDown, this, &frmMain::RichTextBox_MouseDown);
     connect(m_richTextBox, &RichTextBox::KeyUp, this, &frmMain::RichTextBox_Released);
     connect(m_richTextBox, &RichTextBox::MouseUp, this, &frmMain::RichTextBox_Released);
@@ -135,8 +148,9 @@ void frmMain::recordSnapshot()
 
 void frmMain::colorAroundCaret()
 {
-    // Colours change in place; the selection is never moved, so it stays as the user left it.
-    const int start = FirstLoad ? 0 : m_richTextBox->SelStart();
+    // Colours change in place; the selection is never moved, so it stays as the user left it. Undo and
+    // Redo put back a whole snapshot, whose pass is the whole text's, as is a new window's.
+    const int start = FirstLoad || SuppressHistory ? 0 : m_richTextBox->SelStart();
     const TagColors colors { m_context.settings.TagsColor, m_context.settings.CommentsColor };
     if (start == 0) {
         // The whole text is read anyway; one copy of it is quicker than reading it line by line.

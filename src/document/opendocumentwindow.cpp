@@ -20,6 +20,8 @@ frmMain *OpenDocumentWindow(AppContext &context, const QString &text, const QStr
     window->setCaption(caption);
     QMdiSubWindow *subWindow = area->addSubWindow(window);
     subWindow->setObjectName(QStringLiteral("frmMainSubWindow"));
+    // Restored for the first time, a window takes the size a cascade gives it, not its tiny least size.
+    subWindow->resize(area->size() * 2 / 3);
     if (previousMaximized || context.DocumentWindowCount == 0)
         subWindow->showMaximized();
     else

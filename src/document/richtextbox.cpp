@@ -72,6 +72,26 @@ private:
     QList<FormatRun> m_runs;
 };
 
+// Visits the fragments that reach into [from, to), in order, with their whole extent and format.
+// Positions are counted along the walk: asking a block or fragment for its own is a tree search.
+template<typename Visit>
+void forEachFragment(const QTextDocument *document, int from, int to, Visit visit)
+{
+    FormatCache formats;
+    QTextBlock block = document->findBlock(from);
+    for (int blockStart = block.position(); block.isValid() && blockStart < to; block = block.next()) {
+        int pieceStart = blockStart;
+        for (auto it = block.begin(); !it.atEnd() && pieceStart < to; ++it) {
+            const QTextFragment piece = it.fragment();
+            const int pieceEnd = pieceStart + piece.length();
+            if (pieceEnd > from)
+                visit(pieceStart, pieceEnd, formats.of(piece));
+            pieceStart = pieceEnd;
+        }
+        blockStart += block.length();
+    }
+}
+
 void appendRun(QList<FormatRun> &runs, const FormatRun &format, int length)
 {
     if (!runs.isEmpty() && runs.last().sameFormat(format)) {
@@ -89,6 +109,8 @@ RichTextBox::RichTextBox(QWidget *parent)
     , m_edit(new SourceEdit(this))
 {
     auto *document = new QTextDocument(m_edit);
+    // The window keeps its own history; the document's would record every edit and format change again.
+    document->setUndoRedoEnabled(false);
     m_layout = new ColorOnlyLayout(document);
     document->setDocumentLayout(m_layout);
     m_edit->setDocument(document);
@@ -113,6 +135,7 @@ RichTextBox::RichTextBox(QWidget *parent)
         emit rangeChanged(position, removed, added);
     });
     connect(m_edit, &SourceEdit::keyPressed, this, &RichTextBox::KeyDown);
+    connect(m_edit, &SourceEdit::clipboardKeyPressed, this, &RichTextBox::ClipboardKey);
     connect(m_edit, &SourceEdit::keyReleased, this, &RichTextBox::KeyUp);
     connect(m_edit, &SourceEdit::mousePressed, this, &RichTextBox::MouseDown);
     connect(m_edit, &SourceEdit::mouseReleased, this, &RichTextBox::MouseUp);
@@ -252,26 +275,17 @@ void RichTextBox::applyColorSpans(const QList<ColorSpan> &spans)
         else
             changes.append({ start, end - start, color });
     };
-    FormatCache formats;
-    const int lastEnd = spans.last().start + spans.last().length;
     qsizetype first = 0;
-    QTextBlock block = document()->findBlock(spans.first().start);
-    for (int blockStart = block.position(); block.isValid() && blockStart < lastEnd; block = block.next()) {
-        int pieceStart = blockStart;
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment piece = it.fragment();
-            const int pieceEnd = pieceStart + piece.length();
-            while (first < spans.size() && spans[first].start + spans[first].length <= pieceStart)
-                ++first;
-            for (qsizetype k = first; k < spans.size() && spans[k].start < pieceEnd; ++k) {
-                if (formats.of(piece).color != spans[k].color)
-                    addChange(qMax(spans[k].start, pieceStart), qMin(spans[k].start + spans[k].length, pieceEnd),
-                              spans[k].color);
-            }
-            pieceStart = pieceEnd;
-        }
-        blockStart += block.length();
-    }
+    forEachFragment(document(), spans.first().start, spans.last().start + spans.last().length,
+                    [&](int pieceStart, int pieceEnd, const FormatRun &format) {
+                        while (first < spans.size() && spans[first].start + spans[first].length <= pieceStart)
+                            ++first;
+                        for (qsizetype k = first; k < spans.size() && spans[k].start < pieceEnd; ++k) {
+                            if (format.color != spans[k].color)
+                                addChange(qMax(spans[k].start, pieceStart),
+                                          qMin(spans[k].start + spans[k].length, pieceEnd), spans[k].color);
+                        }
+                    });
     if (changes.isEmpty())
         return;
 
@@ -366,7 +380,36 @@ void RichTextBox::setSelFont(const QString &name, qint16 size)
     format.setFontFamilies({ name });
     if (size > 0)
         format.setFontPointSize(size);
-    mergeSelectionFormat(format);
+    const QTextCursor selection = m_edit->textCursor();
+    if (!selection.hasSelection()) {
+        mergeSelectionFormat(format);
+        return;
+    }
+    // Only where the font differs: a selection already in it, such as all of a page after Select All,
+    // costs one walk instead of a new format for every character and a layout of the whole text.
+    QList<std::pair<int, int>> differing;
+    forEachFragment(document(), selection.selectionStart(), selection.selectionEnd(),
+                    [&](int start, int end, const FormatRun &run) {
+                        if (run.fontName == name && (size <= 0 || run.fontSize == size))
+                            return;
+                        start = qMax(start, selection.selectionStart());
+                        end = qMin(end, selection.selectionEnd());
+                        if (!differing.isEmpty() && differing.last().second == start)
+                            differing.last().second = end;
+                        else
+                            differing.append({ start, end });
+                    });
+    if (differing.isEmpty())
+        return;
+    QScopedValueRollback quiet(m_quiet, true);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (const auto &[start, end] : differing) {
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(format);
+    }
+    cursor.endEditBlock();
 }
 
 int RichTextBox::Find(const QString &text, int start, int end, int options)

@@ -4,10 +4,10 @@
 
 #include "documenttextsource.h"
 #include "richtextformat.h"
+#include "sourceedit.h"
 #include "tagcoloring.h"
 
 class ColorOnlyLayout;
-class SourceEdit;
 class QTextCharFormat;
 class QTextDocument;
 
@@ -63,6 +63,8 @@ signals:
     void GotFocus();
     void LostFocus();
     void KeyDown(int key);
+    // Cut, Copy or Paste from the keyboard, left to the window's own commands.
+    void ClipboardKey(SourceEdit::ClipboardKey key);
     void KeyUp(int key);
     void MouseDown(Qt::MouseButton button, QPoint globalPosition);
     void MouseUp(Qt::MouseButton button);

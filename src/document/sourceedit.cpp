@@ -1,13 +1,31 @@
 #include "sourceedit.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+
+#include <optional>
+
+namespace {
+
+std::optional<SourceEdit::ClipboardKey> clipboardKeyOf(const QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cut))
+        return SourceEdit::ClipboardKey::Cut;
+    if (event->matches(QKeySequence::Copy))
+        return SourceEdit::ClipboardKey::Copy;
+    if (event->matches(QKeySequence::Paste))
+        return SourceEdit::ClipboardKey::Paste;
+    return std::nullopt;
+}
+
+} // namespace
 
 SourceEdit::SourceEdit(QWidget *parent)
     : QPlainTextEdit(parent)
 {
-    // The window keeps its own history; the document's would only duplicate it.
-    setUndoRedoEnabled(false);
     setLineWrapMode(QPlainTextEdit::NoWrap);
 }
 
@@ -28,6 +46,13 @@ bool SourceEdit::event(QEvent *event)
 void SourceEdit::keyPressEvent(QKeyEvent *event)
 {
     emit keyPressed(event->key());
+    // Qt's own paste reads the clipboard's data objects, which crash when no program owns the clipboard,
+    // and its copy turns no-break spaces into spaces: the owner's commands do neither.
+    if (const auto clipboardKey = clipboardKeyOf(event)) {
+        emit clipboardKeyPressed(*clipboardKey);
+        event->accept();
+        return;
+    }
     if ((event->matches(QKeySequence::InsertParagraphSeparator) || event->matches(QKeySequence::InsertLineSeparator))
         && !isReadOnly()) {
         // A line break is one plain insertion, of a page's own kind: Qt's handling may first give an empty
@@ -49,11 +74,35 @@ void SourceEdit::keyReleaseEvent(QKeyEvent *event)
 void SourceEdit::mousePressEvent(QMouseEvent *event)
 {
     emit mousePressed(event->button(), event->globalPosition().toPoint());
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
     QPlainTextEdit::mousePressEvent(event);
+}
+
+void SourceEdit::pasteSelectionAt(const QPoint &position)
+{
+    const QClipboard *clipboard = QApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        return;
+    const QString text = clipboard->text(QClipboard::Selection);
+    if (text.isEmpty())
+        return;
+    QTextCursor cursor = cursorForPosition(position);
+    cursor.insertText(text);
+    setTextCursor(cursor);
 }
 
 void SourceEdit::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::MiddleButton && !isReadOnly()) {
+        // The desktop's middle-click paste of the selection, as plain text.
+        pasteSelectionAt(event->position().toPoint());
+        event->accept();
+        emit mouseReleased(event->button());
+        return;
+    }
     QPlainTextEdit::mouseReleaseEvent(event);
     emit mouseReleased(event->button());
 }
@@ -74,4 +123,19 @@ void SourceEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     // The owner opens its own popup from the mouse press and the menu key.
     event->accept();
+}
+
+bool SourceEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source && source->hasText();
+}
+
+void SourceEdit::insertFromMimeData(const QMimeData *source)
+{
+    // A drop brings plain text only; the page's own colours come from its colouring pass.
+    if (!source || !source->hasText())
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.insertText(source->text());
+    setTextCursor(cursor);
 }

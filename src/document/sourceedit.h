@@ -3,7 +3,8 @@
 #include <QPlainTextEdit>
 
 // The plain-text editor inside the rich-text control. It reports raw key, mouse and focus events,
-// leaves the context menu to its owner, and lets Undo and Redo reach the window's own history.
+// leaves the context menu to its owner, lets Undo and Redo reach the window's own history, and hands
+// the clipboard keys to its owner, so that every route copies and pastes the same characters.
 class SourceEdit final : public QPlainTextEdit
 {
     Q_OBJECT
@@ -11,7 +12,10 @@ class SourceEdit final : public QPlainTextEdit
 public:
     explicit SourceEdit(QWidget *parent = nullptr);
 
+    enum class ClipboardKey { Cut, Copy, Paste };
+
 signals:
+    void clipboardKeyPressed(SourceEdit::ClipboardKey key);
     void keyPressed(int key);
     void keyReleased(int key);
     void mousePressed(Qt::MouseButton button, QPoint globalPosition);
@@ -28,4 +32,9 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    void pasteSelectionAt(const QPoint &position);
 };

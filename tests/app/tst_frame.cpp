@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTest>
 #include <QToolBar>
@@ -59,6 +60,10 @@ private slots:
     void selectAllSelectsTheWholeText();
     void menuBarFollowsTheActiveWindow();
     void updateViewResetsStatusAndPreviewFace();
+    void clipboardKeysCopyExactlyTheSelection_data();
+    void clipboardKeysCopyExactlyTheSelection();
+    void restoredWindowHasAUsableSize();
+    void closingActivatesTheWindowUsedBefore();
 };
 
 void TestFrame::startsWithTitleToolbarAndStatus()
@@ -249,6 +254,72 @@ void TestFrame::updateViewResetsStatusAndPreviewFace()
     window->editPane()->show();
     bed.frame->UpdateView();
     QCOMPARE(bed.frame->toolbar()->findChild<QAction *>("Preview")->toolTip(), QStringLiteral("Preview"));
+}
+
+void TestFrame::clipboardKeysCopyExactlyTheSelection_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("textAfter");
+    const QString page = QStringLiteral("<p>a\u00a0b</p>");
+    QTest::newRow("Ctrl+C") << QKeySequence(Qt::CTRL | Qt::Key_C) << page;
+    QTest::newRow("Ctrl+Insert") << QKeySequence(Qt::CTRL | Qt::Key_Insert) << page;
+    QTest::newRow("Ctrl+X") << QKeySequence(Qt::CTRL | Qt::Key_X) << QStringLiteral("<p></p>");
+    QTest::newRow("Shift+Delete") << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << QStringLiteral("<p></p>");
+}
+
+void TestFrame::clipboardKeysCopyExactlyTheSelection()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, textAfter);
+    FrameTestBed bed;
+    frmMain *window = bed.openPage(QStringLiteral("<p>a\u00a0b</p>"));
+    RichTextBox *editor = window->editor();
+    auto *edit = editor->findChild<QPlainTextEdit *>();
+    editor->setSelStart(3);
+    editor->setSelLength(3);
+    QTest::keySequence(edit, key);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a\u00a0b"));
+    QCOMPARE(editor->Text(), textAfter);
+
+    // Pasting from the keys inserts the clipboard's characters as they are, as one change.
+    QApplication::clipboard()->setText(QStringLiteral("x\u00a0y"));
+    editor->setSelStart(0);
+    const int indexBefore = window->history().HistoryIndex();
+    for (const QKeySequence &paste : { QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert) })
+        QTest::keySequence(edit, paste);
+    QCOMPARE(editor->Text(), QStringLiteral("x\u00a0yx\u00a0y") + textAfter);
+    QCOMPARE(window->history().HistoryIndex(), indexBefore + 2);
+}
+
+void TestFrame::restoredWindowHasAUsableSize()
+{
+    FrameTestBed bed;
+    bed.frame->resize(1000, 800);
+    frmMain *window = bed.newBlankPage();
+    auto *subWindow = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    QVERIFY(subWindow->isMaximized());
+    subWindow->showNormal();
+    const QSize area = bed.frame->documentArea()->size();
+    QVERIFY2(subWindow->width() >= area.width() / 2 && subWindow->height() >= area.height() / 2,
+             qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                            .arg(subWindow->width())
+                            .arg(subWindow->height())
+                            .arg(area.width())
+                            .arg(area.height())));
+}
+
+void TestFrame::closingActivatesTheWindowUsedBefore()
+{
+    FrameTestBed bed;
+    frmMain *first = bed.newBlankPage();
+    frmMain *second = bed.newBlankPage();
+    frmMain *third = bed.newBlankPage();
+    QMdiArea *area = bed.frame->documentArea();
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(second->parentWidget()));
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(third->parentWidget()));
+    third->unload();
+    QTRY_COMPARE(bed.frame->activeDocumentWindow(), second);
+    Q_UNUSED(first);
 }
 
 QTEST_MAIN(TestFrame)

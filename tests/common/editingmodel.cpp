@@ -113,7 +113,8 @@ void EditingModel::undo()
         return;
     --m_index;
     m_current = m_slots[m_index];
-    referenceColorTags(m_current, m_editor->SelStart(), m_colors);
+    // The whole snapshot is put back, and its pass colours the whole text.
+    referenceColorTags(m_current, 0, m_colors);
 }
 
 void EditingModel::redo()
@@ -123,5 +124,6 @@ void EditingModel::redo()
         return;
     ++m_index;
     m_current = m_slots[m_index];
-    referenceColorTags(m_current, m_editor->SelStart(), m_colors);
+    // The whole snapshot is put back, and its pass colours the whole text.
+    referenceColorTags(m_current, 0, m_colors);
 }

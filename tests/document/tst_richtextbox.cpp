@@ -1,6 +1,9 @@
 #include "richtextbox.h"
 #include "richtextformat.h"
 
+#include <QDropEvent>
+#include <QImage>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,6 +25,9 @@ private slots:
     void find_data();
     void find();
     void fontAppliesToSelectionOrNextTypedText();
+    void fontAlreadyInPlaceChangesNothing();
+    void documentKeepsNoHistoryOfItsOwn();
+    void dropInsertsPlainTextOnly();
 
 private:
     QPlainTextEdit *edit() const { return m_box->findChild<QPlainTextEdit *>(); }
@@ -202,6 +208,63 @@ void TestRichTextBox::fontAppliesToSelectionOrNextTypedText()
     m_box->setSelLength(3);
     m_box->setSelFontSize(0);
     QCOMPARE(parseRichText(m_box->TextRTF()).runs, runs);
+}
+
+void TestRichTextBox::fontAlreadyInPlaceChangesNothing()
+{
+    m_box->setText(QStringLiteral("<p>one</p>\n<p>two</p>"));
+    m_box->setSelStart(0);
+    m_box->setSelLength(5);
+    m_box->setSelFont(QStringLiteral("DejaVu Sans"), 12);
+    m_box->setSelLength(m_box->textLength());
+    QSignalSpy changes(m_box, &RichTextBox::rangeChanged);
+    m_box->setSelFont(QStringLiteral("DejaVu Sans"), 12);
+    // Only the part not yet in the font changes.
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.first().at(0).toInt(), 5);
+    QCOMPARE(parseRichText(m_box->TextRTF()).runs,
+             (QList<FormatRun> { { int(m_box->textLength()), 0, 12, QStringLiteral("DejaVu Sans") } }));
+    m_box->setSelFont(QStringLiteral("DejaVu Sans"), 12);
+    QCOMPARE(changes.count(), 1);
+}
+
+void TestRichTextBox::documentKeepsNoHistoryOfItsOwn()
+{
+    m_box->setText(QStringLiteral("<p>"));
+    QTest::keyClicks(edit(), "abc");
+    m_box->setSelStart(0);
+    m_box->setSelLength(3);
+    m_box->setSelColor(255);
+    m_box->setSelFont(QStringLiteral("DejaVu Sans"), 12);
+    QVERIFY(!edit()->document()->isUndoRedoEnabled());
+    QCOMPARE(edit()->document()->availableUndoSteps(), 0);
+}
+
+void TestRichTextBox::dropInsertsPlainTextOnly()
+{
+    m_box->setText(QStringLiteral("ab"));
+    const QPoint afterA = edit()->cursorRect(QTextCursor(edit()->document())).center() + QPoint(1, 0);
+    const auto drop = [this, afterA](const QMimeData &data) {
+        QDragEnterEvent enter(afterA, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit()->viewport(), &enter);
+        QDropEvent dropped(afterA, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit()->viewport(), &dropped);
+        return dropped.isAccepted();
+    };
+    QMimeData picture;
+    picture.setImageData(QImage(2, 2, QImage::Format_RGB32));
+    QVERIFY(!drop(picture));
+    QCOMPARE(m_box->Text(), QStringLiteral("ab"));
+
+    QMimeData data;
+    data.setHtml(QStringLiteral("<i>rich</i>"));
+    data.setText(QStringLiteral("<b>\u00a0x"));
+    QSignalSpy changes(m_box, &RichTextBox::Change);
+    QVERIFY(drop(data));
+    QCOMPARE(m_box->Text().remove(QStringLiteral("<b>\u00a0x")), QStringLiteral("ab"));
+    QVERIFY(m_box->Text().contains(QStringLiteral("<b>\u00a0x")));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(parseRichText(m_box->TextRTF()).runs.size(), 1);
 }
 
 QTEST_MAIN(TestRichTextBox)
