@@ -3,7 +3,7 @@
 #include "benchframe.h"
 #include "benchsupport.h"
 #include "frmmain.h"
-#include "openfile.h"
+#include "openpage.h"
 #include "openpanes.h"
 #include "pagegenerator.h"
 #include "richtextbox.h"
@@ -74,7 +74,7 @@ void bigPage(AppContext &context, const QString &folder)
 
     const double residentBefore = residentMegabytes();
     timer.restart();
-    frmMain *window = openDocumentFile(context, path);
+    frmMain *window = openPage(context, path, RecentListUpdate::None).window;
     QCoreApplication::processEvents();
     const double ourMs = ms(timer);
     const double residentOpen = residentMegabytes();

@@ -10,14 +10,15 @@
 #include <QApplication>
 #include <QClipboard>
 
-FrameCommands::FrameCommands(AppContext &context)
+FrameCommands::FrameCommands(AppContext &context, FrameInterface &frame)
     : m_context(context)
+    , m_frame(frame)
 {
 }
 
 frmMain *FrameCommands::activeWindow() const
 {
-    return m_context.frame->activeDocumentWindow();
+    return m_frame.activeDocumentWindow();
 }
 
 void FrameCommands::newBlankPage()
@@ -71,4 +72,22 @@ void FrameCommands::redo()
 {
     if (frmMain *window = activeWindow())
         window->Redo();
+}
+
+void FrameCommands::windowCut()
+{
+    if (frmMain *window = activeWindow())
+        window->windowCut();
+}
+
+void FrameCommands::windowCopy()
+{
+    if (frmMain *window = activeWindow())
+        window->windowCopy();
+}
+
+void FrameCommands::windowPaste()
+{
+    if (frmMain *window = activeWindow())
+        window->windowPaste();
 }

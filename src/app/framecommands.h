@@ -1,5 +1,6 @@
 #pragma once
 
+class FrameInterface;
 class frmMain;
 struct AppContext;
 
@@ -7,7 +8,7 @@ struct AppContext;
 class FrameCommands
 {
 public:
-    explicit FrameCommands(AppContext &context);
+    FrameCommands(AppContext &context, FrameInterface &frame);
 
     void newBlankPage();
     void copy();
@@ -16,9 +17,14 @@ public:
     void selectAll();
     void undo();
     void redo();
+    // The window clipboard commands, on the active window: the one whose menu was used.
+    void windowCut();
+    void windowCopy();
+    void windowPaste();
 
 private:
     frmMain *activeWindow() const;
 
     AppContext &m_context;
+    FrameInterface &m_frame;
 };

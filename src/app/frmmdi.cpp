@@ -1,6 +1,8 @@
 #include "frmmdi.h"
 
 #include "appcontext.h"
+#include "commandactions.h"
+#include "commandtable.h"
 #include "fixedtexts.h"
 #include "frametoolbar.h"
 #include "frmexit.h"
@@ -23,15 +25,20 @@
 
 frmMDI::frmMDI(AppContext &context, QWidget *parent)
     : QMainWindow(parent)
+    , FrameInterface(context)
     , m_context(context)
-    , m_commands(context)
+    , m_commands(context, *this)
     , m_documentCommands(context)
     , m_mdiArea(new QMdiArea(this))
     , m_toolbar(new QToolBar(tr("Toolbar"), this))
+    , m_actions(new CommandActions(*this, m_toolbar, this))
     , m_picStatus(new StatusArea(this))
     , m_timer(new QTimer(this))
+    , m_frameMenuBar(menuBarDefinition(MenuBarOf::Frame))
+    , m_documentMenuBar(menuBarDefinition(MenuBarOf::DocumentWindow))
+    , m_previewFace(commandAction(FrameCommand::Preview)->icon())
+    , m_editFace(toolbarIcon(EditFaceKey, EditFaceThemeIcon))
 {
-    m_context.frame = this;
     setObjectName(QStringLiteral("frmMDI"));
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
     m_mdiArea->setAccessibleName(tr("Documents"));
@@ -43,9 +50,6 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     m_toolbar->setMovable(false);
     m_toolbar->setFloatable(false);
     m_toolbar->setIconSize(QSize(twipsToPixelsX(this, 300), twipsToPixelsY(this, 300)));
-    fillToolbar(m_toolbar);
-    connect(m_toolbar, &QToolBar::actionTriggered, this,
-            [this](QAction *action) { Toolbar_ButtonClick(action->objectName()); });
     addToolBar(Qt::TopToolBarArea, m_toolbar);
 
     auto *statusBar = new QStatusBar(this);
@@ -59,10 +63,14 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     m_timer->setInterval(1);
     connect(m_timer, &QTimer::timeout, this, &frmMDI::Timer_Timer);
 
-    m_frameMenus = buildMenus(this, menuBarDefinition(MenuBarOf::Frame), [this](FrameCommand command) { runCommand(command); });
-    showMenusOf(nullptr);
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *subWindow) {
-        showMenusOf(subWindow ? qobject_cast<frmMain *>(subWindow->widget()) : nullptr);
+    const auto actionOf = [this](FrameCommand command) { return commandAction(command); };
+    m_frameMenus = buildMenus(this, m_frameMenuBar, actionOf);
+    m_documentMenus = buildMenus(this, m_documentMenuBar, actionOf);
+    // The popups' items read the same in every menu bar; their own Paste is seen nowhere else.
+    applyCaptions(popupItems(), actionOf);
+    showMenusFor(false);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] {
+        showMenusFor(activeDocumentWindow() != nullptr);
         UpdateView();
     });
 
@@ -73,8 +81,8 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
 
 frmMDI::~frmMDI()
 {
-    // The document windows go first, while the frame is still whole, and no longer report to it.
-    m_context.frame = nullptr;
+    // The document windows go first, while the frame is still whole.
+    m_tearingDown = true;
     delete m_mdiArea;
 }
 
@@ -85,6 +93,30 @@ void frmMDI::MDIForm_Load()
     setWindowTitle(FixedTexts::ApplicationTitle);
 }
 
+QAction *frmMDI::commandAction(FrameCommand command) const
+{
+    return m_actions->action(command);
+}
+
+void frmMDI::addDocumentWindow(frmMain *window)
+{
+    // The window that was active before this one decides whether the new one opens maximized.
+    const QMdiSubWindow *previous = m_mdiArea->currentSubWindow();
+    const bool previousMaximized = previous && previous->isMaximized();
+
+    QMdiSubWindow *subWindow = m_mdiArea->addSubWindow(window);
+    subWindow->setObjectName(QStringLiteral("frmMainSubWindow"));
+    // Restored for the first time, a window takes the size a cascade gives it, not its tiny least size.
+    subWindow->resize(m_mdiArea->size() * 2 / 3);
+    if (previousMaximized || m_context.DocumentWindowCount == 0)
+        subWindow->showMaximized();
+    else
+        subWindow->showNormal();
+    m_mdiArea->setActiveSubWindow(subWindow);
+    // When the window goes, the menus of the window active then come back.
+    connect(window, &QObject::destroyed, this, &frmMDI::showActiveWindowMenusLater);
+}
+
 frmMain *frmMDI::activeDocumentWindow() const
 {
     // The current window, unlike the active one, stays known while the frame itself is inactive.
@@ -92,26 +124,25 @@ frmMain *frmMDI::activeDocumentWindow() const
     return subWindow ? qobject_cast<frmMain *>(subWindow->widget()) : nullptr;
 }
 
-void frmMDI::showMenusOf(frmMain *window)
+void frmMDI::showMenusFor(bool documentWindow)
 {
     QMenuBar *bar = menuBar();
     bar->clear();
-    const QList<QMenu *> menus = window ? window->menuBarMenus() : m_frameMenus;
-    for (QMenu *menu : menus)
+    for (QMenu *menu : documentWindow ? m_documentMenus : m_frameMenus)
         bar->addMenu(menu);
-    if (window) {
-        // When the window goes, the frame's own menus come back.
-        connect(window, &QObject::destroyed, this, &frmMDI::showActiveWindowMenusLater, Qt::UniqueConnection);
-    }
+    applyCaptions(documentWindow ? m_documentMenuBar : m_frameMenuBar,
+                  [this](FrameCommand command) { return commandAction(command); });
 }
 
 void frmMDI::showActiveWindowMenusLater()
 {
-    QTimer::singleShot(0, this, [this] { showMenusOf(activeDocumentWindow()); });
+    QTimer::singleShot(0, this, [this] { showMenusFor(activeDocumentWindow() != nullptr); });
 }
 
 void frmMDI::UpdateView()
 {
+    if (m_tearingDown)
+        return;
     const frmMain *window = activeDocumentWindow();
     const bool previewShown = window && !window->previewPane()->isHidden();
     setPreviewButtonMode(previewShown ? PreviewButtonMode::Edit : PreviewButtonMode::Preview);
@@ -121,27 +152,19 @@ void frmMDI::UpdateView()
 
 void frmMDI::setPreviewButtonMode(PreviewButtonMode mode)
 {
+    // Every key release asks for the face; only a change of face is drawn.
+    if (mode == m_previewButtonMode)
+        return;
     m_previewButtonMode = mode;
-    const QString face = mode == PreviewButtonMode::Edit ? QStringLiteral("Edit") : QStringLiteral("Preview");
-    QAction *button = m_toolbar->findChild<QAction *>(QStringLiteral("Preview"));
-    button->setToolTip(face);
-    button->setIcon(toolbarIcon(face));
+    const bool edit = mode == PreviewButtonMode::Edit;
+    QAction *button = commandAction(FrameCommand::Preview);
+    button->setToolTip(edit ? EditFaceKey : button->objectName());
+    button->setIcon(edit ? m_editFace : m_previewFace);
 }
 
 void frmMDI::Toolbar_ButtonClick(const QString &key)
 {
-    static const QHash<QString, FrameCommand> commands {
-        { "New", FrameCommand::NewPage },   { "Open", FrameCommand::OpenFromDialog },
-        { "Save", FrameCommand::Save },     { "Cut", FrameCommand::Cut },
-        { "Copy", FrameCommand::Copy },     { "Paste", FrameCommand::Paste },
-        { "Find", FrameCommand::Find },     { "Undo", FrameCommand::Undo },
-        { "Redo", FrameCommand::Redo },     { "Back", FrameCommand::Back },
-        { "Forward", FrameCommand::Forward }, { "Stop", FrameCommand::Stop },
-        { "Refresh", FrameCommand::Refresh }, { "Preview", FrameCommand::Preview },
-        { "Options", FrameCommand::Options }, { "About", FrameCommand::About },
-    };
-    const auto command = commands.constFind(key);
-    if (command != commands.constEnd())
+    if (const auto command = m_actions->commandOfKey(key))
         runCommand(*command);
 }
 
@@ -159,6 +182,15 @@ void frmMDI::runCommand(FrameCommand command)
         break;
     case FrameCommand::Paste:
         m_commands.paste();
+        break;
+    case FrameCommand::WindowCut:
+        m_commands.windowCut();
+        break;
+    case FrameCommand::WindowCopy:
+        m_commands.windowCopy();
+        break;
+    case FrameCommand::WindowPaste:
+        m_commands.windowPaste();
         break;
     case FrameCommand::SelectAll:
         m_commands.selectAll();

@@ -3,11 +3,13 @@
 #include "documentcommands.h"
 #include "framecommands.h"
 #include "frameinterface.h"
+#include "menubuilder.h"
 
+#include <QIcon>
 #include <QMainWindow>
 
+class CommandActions;
 class QMdiArea;
-class QMdiSubWindow;
 class QMenu;
 class QTimer;
 class QToolBar;
@@ -24,14 +26,17 @@ public:
     explicit frmMDI(AppContext &context, QWidget *parent = nullptr);
     ~frmMDI() override;
 
-    QMdiArea *documentArea() const override { return m_mdiArea; }
+    QWidget *dialogParent() override { return this; }
+    void addDocumentWindow(frmMain *window) override;
+    frmMain *activeDocumentWindow() const override;
+    QAction *commandAction(FrameCommand command) const override;
     void UpdateView() override;
     void setPreviewButtonMode(PreviewButtonMode mode) override;
     void mnuclose_Click() override;
     void runCommand(FrameCommand command) override;
 
     PreviewButtonMode previewButtonMode() const { return m_previewButtonMode; }
-    frmMain *activeDocumentWindow() const override;
+    QMdiArea *documentArea() const { return m_mdiArea; }
     StatusArea *statusArea() const { return m_picStatus; }
     QToolBar *toolbar() const { return m_toolbar; }
 
@@ -45,7 +50,8 @@ protected:
 
 private:
     void MDIForm_Load();
-    void showMenusOf(frmMain *window);
+    // The document window's menu bar while one is active, the frame's own otherwise.
+    void showMenusFor(bool documentWindow);
     void showActiveWindowMenusLater();
     void Timer_Timer();
     void Exit();
@@ -55,9 +61,17 @@ private:
     DocumentCommands m_documentCommands;
     QMdiArea *m_mdiArea;
     QToolBar *m_toolbar;
+    CommandActions *m_actions;
     StatusArea *m_picStatus;
     QTimer *m_timer;
+    QList<MenuDefinition> m_frameMenuBar;
+    QList<MenuDefinition> m_documentMenuBar;
     QList<QMenu *> m_frameMenus;
+    QList<QMenu *> m_documentMenus;
+    QIcon m_previewFace;
+    QIcon m_editFace;
     PreviewButtonMode m_previewButtonMode = PreviewButtonMode::Preview;
     bool m_exiting = false;
+    // While the frame is destroyed, its windows lose focus with no frame to tell.
+    bool m_tearingDown = false;
 };

@@ -21,10 +21,18 @@ struct AppContext
     Prompts &prompts;
     const FileSystemObject &fileSystem;
     QString programFolder;
-    FrameInterface *frame = nullptr;
 
     int NewDocumentCount = 0;
     int DocumentWindowCount = 0;
     // The file name the frame's file dialog last held; the toolbar's Open starts from it.
     QString lastDialogFileName;
+
+    // The frame, for the parts that make document windows; there is one for as long as they run.
+    FrameInterface &frame() const { return *m_frame; }
+    bool hasFrame() const { return m_frame != nullptr; }
+
+private:
+    // Set and cleared by the frame's own construction and destruction.
+    friend class FrameInterface;
+    FrameInterface *m_frame = nullptr;
 };

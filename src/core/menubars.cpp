@@ -16,7 +16,8 @@ QList<MenuDefinition> menuBarDefinition(MenuBarOf owner)
             { caption("Save As...", "Save as.."), C::SaveAs }, separator(), { QObject::tr("Exit"), C::Exit } } },
         { QObject::tr("&Edit"), QStringLiteral("mnuEdit"),
           { { QObject::tr("Undo"), C::Undo }, { QObject::tr("Redo"), C::Redo }, separator(),
-            { QObject::tr("Cut"), C::Cut }, { QObject::tr("Copy"), C::Copy }, { QObject::tr("Paste"), C::Paste },
+            { QObject::tr("Cut"), frame ? C::Cut : C::WindowCut },
+            { QObject::tr("Copy"), frame ? C::Copy : C::WindowCopy }, { QObject::tr("Paste"), C::Paste },
             separator(), { QObject::tr("Select All"), C::SelectAll }, separator(),
             { QObject::tr("Find"), C::Find } } },
         { QObject::tr("&Window"), QStringLiteral("mnuWindow"),
@@ -29,4 +30,12 @@ QList<MenuDefinition> menuBarDefinition(MenuBarOf owner)
             { QObject::tr("Stop"), C::Stop }, { QObject::tr("Refresh"), C::Refresh } } },
         { QObject::tr("&Help"), QStringLiteral("mnuHelp"), { { QObject::tr("About"), C::About } } },
     };
+}
+
+QList<MenuItem> popupItems()
+{
+    // The popup's Cut and Copy are the frame's; its Paste is the window's own.
+    return { { QObject::tr("Cut"), FrameCommand::Cut },
+             { QObject::tr("Copy"), FrameCommand::Copy },
+             { QObject::tr("Paste"), FrameCommand::WindowPaste } };
 }

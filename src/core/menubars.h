@@ -7,3 +7,6 @@
 enum class MenuBarOf { Frame, DocumentWindow };
 
 QList<MenuDefinition> menuBarDefinition(MenuBarOf owner);
+
+// The clipboard items of a document window's right-click popup, after its Insert submenu.
+QList<MenuItem> popupItems();

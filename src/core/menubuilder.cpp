@@ -1,7 +1,6 @@
 #include "menubuilder.h"
 
-#include "commandshortcuts.h"
-
+#include <QAction>
 #include <QMenu>
 
 MenuItem separator()
@@ -9,30 +8,38 @@ MenuItem separator()
     return {};
 }
 
-void addMenuItems(QMenu *menu, const QList<MenuItem> &items, const std::function<void(FrameCommand)> &run,
-                  bool withShortcuts)
+void addMenuItems(QMenu *menu, const QList<MenuItem> &items, const CommandActionLookup &actionOf)
 {
     for (const MenuItem &item : items) {
-        if (!item.command) {
+        if (item.command)
+            menu->addAction(actionOf(*item.command));
+        else
             menu->addSeparator();
-            continue;
-        }
-        QAction *action = menu->addAction(item.caption);
-        if (withShortcuts)
-            action->setShortcuts(commandShortcuts(*item.command));
-        QObject::connect(action, &QAction::triggered, menu, [run, command = *item.command] { run(command); });
     }
 }
 
-QList<QMenu *> buildMenus(QWidget *owner, const QList<MenuDefinition> &definitions,
-                          const std::function<void(FrameCommand)> &run)
+QList<QMenu *> buildMenus(QWidget *owner, const QList<MenuDefinition> &definitions, const CommandActionLookup &actionOf)
 {
     QList<QMenu *> menus;
     for (const MenuDefinition &definition : definitions) {
         auto *menu = new QMenu(definition.title, owner);
         menu->setObjectName(definition.objectName);
-        addMenuItems(menu, definition.items, run, true);
+        addMenuItems(menu, definition.items, actionOf);
         menus.append(menu);
     }
     return menus;
+}
+
+void applyCaptions(const QList<MenuItem> &items, const CommandActionLookup &actionOf)
+{
+    for (const MenuItem &item : items) {
+        if (item.command)
+            actionOf(*item.command)->setText(item.caption);
+    }
+}
+
+void applyCaptions(const QList<MenuDefinition> &definitions, const CommandActionLookup &actionOf)
+{
+    for (const MenuDefinition &definition : definitions)
+        applyCaptions(definition.items, actionOf);
 }

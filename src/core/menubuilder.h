@@ -26,10 +26,15 @@ struct MenuDefinition
 
 MenuItem separator();
 
-// Adds the items to menu; each runs its command through run, with the command's keys when asked.
-void addMenuItems(QMenu *menu, const QList<MenuItem> &items, const std::function<void(FrameCommand)> &run,
-                  bool withShortcuts);
+using CommandActionLookup = std::function<QAction *(FrameCommand)>;
 
-// Builds the menus, owned by owner; each item runs its command through run, with the command's keys.
-QList<QMenu *> buildMenus(QWidget *owner, const QList<MenuDefinition> &definitions,
-                          const std::function<void(FrameCommand)> &run);
+// Adds the commands' shared actions to the menu, in order.
+void addMenuItems(QMenu *menu, const QList<MenuItem> &items, const CommandActionLookup &actionOf);
+
+// Builds the menus, owned by owner, from the commands' shared actions.
+QList<QMenu *> buildMenus(QWidget *owner, const QList<MenuDefinition> &definitions, const CommandActionLookup &actionOf);
+
+// Gives the shared actions the captions these menus show them with: a command may read differently in
+// another menu bar.
+void applyCaptions(const QList<MenuDefinition> &definitions, const CommandActionLookup &actionOf);
+void applyCaptions(const QList<MenuItem> &items, const CommandActionLookup &actionOf);

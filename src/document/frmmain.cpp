@@ -1,11 +1,10 @@
 #include "frmmain.h"
 
 #include "appcontext.h"
-#include "documentmenus.h"
 #include "frameinterface.h"
+#include "menubars.h"
+#include "menubuilder.h"
 #include "richtextbox.h"
-#include "tagcoloring.h"
-#include "textsource.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,8 +17,15 @@
 frmMain::frmMain(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
+    , m_frame(context.frame())
     , m_picEdit(new QWidget(this))
     , m_richTextBox(new RichTextBox(m_picEdit))
+    , m_document(new Document(*m_richTextBox, context.settings, this))
+    , Saved(m_document->Saved)
+    , SavedBefore(m_document->SavedBefore)
+    , SavedBeforePath(m_document->SavedBeforePath)
+    , FirstLoad(m_document->FirstLoad)
+    , format(m_document->format)
     , m_picPreview(new QWidget(this))
     , m_timer(new QTimer(this))
 {
@@ -42,11 +48,11 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     m_picPreview->hide();
     setFocusProxy(m_richTextBox);
 
-    buildMenus();
+    buildPopup();
 
-    connect(m_richTextBox, &RichTextBox::rangeChanged, this,
-            [this](int position, int removed, int added) { m_EditHistory.noteChange(position, removed, added); });
-    connect(m_richTextBox, &RichTextBox::Change, this, &frmMain::RichTextBox_Change);
+    // The editor feeds the document directly; the window handles only what the user sees.
+    connect(m_richTextBox, &RichTextBox::rangeChanged, m_document, &Document::noteChange);
+    connect(m_richTextBox, &RichTextBox::Change, m_document, &Document::RichTextBox_Change);
     connect(m_richTextBox, &RichTextBox::KeyDown, this, &frmMain::RichTextBox_KeyDown);
     connect(m_richTextBox, &RichTextBox::ClipboardKey, this, [this](SourceEdit::ClipboardKey key) {
         switch (key) {
@@ -64,8 +70,8 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     connect(m_richTextBox, &RichTextBox::MouseDown, this, &frmMain::RichTextBox_MouseDown);
     connect(m_richTextBox, &RichTextBox::KeyUp, this, &frmMain::RichTextBox_Released);
     connect(m_richTextBox, &RichTextBox::MouseUp, this, &frmMain::RichTextBox_Released);
-    connect(m_richTextBox, &RichTextBox::GotFocus, this, &frmMain::updateFrameView);
-    connect(m_richTextBox, &RichTextBox::LostFocus, this, &frmMain::updateFrameView);
+    connect(m_richTextBox, &RichTextBox::GotFocus, this, [this] { m_frame.UpdateView(); });
+    connect(m_richTextBox, &RichTextBox::LostFocus, this, [this] { m_frame.UpdateView(); });
     connect(m_timer, &QTimer::timeout, this, &frmMain::Timer_Timer);
 }
 
@@ -82,11 +88,13 @@ void frmMain::uncount()
     }
 }
 
-void frmMain::buildMenus()
+void frmMain::buildPopup()
 {
-    DocumentMenus menus = buildDocumentMenus(this, *m_context.frame);
-    m_menus = menus.menuBar;
-    m_mnuRight = menus.popup;
+    m_mnuRight = new QMenu(tr("Menu Popup"), this);
+    m_mnuRight->setObjectName(QStringLiteral("mnuRight"));
+    QMenu *insert = m_mnuRight->addMenu(tr("Insert"));
+    insert->setObjectName(QStringLiteral("mnuInsert"));
+    addMenuItems(m_mnuRight, popupItems(), [this](FrameCommand command) { return m_frame.commandAction(command); });
 }
 
 void frmMain::setCaption(const QString &caption)
@@ -112,82 +120,10 @@ void frmMain::unload()
         close();
 }
 
-void frmMain::RichTextBox_Change()
-{
-    if (!SuppressHistory)
-        recordSnapshot();
-    Saved = false;
-    if (m_context.settings.DisableSyntaxHighlighting)
-        return;
-    if (m_coloringHeld)
-        m_coloringPending = true;
-    else
-        colorAroundCaret();
-}
-
-void frmMain::holdColoring()
-{
-    m_coloringHeld = true;
-}
-
-void frmMain::releaseColoring()
-{
-    m_coloringHeld = false;
-    if (m_coloringPending) {
-        m_coloringPending = false;
-        colorAroundCaret();
-    }
-}
-
-void frmMain::recordSnapshot()
-{
-    const int length = m_richTextBox->textLength();
-    const EditHistory::Range changed = m_EditHistory.changedRange(length);
-    m_EditHistory.record(m_richTextBox->richTextRange(changed.from, changed.to), length);
-}
-
-void frmMain::colorAroundCaret()
-{
-    // Colours change in place; the selection is never moved, so it stays as the user left it. Undo and
-    // Redo put back a whole snapshot, whose pass is the whole text's, as is a new window's.
-    const int start = FirstLoad || SuppressHistory ? 0 : m_richTextBox->SelStart();
-    const TagColors colors { m_context.settings.TagsColor, m_context.settings.CommentsColor };
-    if (start == 0) {
-        // The whole text is read anyway; one copy of it is quicker than reading it line by line.
-        const QString text = m_richTextBox->Text();
-        m_richTextBox->applyColorSpans(colorTags(StringTextSource(text), 0, colors));
-    } else {
-        m_richTextBox->applyColorSpans(colorTags(m_richTextBox->textSource(), start, colors));
-    }
-    m_richTextBox->SetFocus();
-}
-
-void frmMain::showSnapshot(const EditHistory::Step &step)
-{
-    SuppressHistory = true;
-    m_richTextBox->replaceRange(step.from, step.to, step.content);
-    m_EditHistory.markClean();
-    m_richTextBox->setSelStart(step.caret);
-    RichTextBox_Change();
-    SuppressHistory = false;
-}
-
-void frmMain::Undo()
-{
-    if (const auto step = m_EditHistory.undo(m_richTextBox->textLength()))
-        showSnapshot(*step);
-}
-
-void frmMain::Redo()
-{
-    if (const auto step = m_EditHistory.redo(m_richTextBox->textLength()))
-        showSnapshot(*step);
-}
-
 void frmMain::RichTextBox_Released()
 {
     applyDefaultFont();
-    updateFrameView();
+    m_frame.UpdateView();
 }
 
 void frmMain::applyDefaultFont()
@@ -245,13 +181,5 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 void frmMain::Timer_Timer()
 {
-    if (m_context.frame)
-        m_context.frame->mnuclose_Click();
-}
-
-void frmMain::updateFrameView()
-{
-    // While the frame is being destroyed, its windows lose focus with no frame to tell.
-    if (m_context.frame)
-        m_context.frame->UpdateView();
+    m_frame.mnuclose_Click();
 }

@@ -1,51 +1,56 @@
 #pragma once
 
-#include "documentfile.h"
-#include "edithistory.h"
+#include "document.h"
 
 #include <QWidget>
 
+class FrameInterface;
 class QMenu;
 class QTimer;
 class RichTextBox;
 struct AppContext;
 
-// A document window: edits the source of one page and keeps its save state.
+// A document window: shows one document in its editor, with the popup menu and the close box.
 class frmMain : public QWidget
 {
     Q_OBJECT
+
+    // Made first: the public names below refer into the document.
+    AppContext &m_context;
+    FrameInterface &m_frame;
+    QWidget *m_picEdit;
+    RichTextBox *m_richTextBox;
+    Document *m_document;
 
 public:
     explicit frmMain(AppContext &context, QWidget *parent = nullptr);
     ~frmMain() override;
 
-    bool Saved = false;
-    bool SavedBefore = false;
-    QString SavedBeforePath;
-    bool FirstLoad = false;
-    // How the document's file is written: its encoding and line ends (UTF-8 and CR LF for a new page).
-    FileFormat format;
+    // The document's state, under the names every caller knows.
+    bool &Saved;
+    bool &SavedBefore;
+    QString &SavedBeforePath;
+    bool &FirstLoad;
+    FileFormat &format;
 
-    void RichTextBox_Change();
-    void Undo();
-    void Redo();
+    void RichTextBox_Change() { m_document->RichTextBox_Change(); }
+    void Undo() { m_document->Undo(); }
+    void Redo() { m_document->Redo(); }
 
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
 
+    Document &document() const { return *m_document; }
     RichTextBox *editor() const { return m_richTextBox; }
     QWidget *editPane() const { return m_picEdit; }
     QWidget *previewPane() const { return m_picPreview; }
-    // The menus this window shows in the frame's menu bar while it is active.
-    QList<QMenu *> menuBarMenus() const { return m_menus; }
     QMenu *popupMenu() const { return m_mnuRight; }
-    const EditHistory &history() const { return m_EditHistory; }
+    const EditHistory &history() const { return m_document->history(); }
 
-    // While held, the change handling leaves its colouring pass for later, and release runs it once.
     // Opening a page sets the font of the whole text between its first two change handlings: done
     // before the colours split the text into runs, that costs one format change instead of thousands.
-    void holdColoring();
-    void releaseColoring();
+    void holdColoring() { m_document->holdColoring(); }
+    void releaseColoring() { m_document->releaseColoring(); }
 
     // Counts the window among the open documents; its destruction uncounts it.
     void markCounted();
@@ -61,10 +66,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildMenus();
-    void recordSnapshot();
-    void colorAroundCaret();
-    void showSnapshot(const EditHistory::Step &step);
+    void buildPopup();
     void uncount();
     void applyDefaultFont();
     void showPopupAt(const QPoint &globalPosition);
@@ -73,20 +75,11 @@ private:
     // After a key or mouse button is released: what is typed next takes the default font.
     void RichTextBox_Released();
     void Timer_Timer();
-    void updateFrameView();
 
-    AppContext &m_context;
     QString m_caption;
-    QWidget *m_picEdit;
-    RichTextBox *m_richTextBox;
     QWidget *m_picPreview;
     QTimer *m_timer;
-    QList<QMenu *> m_menus;
     QMenu *m_mnuRight = nullptr;
-    EditHistory m_EditHistory;
-    bool SuppressHistory = false;
-    bool m_coloringHeld = false;
-    bool m_coloringPending = false;
     bool m_counted = false;
     bool m_unloading = false;
 };

@@ -5,28 +5,13 @@
 #include "frmmain.h"
 #include "richtextbox.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
 frmMain *OpenDocumentWindow(AppContext &context, const QString &text, const QString &caption, bool isNew,
                             const QString &filePath)
 {
-    QMdiArea *area = context.frame->documentArea();
-    // The window that was active before this one decides whether the new one opens maximized.
-    const QMdiSubWindow *previous = area->currentSubWindow();
-    const bool previousMaximized = previous && previous->isMaximized();
-
+    FrameInterface &frame = context.frame();
     auto *window = new frmMain(context);
     window->setCaption(caption);
-    QMdiSubWindow *subWindow = area->addSubWindow(window);
-    subWindow->setObjectName(QStringLiteral("frmMainSubWindow"));
-    // Restored for the first time, a window takes the size a cascade gives it, not its tiny least size.
-    subWindow->resize(area->size() * 2 / 3);
-    if (previousMaximized || context.DocumentWindowCount == 0)
-        subWindow->showMaximized();
-    else
-        subWindow->showNormal();
-    area->setActiveSubWindow(subWindow);
+    frame.addDocumentWindow(window);
 
     if (isNew) {
         window->Saved = false;
@@ -57,7 +42,7 @@ frmMain *OpenDocumentWindow(AppContext &context, const QString &text, const QStr
 
     editor->show();
     editor->SetFocus();
-    context.frame->setPreviewButtonMode(PreviewButtonMode::Preview);
+    frame.setPreviewButtonMode(PreviewButtonMode::Preview);
     if (!isNew)
         window->Saved = true;
     window->markCounted();

@@ -1,6 +1,7 @@
 #include "richtextbox.h"
 
 #include "coloronlylayout.h"
+#include "documenttextsource.h"
 #include "filesystemobject.h"
 #include "sourceedit.h"
 
@@ -257,9 +258,9 @@ void RichTextBox::replaceRange(int from, int to, const RichText &content)
     cursor.endEditBlock();
 }
 
-DocumentTextSource RichTextBox::textSource() const
+std::unique_ptr<TextSource> RichTextBox::textSource() const
 {
-    return DocumentTextSource(document());
+    return std::make_unique<DocumentTextSource>(document());
 }
 
 void RichTextBox::applyColorSpans(const QList<ColorSpan> &spans)
@@ -438,9 +439,9 @@ int RichTextBox::Find(const QString &text, int start, int end, int options)
     return position;
 }
 
-bool RichTextBox::SaveFile(const QString &path) const
+bool RichTextBox::SaveFile(const FileSystemObject &fileSystem, const QString &path) const
 {
-    auto stream = FileSystemObject().CreateTextFile(path);
+    auto stream = fileSystem.CreateTextFile(path);
     return stream && stream->Write(TextRTF()) && stream->Close();
 }
 

@@ -2,18 +2,17 @@
 
 #include <QWidget>
 
-#include "documenttextsource.h"
-#include "richtextformat.h"
+#include "editortext.h"
 #include "sourceedit.h"
-#include "tagcoloring.h"
 
 class ColorOnlyLayout;
+class FileSystemObject;
 class QTextCharFormat;
 class QTextDocument;
 
 // The editor control: plain text with coloured and sized runs, a selection, and the events the
 // document window handles. Positions are 0-based offsets into Text(); colours are blue-green-red.
-class RichTextBox : public QWidget
+class RichTextBox : public QWidget, public EditorText
 {
     Q_OBJECT
 
@@ -21,13 +20,13 @@ public:
     explicit RichTextBox(QWidget *parent = nullptr);
     ~RichTextBox() override;
 
-    QString Text() const;
+    QString Text() const override;
     void setText(const QString &text);
     QString TextRTF() const;
     void setTextRTF(const QString &rtf);
 
-    int SelStart() const;
-    void setSelStart(int start);
+    int SelStart() const override;
+    void setSelStart(int start) override;
     int SelLength() const;
     void setSelLength(int length);
     QString SelText() const;
@@ -43,19 +42,18 @@ public:
     // a match becomes the selection. Case-insensitive unless options holds MatchCase.
     static constexpr int MatchCase = 4;
     int Find(const QString &text, int start, int end = -1, int options = 0);
-    bool SaveFile(const QString &path) const;
-    void SetFocus();
+    // Writes the text and its formats in the control's rich-text form.
+    bool SaveFile(const FileSystemObject &fileSystem, const QString &path) const;
+    void SetFocus() override;
     // Where a menu opened from the keyboard belongs: just below the caret.
     QPoint caretGlobalPosition() const;
 
-    // For the window's colouring pass and edit history, which work on ranges instead of the whole text.
-    int textLength() const;
-    DocumentTextSource textSource() const;
-    // Gives the spans their colours, touching only characters whose colour differs; no Change.
-    void applyColorSpans(const QList<ColorSpan> &spans);
-    RichText richTextRange(int from, int to) const;
-    // Replaces [from, to) with the content, its text and formats; no Change.
-    void replaceRange(int from, int to, const RichText &content);
+    // For the document's colouring pass and edit history, which work on ranges instead of the whole text.
+    int textLength() const override;
+    std::unique_ptr<TextSource> textSource() const override;
+    void applyColorSpans(const QList<ColorSpan> &spans) override;
+    RichText richTextRange(int from, int to) const override;
+    void replaceRange(int from, int to, const RichText &content) override;
 
 signals:
     // Raised during the operation that changed the text: never for colour or font changes.

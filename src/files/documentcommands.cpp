@@ -10,7 +10,6 @@
 #include "recentlist.h"
 #include "richtextbox.h"
 
-#include <QMdiArea>
 
 DocumentCommands::DocumentCommands(AppContext &context)
     : m_context(context)
@@ -24,7 +23,7 @@ RecentList DocumentCommands::recentList() const
 
 QWidget *DocumentCommands::dialogParent() const
 {
-    return m_context.frame ? m_context.frame->documentArea()->window() : nullptr;
+    return m_context.frame().dialogParent();
 }
 
 void DocumentCommands::reportWriteFailure(const QString &path, const QString &reason)
@@ -109,8 +108,7 @@ void DocumentCommands::Close(frmMain *window)
         return;
     }
     Prompts::Message question;
-    question.text = QStringLiteral("Do you want to save the changes you made to ") + window->caption()
-        + QStringLiteral(" ?");
+    question.text = QObject::tr("Do you want to save the changes you made to %1 ?").arg(window->caption());
     question.title = FixedTexts::ApplicationTitle;
     question.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     question.defaultButton = QMessageBox::Yes;

@@ -1,6 +1,5 @@
 #include "frmopen.h"
 
-#include "openfile.h"
 #include "openpanes.h"
 #include "twips.h"
 
@@ -13,7 +12,6 @@ frmOpen::frmOpen(AppContext &context, QWidget *parent)
     , panes(new OpenPanes(context, this))
     , cmdOpen(new QPushButton(tr("Open"), this))
     , cmdCancel(new QPushButton(tr("Cancel"), this))
-    , m_context(context)
 {
     setObjectName(QStringLiteral("frmOpen"));
     setWindowTitle(tr("Open"));
@@ -37,9 +35,6 @@ frmOpen::frmOpen(AppContext &context, QWidget *parent)
 
 void frmOpen::cmdOpen_Click()
 {
-    const auto chosen = panes->chooseFile();
-    if (!chosen)
-        return;
-    accept();
-    openReadDocument(m_context, chosen->file, chosen->path);
+    if (panes->openChosen())
+        accept();
 }

@@ -20,6 +20,4 @@ public:
 
 private:
     void cmdOpen_Click();
-
-    AppContext &m_context;
 };

@@ -2,6 +2,7 @@
 
 #include "appcontext.h"
 #include "filesystemobject.h"
+#include "openpage.h"
 #include "prompts.h"
 #include "recentlist.h"
 #include "twips.h"
@@ -241,45 +242,37 @@ bool OpenPanes::isListedInRecent(const QString &name) const
     return false;
 }
 
-std::optional<OpenPanes::Chosen> OpenPanes::readChosen(const QString &path)
+frmMain *OpenPanes::openFile(const QString &path, bool fromExisting)
 {
-    QString error;
-    const auto file = readDocumentFile(m_context.fileSystem, path, &error);
-    const auto entry = m_context.fileSystem.GetFile(path);
-    if (!file || !entry) {
+    // A page picked from the tree joins the recent list unless the list shown here already holds its name.
+    const bool addToRecent = fromExisting && !isListedInRecent(QFileInfo(path).fileName());
+    const OpenedPage opened = openPage(m_context, path, addToRecent ? RecentListUpdate::Add : RecentListUpdate::None);
+    if (!opened.window) {
         // A file too large to edit is there; saying it cannot be found would mislead.
-        const bool tooLarge = QFileInfo(path).size() > LargestEditablePage;
-        showError(tooLarge ? error : tr("The selected file cannot be found."));
-        return std::nullopt;
+        showError(opened.tooLarge ? opened.error : tr("The selected file cannot be found."));
     }
-    return Chosen { *file, entry->Path };
+    return opened.window;
 }
 
-std::optional<OpenPanes::Chosen> OpenPanes::chooseFile()
+frmMain *OpenPanes::openChosen()
 {
     if (TabStrip->currentIndex() == 0) {
         const QString key = keyOf(tExisting->currentItem());
         if (!key.startsWith(FileKey)) {
             showError(tr("Please select a file to open."));
-            return std::nullopt;
+            return nullptr;
         }
-        auto chosen = readChosen(key.mid(FileKey.size()));
-        if (chosen) {
-            const QString name = QFileInfo(chosen->path).fileName();
-            if (!isListedInRecent(name))
-                RecentList(m_context.fileSystem, m_context.programFolder).addEntry(name, chosen->path);
-        }
-        return chosen;
+        return openFile(key.mid(FileKey.size()), true);
     }
     const QTreeWidgetItem *row = lRecent->currentItem();
     if (!row) {
         showError(tr("The selected file cannot be found."));
-        return std::nullopt;
+        return nullptr;
     }
     if (keyOf(row).isEmpty()) {
         showError(tr("Please select a file to open."));
-        return std::nullopt;
+        return nullptr;
     }
     // The folder ends in a separator already; the doubled one is harmless.
-    return readChosen(row->text(1) + QDir::separator() + row->text(0));
+    return openFile(row->text(1) + QDir::separator() + row->text(0), false);
 }

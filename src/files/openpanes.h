@@ -1,16 +1,13 @@
 #pragma once
 
-#include "documentfile.h"
-
 #include <QFileIconProvider>
 #include <QWidget>
-
-#include <optional>
 
 class QComboBox;
 class QTabBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+class frmMain;
 struct AppContext;
 struct Drive;
 
@@ -30,13 +27,8 @@ public:
     QWidget *picRecent;
     QTreeWidget *lRecent;
 
-    struct Chosen
-    {
-        DocumentFile file;
-        QString path;
-    };
-    // What the Open button opens: the selected file, read; or nothing, after telling the user why.
-    std::optional<Chosen> chooseFile();
+    // What the Open button does: opens the selected page in a window, or tells the user why not.
+    frmMain *openChosen();
 
     static QString keyOf(const QTreeWidgetItem *item);
     void tExisting_NodeClick(QTreeWidgetItem *node);
@@ -48,7 +40,7 @@ private:
     void listFolder(QTreeWidgetItem *node, const QString &folder);
     QTreeWidgetItem *addNode(QTreeWidgetItem *parent, const QString &key, const QString &text, const QIcon &icon);
     void showDrive(QTreeWidgetItem *node, const Drive &drive);
-    std::optional<Chosen> readChosen(const QString &path);
+    frmMain *openFile(const QString &path, bool fromExisting);
     bool isListedInRecent(const QString &name) const;
     void TabStrip_Click();
     void showError(const QString &text);

@@ -1,4 +1,5 @@
 #include "blankpage.h"
+#include "commandtable.h"
 #include "frametestbed.h"
 #include "frametoolbar.h"
 #include "frmmain.h"
@@ -86,7 +87,7 @@ void TestFrame::startsWithTitleToolbarAndStatus()
                                  "Redo", "Back", "Forward", "Stop", "Refresh", "Preview", "Options", "About" };
     QCOMPARE(keys, expected);
     QCOMPARE(tips, expected);
-    QVERIFY(!toolbarIcon("Edit").pixmap(24, 24).isNull());
+    QVERIFY(!toolbarIcon(EditFaceKey, EditFaceThemeIcon).pixmap(24, 24).isNull());
 
     QCOMPARE(frame.statusArea()->txtStatus()->text(), QStringLiteral("Done"));
     QVERIFY(frame.statusArea()->pStatus()->isHidden());
@@ -193,7 +194,10 @@ void TestFrame::commandsWithoutAWindowDoNothing()
 {
     FrameTestBed bed;
     QApplication::clipboard()->setText("kept");
-    for (const QString &key : toolbarKeys()) {
+    for (const CommandInfo &command : commandTable()) {
+        const QString &key = command.toolbarKey;
+        if (key.isEmpty())
+            continue;
         if (key != QStringLiteral("New") && key != QStringLiteral("Cut") && key != QStringLiteral("Copy"))
             bed.frame->Toolbar_ButtonClick(key);
     }
@@ -223,12 +227,13 @@ void TestFrame::menuBarFollowsTheActiveWindow()
     QCOMPARE(menuTitles(bar), QStringList({ "&File", "&Edit", "&Window", "&Browser Control", "&Help" }));
     QVERIFY(menuItem(bar, "&File", "Save as.."));
     QVERIFY(menuItem(bar, "&Window", "The window Horizontal"));
-    QCOMPARE(bar->actions().first()->menu()->parent(), first);
 
+    // Every document window shows the same document menus, acting on it as the active one.
     frmMain *second = bed.newBlankPage();
-    QCOMPARE(bar->actions().first()->menu()->parent(), second);
+    QVERIFY(menuItem(bar, "&File", "Save as.."));
     bed.frame->documentArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(first->parentWidget()));
-    QCOMPARE(bar->actions().first()->menu()->parent(), first);
+    QVERIFY(menuItem(bar, "&File", "Save as.."));
+    QCOMPARE(bed.frame->activeDocumentWindow(), first);
 
     first->unload();
     second->unload();

@@ -2,7 +2,7 @@
 #include "frametestbed.h"
 #include "frmmain.h"
 #include "frmmdi.h"
-#include "openfile.h"
+#include "openpage.h"
 #include "richtextbox.h"
 
 #include <QApplication>
@@ -85,7 +85,7 @@ void TestClosing::answers()
     FrameTestBed bed;
     const QString path = bed.folder.filePath("page.htm");
     writeBytes(path, "<p></p>");
-    frmMain *window = openDocumentFile(bed.context, path);
+    frmMain *window = openPage(bed.context, path, RecentListUpdate::None).window;
     window->editor()->setSelText("x");
     bed.prompts.buttonAnswers.enqueue(answer);
     bed.frame->runCommand(FrameCommand::Close);

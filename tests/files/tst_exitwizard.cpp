@@ -5,7 +5,7 @@
 #include "frmexit.h"
 #include "frmmain.h"
 #include "frmmdi.h"
-#include "openfile.h"
+#include "openpage.h"
 #include "richtextbox.h"
 
 #include <QApplication>
@@ -31,7 +31,7 @@ struct WizardBed : FrameTestBed
     {
         for (const QString name : { "b.htm", "a.htm" }) {
             writeBytes(folder.filePath(name), "<p></p>");
-            openDocumentFile(context, folder.filePath(name))->editor()->setSelText(name);
+            ::openPage(context, folder.filePath(name), RecentListUpdate::None).window->editor()->setSelText(name);
         }
         // Captions in the other order than the windows were opened.
         bed2 = newBlankPage();

@@ -3,7 +3,7 @@
 #include "frmmain.h"
 #include "frmmdi.h"
 #include "frmopen.h"
-#include "openfile.h"
+#include "openpage.h"
 #include "openfromdialog.h"
 #include "openpanes.h"
 #include "richtextbox.h"
@@ -320,7 +320,7 @@ void TestOpening::encodingsAreShownAndKept()
     FrameTestBed bed;
     const QString path = bed.folder.filePath("page.htm");
     writeBytes(path, bytes);
-    frmMain *window = openDocumentFile(bed.context, path);
+    frmMain *window = openPage(bed.context, path, RecentListUpdate::None).window;
     QCOMPARE(window->editor()->Text(), text);
     // Saved back unchanged, byte for byte.
     window->Saved = false;

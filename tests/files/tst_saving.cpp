@@ -3,7 +3,7 @@
 #include "frametestbed.h"
 #include "frmmain.h"
 #include "frmmdi.h"
-#include "openfile.h"
+#include "openpage.h"
 #include "richtextbox.h"
 
 #include <QDir>
@@ -116,7 +116,7 @@ void TestSaving::saveWritesOnlyWhenChanged()
     FrameTestBed bed;
     const QString path = bed.folder.filePath("page.htm");
     writeBytes(path, "<p>on disk</p>");
-    frmMain *window = openDocumentFile(bed.context, path);
+    frmMain *window = openPage(bed.context, path, RecentListUpdate::None).window;
     QVERIFY(window);
     writeBytes(path, "changed elsewhere");
     bed.frame->runCommand(FrameCommand::Save);
@@ -132,7 +132,7 @@ void TestSaving::saveRecreatesADeletedFile()
     FrameTestBed bed;
     const QString path = bed.folder.filePath("page.htm");
     writeBytes(path, "<p></p>");
-    frmMain *window = openDocumentFile(bed.context, path);
+    frmMain *window = openPage(bed.context, path, RecentListUpdate::None).window;
     QFile::remove(path);
     typeAt(window, 0, "a");
     bed.frame->runCommand(FrameCommand::Save);
@@ -147,7 +147,7 @@ void TestSaving::failedSaveTellsTheUserAndKeepsTheDocumentUnsaved()
     QDir().mkpath(folder);
     const QString path = folder + "/page.htm";
     writeBytes(path, "<p></p>");
-    frmMain *window = openDocumentFile(bed.context, path);
+    frmMain *window = openPage(bed.context, path, RecentListUpdate::None).window;
     QDir(folder).removeRecursively();
     typeAt(window, 0, "a");
     bed.frame->runCommand(FrameCommand::Save);
@@ -170,7 +170,7 @@ void TestSaving::readOnlyFileIsNotReplaced()
     FrameTestBed bed;
     const QString path = bed.folder.filePath("locked.htm");
     writeBytes(path, "<p>kept</p>");
-    frmMain *window = openDocumentFile(bed.context, path);
+    frmMain *window = openPage(bed.context, path, RecentListUpdate::None).window;
     // Permissions do not hold the root user back; an immutable file holds everyone.
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     const bool immutable = QProcess::execute("chattr", { "+i", path }) == 0;
@@ -198,7 +198,7 @@ void TestSaving::fullDiskKeepsTheOldFileWhole()
     const auto unmount = qScopeGuard([&] { QProcess::execute("umount", { mountPoint }); });
     const QString path = mountPoint + "/page.htm";
     writeBytes(path, "<p>old</p>");
-    frmMain *window = openDocumentFile(bed.context, path);
+    frmMain *window = openPage(bed.context, path, RecentListUpdate::None).window;
     window->editor()->setSelStart(3);
     window->editor()->setSelText(QString(64 * 1024, u'x'));
     bed.frame->runCommand(FrameCommand::Save);
@@ -226,7 +226,7 @@ void TestSaving::savingKeepsTheFileItsKind()
     FrameTestBed bed;
     const QString path = bed.folder.filePath("page.htm");
     writeBytes(path, original);
-    frmMain *window = openDocumentFile(bed.context, path);
+    frmMain *window = openPage(bed.context, path, RecentListUpdate::None).window;
     window->editor()->setSelStart(3);
     window->editor()->setSelText(QString::fromUtf8("é€"));
     bed.frame->runCommand(FrameCommand::Save);
@@ -248,7 +248,7 @@ void TestSaving::savingThroughALinkKeepsTheLink()
     const QString link = bed.folder.filePath("link.htm");
     writeBytes(target, "<p></p>");
     QVERIFY(QFile::link(target, link));
-    frmMain *window = openDocumentFile(bed.context, link);
+    frmMain *window = openPage(bed.context, link, RecentListUpdate::None).window;
     typeAt(window, 0, "a");
     bed.frame->runCommand(FrameCommand::Save);
     QVERIFY(QFileInfo(link).isSymLink());

@@ -1,0 +1,42 @@
+#include "commandtable.h"
+
+const QList<CommandInfo> &commandTable()
+{
+    using C = FrameCommand;
+    const auto keys = [](QKeySequence::StandardKey key) { return QKeySequence::keyBindings(key); };
+    // The frame's Cut and Copy have no keys: the document window's own, in its Edit menu, hold them, and
+    // only that menu is seen while there is a window to cut from. Close has none either: the document
+    // window's Close key (Ctrl+W) is its window menu's, which goes through the close box and so Close.
+    static const QList<CommandInfo> table {
+        { C::NewPage, "New", "document-new", {} },
+        { C::OpenFromDialog, "Open", "document-open", {} },
+        { C::Save, "Save", "document-save", keys(QKeySequence::Save) },
+        { C::Cut, "Cut", "edit-cut", {} },
+        { C::Copy, "Copy", "edit-copy", {} },
+        { C::Paste, "Paste", "edit-paste", keys(QKeySequence::Paste) },
+        { C::Find, "Find", "edit-find", keys(QKeySequence::Find) },
+        { C::Undo, "Undo", "edit-undo", keys(QKeySequence::Undo) },
+        { C::Redo, "Redo", "edit-redo", { QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) } },
+        { C::Back, "Back", "go-previous", { QKeySequence(Qt::ALT | Qt::Key_Left) } },
+        { C::Forward, "Forward", "go-next", { QKeySequence(Qt::ALT | Qt::Key_Right) } },
+        { C::Stop, "Stop", "process-stop", {} },
+        { C::Refresh, "Refresh", "view-refresh", { QKeySequence(Qt::Key_F5) } },
+        { C::Preview, "Preview", "document-print-preview", {} },
+        { C::Options, "Options", "preferences-system", {} },
+        { C::About, "About", "help-about", {} },
+        { C::NewDialog, {}, {}, keys(QKeySequence::New) },
+        { C::OpenDialog, {}, {}, keys(QKeySequence::Open) },
+        { C::Close, {}, {}, {} },
+        { C::SaveAs, {}, {}, { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) } },
+        { C::Exit, {}, {}, { QKeySequence(Qt::CTRL | Qt::Key_Q) } },
+        { C::WindowCut, {}, {}, keys(QKeySequence::Cut) },
+        { C::WindowCopy, {}, {}, keys(QKeySequence::Copy) },
+        { C::WindowPaste, {}, {}, {} },
+        { C::SelectAll, {}, {}, keys(QKeySequence::SelectAll) },
+        { C::Cascade, {}, {}, {} },
+        { C::TileHorizontally, {}, {}, {} },
+        { C::TileVertically, {}, {}, {} },
+        { C::GoToWindow, {}, {}, {} },
+    };
+    return table;
+}

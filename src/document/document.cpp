@@ -1,0 +1,89 @@
+#include "document.h"
+
+#include "editortext.h"
+#include "settingsstore.h"
+#include "textsource.h"
+
+Document::Document(EditorText &editor, const SettingsStore &settings, QObject *parent)
+    : QObject(parent)
+    , m_editor(editor)
+    , m_settings(settings)
+{
+}
+
+void Document::noteChange(int position, int charsRemoved, int charsAdded)
+{
+    m_EditHistory.noteChange(position, charsRemoved, charsAdded);
+}
+
+void Document::RichTextBox_Change()
+{
+    if (!SuppressHistory)
+        recordSnapshot();
+    Saved = false;
+    if (m_settings.DisableSyntaxHighlighting)
+        return;
+    if (m_coloringHeld)
+        m_coloringPending = true;
+    else
+        colorAroundCaret();
+}
+
+void Document::holdColoring()
+{
+    m_coloringHeld = true;
+}
+
+void Document::releaseColoring()
+{
+    m_coloringHeld = false;
+    if (m_coloringPending) {
+        m_coloringPending = false;
+        colorAroundCaret();
+    }
+}
+
+void Document::recordSnapshot()
+{
+    const int length = m_editor.textLength();
+    const EditHistory::Range changed = m_EditHistory.changedRange(length);
+    m_EditHistory.record(m_editor.richTextRange(changed.from, changed.to), length);
+}
+
+void Document::colorAroundCaret()
+{
+    // Colours change in place; the selection is never moved, so it stays as the user left it. Undo and
+    // Redo put back a whole snapshot, whose pass is the whole text's, as is a new window's.
+    const int start = FirstLoad || SuppressHistory ? 0 : m_editor.SelStart();
+    const TagColors colors { m_settings.TagsColor, m_settings.CommentsColor };
+    if (start == 0) {
+        // The whole text is read anyway; one copy of it is quicker than reading it line by line.
+        const QString text = m_editor.Text();
+        m_editor.applyColorSpans(colorTags(StringTextSource(text), 0, colors));
+    } else {
+        m_editor.applyColorSpans(colorTags(*m_editor.textSource(), start, colors));
+    }
+    m_editor.SetFocus();
+}
+
+void Document::showSnapshot(const EditHistory::Step &step)
+{
+    SuppressHistory = true;
+    m_editor.replaceRange(step.from, step.to, step.content);
+    m_EditHistory.markClean();
+    m_editor.setSelStart(step.caret);
+    RichTextBox_Change();
+    SuppressHistory = false;
+}
+
+void Document::Undo()
+{
+    if (const auto step = m_EditHistory.undo(m_editor.textLength()))
+        showSnapshot(*step);
+}
+
+void Document::Redo()
+{
+    if (const auto step = m_EditHistory.redo(m_editor.textLength()))
+        showSnapshot(*step);
+}

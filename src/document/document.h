@@ -1,0 +1,51 @@
+#pragma once
+
+#include "documentfile.h"
+#include "edithistory.h"
+
+#include <QObject>
+
+class EditorText;
+struct SettingsStore;
+
+// One page being edited, apart from any widget: its save state, the format its file is written in,
+// its edit history and its colouring. The editor that shows it tells it of every change.
+class Document final : public QObject
+{
+    Q_OBJECT
+
+public:
+    Document(EditorText &editor, const SettingsStore &settings, QObject *parent = nullptr);
+
+    bool Saved = false;
+    bool SavedBefore = false;
+    QString SavedBeforePath;
+    bool FirstLoad = false;
+    // How the document's file is written: its encoding and line ends (UTF-8 and CR LF for a new page).
+    FileFormat format;
+
+    // Every change of the editor's text or formats, in positions before the change.
+    void noteChange(int position, int charsRemoved, int charsAdded);
+    // The handling of a change of the editor's text: a snapshot, unsaved, then the colouring pass.
+    void RichTextBox_Change();
+    void Undo();
+    void Redo();
+
+    // While held, the change handling leaves its colouring pass for later, and release runs it once.
+    void holdColoring();
+    void releaseColoring();
+
+    const EditHistory &history() const { return m_EditHistory; }
+
+private:
+    void recordSnapshot();
+    void colorAroundCaret();
+    void showSnapshot(const EditHistory::Step &step);
+
+    EditorText &m_editor;
+    const SettingsStore &m_settings;
+    EditHistory m_EditHistory;
+    bool SuppressHistory = false;
+    bool m_coloringHeld = false;
+    bool m_coloringPending = false;
+};
