@@ -1,9 +1,7 @@
 #pragma once
 
 class QApplication;
-class QString;
 struct AppContext;
-class frmMDI;
 
 // Start-up: the title, the settings, the frame; returns when the frame has closed.
 int runTagwright(QApplication &app);

@@ -5,7 +5,6 @@
 class QLabel;
 class QLineEdit;
 class QProgressBar;
-class QStatusBar;
 
 // The frame's status area: an icon, the status text and the browser's progress bar.
 class StatusArea final : public QWidget

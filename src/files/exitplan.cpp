@@ -2,6 +2,7 @@
 
 #include "filenames.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 bool isUsableSaveFolder(const QString &folder)
@@ -18,5 +19,5 @@ std::optional<QString> saveToFolderFile(const QString &folder, const QString &ca
 
 QString filesSavedText(int saved, int total)
 {
-    return QString::number(saved) + QStringLiteral(" of ") + QString::number(total) + QStringLiteral(" files saved.");
+    return QCoreApplication::translate("frmExit", "%1 of %2 files saved.").arg(saved).arg(total);
 }

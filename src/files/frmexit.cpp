@@ -205,6 +205,11 @@ std::optional<frmExit::Outcome> frmExit::actOnExitMode()
         if (!m_commands.writeTo(window, path, true, false))
             failed << path;
     }
+    return outcomeAfterSaving(failed);
+}
+
+frmExit::Outcome frmExit::outcomeAfterSaving(const QStringList &failed)
+{
     if (failed.isEmpty())
         return Outcome::EndProgram;
     // What could not be written stays open, and the program with it.
@@ -252,8 +257,8 @@ void frmExit::ShowPage(int page)
 
 void frmExit::cmdContinue_Click()
 {
-    if (cmdContinue->text() == tr("Finish")) {
-        m_outcome = Outcome::EndProgram;
+    if (m_page == 4) {
+        m_outcome = outcomeAfterSaving(m_failed);
         accept();
         return;
     }
@@ -272,8 +277,9 @@ void frmExit::confirmationPage()
     if (count > 0) {
         Prompts::Message message;
         message.title = tr("Info");
-        message.text = QStringLiteral("You will now be prompted for a location for every one of the ")
-            + QString::number(count) + QStringLiteral(" documents you checked and haven't been saved yet.");
+        message.text = tr("You will now be prompted for a location for every one of the %1 documents you checked "
+                          "and haven't been saved yet.")
+                           .arg(count);
         m_context.prompts.message(this, message);
     }
     ShowPage(3);
@@ -314,9 +320,9 @@ void frmExit::askForNextLocation()
         return;
     }
     m_current = m_locationsToAsk.takeFirst();
-    lblLocation->setText(QStringLiteral("The next file is ") + m_current->caption()
-                         + QStringLiteral(".\n\nPlease select a location to save this file to by pressing the "
-                                          "Select Location button below."));
+    lblLocation->setText(tr("The next file is %1.\n\nPlease select a location to save this file to by pressing "
+                            "the Select Location button below.")
+                             .arg(m_current->caption()));
     ++m_saved;
 }
 
@@ -329,7 +335,9 @@ void frmExit::cmdOK_Click()
         reject();
         return;
     }
-    m_commands.writeTo(m_current, path, true);
+    // A write that fails is reported at once; the page stays open and the program with it.
+    if (!m_commands.writeTo(m_current, path, true))
+        m_failed << path;
     ProgressBar->setValue(ProgressBar->value() + 1);
     showProgress();
     askForNextLocation();
@@ -339,9 +347,9 @@ void frmExit::saveOpenedDocuments()
 {
     if (m_saved < m_total) {
         for (frmMain *window : checkedWindows(lstOpened)) {
-            lblLocation->setText(QStringLiteral("The next file is ") + window->caption()
-                                 + QStringLiteral(".\n\nPlease wait."));
-            writeToOwnFile(window);
+            lblLocation->setText(tr("The next file is %1.\n\nPlease wait.").arg(window->caption()));
+            if (!writeToOwnFile(window))
+                m_failed << window->SavedBeforePath;
             ++m_saved;
             ProgressBar->setValue(ProgressBar->value() + 1);
             showProgress();

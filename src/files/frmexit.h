@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 
 #include <optional>
 
@@ -55,6 +56,8 @@ private:
     void list(const QList<frmMain *> &windows);
     // The outcome when the exit rule decides alone; nothing when the user is to choose.
     std::optional<Outcome> actOnExitMode();
+    // Ends the program, unless a page could not be written: then it says which and keeps running.
+    Outcome outcomeAfterSaving(const QStringList &failed);
     QList<frmMain *> checkedWindows(const QListWidget *list) const;
     frmMain *windowOf(const QListWidgetItem *item) const;
     bool writeToOwnFile(frmMain *window);
@@ -76,5 +79,6 @@ private:
     int m_saved = 0;
     QList<frmMain *> m_locationsToAsk;
     frmMain *m_current = nullptr;
+    QStringList m_failed;
     Outcome m_outcome = Outcome::KeepRunning;
 };

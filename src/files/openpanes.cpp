@@ -8,6 +8,7 @@
 #include "twips.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -38,7 +39,7 @@ QString driveText(const Drive &drive)
 {
     if (!drive.IsReady || drive.VolumeName.isEmpty())
         return drive.Path;
-    return drive.VolumeName + QStringLiteral(" (") + drive.Path + u')';
+    return QCoreApplication::translate("OpenPanes", "%1 (%2)").arg(drive.VolumeName, drive.Path);
 }
 
 } // namespace
