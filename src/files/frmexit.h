@@ -35,6 +35,7 @@ public:
 
     void ShowPage(int page);
     int page() const { return m_page; }
+    Outcome outcome() const { return m_outcome; }
 
     QLabel *Label1;
     QGroupBox *Frame1;

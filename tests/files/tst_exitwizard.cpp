@@ -89,6 +89,7 @@ private slots:
     void aFailedWriteKeepsTheProgramRunning();
     void continueWithNothingCheckedFinishes();
     void pagesSaveTheCheckedDocuments();
+    void aFailedWriteOnThePagesKeepsTheProgramRunning();
     void cancellingTheLocationCancelsTheWizard();
     void aSecondRunCountsFromZero();
     void saveToFolderPaths_data();
@@ -243,6 +244,26 @@ void TestExitWizard::pagesSaveTheCheckedDocuments()
     QCOMPARE(wizard.page(), 4);
     // The wizard never changes a document's state.
     QCOMPARE(bed.bed2->Saved, false);
+}
+
+void TestExitWizard::aFailedWriteOnThePagesKeepsTheProgramRunning()
+{
+    WizardBed bed;
+    DocumentCommands commands(bed.context);
+    frmExit wizard(bed.context, commands, bed.windows(), bed.frame.get());
+    wizard.ShowPage(1);
+    check(wizard.lstCreated, 1);
+    QTest::mouseClick(wizard.cmdContinue, Qt::LeftButton);
+    const QString unwritable = bed.folder.filePath("missing/zeta.htm");
+    bed.prompts.fileAnswers.enqueue(unwritable);
+    QTest::mouseClick(wizard.cmdOK, Qt::LeftButton);
+    QCOMPARE(wizard.page(), 4);
+    QVERIFY(bed.prompts.messagesAsked.last().text.contains(unwritable));
+
+    QTest::mouseClick(wizard.cmdContinue, Qt::LeftButton);
+    QCOMPARE(wizard.outcome(), frmExit::Outcome::KeepRunning);
+    QCOMPARE(bed.prompts.messagesAsked.last().text,
+             QStringLiteral("These documents could not be saved, so Tagwright keeps running:\n\n") + unwritable);
 }
 
 void TestExitWizard::cancellingTheLocationCancelsTheWizard()
