@@ -13,9 +13,10 @@ CommandActions::CommandActions(FrameInterface &frame, QToolBar *toolbar, QObject
         const bool onToolbar = !info.toolbarKey.isEmpty();
         auto *action = new QAction(onToolbar ? static_cast<QObject *>(toolbar) : this);
         action->setShortcuts(info.shortcuts);
+        if (!info.imageKey.isEmpty())
+            action->setIcon(toolbarIcon(info.imageKey, info.themeIcon));
         if (onToolbar) {
             action->setObjectName(info.toolbarKey);
-            action->setIcon(toolbarIcon(info.toolbarKey, info.themeIcon));
             // The button keeps its key as its face and tip whatever caption a menu gives the action.
             action->setIconText(info.toolbarKey);
             action->setToolTip(info.toolbarKey);

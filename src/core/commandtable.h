@@ -6,12 +6,13 @@
 #include <QList>
 #include <QString>
 
-// What a command is, wherever it is offered: its toolbar key (empty when it has no button), the desktop
-// theme's icon for it, and its keys.
+// What a command is, wherever it is offered: its toolbar key (empty when it has no button), its image (the
+// key of our own drawn icon and the desktop theme's icon name, both empty for none), and its keys.
 struct CommandInfo
 {
     FrameCommand command;
     QString toolbarKey;
+    QString imageKey;
     QString themeIcon;
     QList<QKeySequence> shortcuts;
 };
