@@ -22,8 +22,9 @@ QString inputText(const QString &type, const QString &name, const QString &value
 QString selectText(SelectKind kind, const QString &name, const QString &size, const QStringList &items)
 {
     QString result = QStringLiteral("<select Name=") + quoted(name);
-    result += kind == SelectKind::List ? QStringLiteral(" size=") + quoted(size) + QStringLiteral(" multiple>")
-                                       : QStringLiteral(">");
+    result += kind == SelectKind::List
+        ? QStringLiteral(" size=") + quoted(size) + QStringLiteral(" multiple>")
+        : QStringLiteral(">");
     result += CrLf;
     for (const QString &item : items)
         result += QStringLiteral("<option>") + item + CrLf;
@@ -39,6 +40,6 @@ QString textAreaText(const QString &name, const QString &rows, const QString &co
 QString fieldSetText(LegendAlign align, const QString &legend)
 {
     const QString side = align == LegendAlign::Left ? QStringLiteral("left") : QStringLiteral("right");
-    return QStringLiteral("<Fieldset>") + CrLf + QStringLiteral("<legend Align=") + quoted(side) + u'>' + legend
-        + QStringLiteral("</legend>");
+    return QStringLiteral("<Fieldset>") + CrLf + QStringLiteral("<legend Align=") + quoted(side) + u'>'
+        + legend + QStringLiteral("</legend>");
 }

@@ -15,11 +15,11 @@ QString objectNameOf(FramesetKind kind)
 
 FramesetDialog::FramesetDialog(FramesetKind kind, Prompts &prompts, QWidget *parent)
     : ListBuildingDialog(prompts, parent, objectNameOf(kind),
-                         kind == FramesetKind::Rows ? tr("Frame Rows") : tr("Frameset Col"),
-                         kind == FramesetKind::Rows ? tr("Frame Rows") : tr("Frame Coloumn"), QStringLiteral("lstrow"),
-                         { tr("Enter some text"), tr("List is empty") })
+        kind == FramesetKind::Rows ? tr("Frame Rows") : tr("Frameset Col"),
+        kind == FramesetKind::Rows ? tr("Frame Rows") : tr("Frame Coloumn"), QStringLiteral("lstrow"),
+        { tr("Enter some text"), tr("List is empty") })
     , Combo1(newCombo(QStringLiteral("Combo1"),
-                      { QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%") }))
+          { QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%") }))
     , lstrow(itemList())
     , cmdadd(newButton(tr("Add"), QStringLiteral("cmdadd")))
     , cmddelete(newButton(tr("Delete"), QStringLiteral("cmddelete")))

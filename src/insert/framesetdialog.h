@@ -4,8 +4,7 @@
 #include "tablebuilders.h"
 
 // A frameset divided into rows or columns: the divisions are built up in a list, then inserted.
-class FramesetDialog : public ListBuildingDialog
-{
+class FramesetDialog : public ListBuildingDialog {
     Q_OBJECT
 
 public:

@@ -11,7 +11,7 @@ frmembed::frmembed(Prompts &prompts, QWidget *parent)
     , txtsrc(newLineEdit(QStringLiteral("txtsrc")))
     , cmdsrc(newButton(tr("SRC"), QStringLiteral("cmdsrc")))
     , Combo1(newCombo(QStringLiteral("Combo1"),
-                      { QStringLiteral("audio/mp3"), QStringLiteral("audio/wav"), QStringLiteral("audio/au") }))
+          { QStringLiteral("audio/mp3"), QStringLiteral("audio/wav"), QStringLiteral("audio/au") }))
     , cmdinsert(newButton(tr("Insert"), QStringLiteral("cmdinsert")))
     , cmdcancel(newButton(tr("Cancel"), QStringLiteral("cmdcancel")))
     , m_prompts(prompts)

@@ -3,8 +3,7 @@
 #include "insertiondialog.h"
 
 // The embed dialog: a sound file and its type.
-class frmembed final : public InsertionDialog
-{
+class frmembed final : public InsertionDialog {
     Q_OBJECT
 
 public:

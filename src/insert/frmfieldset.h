@@ -3,8 +3,7 @@
 #include "insertiondialog.h"
 
 // The field set dialog: a field set's start and its aligned legend.
-class frmfieldset final : public InsertionDialog
-{
+class frmfieldset final : public InsertionDialog {
     Q_OBJECT
 
 public:

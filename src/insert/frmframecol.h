@@ -3,8 +3,7 @@
 #include "framesetdialog.h"
 
 // The frameset divided into columns.
-class frmframecol final : public FramesetDialog
-{
+class frmframecol final : public FramesetDialog {
     Q_OBJECT
 
 public:

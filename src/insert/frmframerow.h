@@ -3,8 +3,7 @@
 #include "framesetdialog.h"
 
 // The frameset divided into rows.
-class frmframerow final : public FramesetDialog
-{
+class frmframerow final : public FramesetDialog {
     Q_OBJECT
 
 public:

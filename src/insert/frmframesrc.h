@@ -3,8 +3,7 @@
 #include "insertiondialog.h"
 
 // The frame source dialog: a frame and the page it shows.
-class frmframesrc final : public InsertionDialog
-{
+class frmframesrc final : public InsertionDialog {
     Q_OBJECT
 
 public:

@@ -3,8 +3,7 @@
 #include "insertiondialog.h"
 
 // The horizontal rule dialog: size, width in percent and shading of a rule.
-class frmhr final : public InsertionDialog
-{
+class frmhr final : public InsertionDialog {
     Q_OBJECT
 
 public:

@@ -9,9 +9,9 @@
 frmhyp::frmhyp(Prompts &prompts, QWidget *parent)
     : InsertionDialog(parent, QStringLiteral("frmhyp"), tr("Hyper Link"), tr("Make Hyper link"))
     , cmbtype(newCombo(QStringLiteral("cmbtype"),
-                       { QStringLiteral("Http:\\\\"), QStringLiteral("Ftp:\\\\"), QStringLiteral("mailto:\\\\"),
-                         QStringLiteral("Other") },
-                       QStringLiteral("http:\\\\")))
+          { QStringLiteral("Http:\\\\"), QStringLiteral("Ftp:\\\\"), QStringLiteral("mailto:\\\\"),
+              QStringLiteral("Other") },
+          QStringLiteral("http:\\\\")))
     , txtlink(newLineEdit(QStringLiteral("txtlink")))
     , txttitle(newLineEdit(QStringLiteral("txttitle")))
     , txttext(newLineEdit(QStringLiteral("txttext")))

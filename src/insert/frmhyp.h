@@ -3,8 +3,7 @@
 #include "insertiondialog.h"
 
 // The hyperlink dialog: a link with its type, title and text; "Other" offers a file for the link.
-class frmhyp final : public InsertionDialog
-{
+class frmhyp final : public InsertionDialog {
     Q_OBJECT
 
 public:

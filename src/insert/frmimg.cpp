@@ -11,8 +11,8 @@ frmimg::frmimg(Prompts &prompts, QWidget *parent)
     , txturl(newLineEdit(QStringLiteral("txturl")))
     , Command1(newButton(tr("Select Image"), QStringLiteral("Command1")))
     , cmbalign(newCombo(QStringLiteral("cmbalign"),
-                        { QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right") },
-                        QStringLiteral("Left")))
+          { QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right") },
+          QStringLiteral("Left")))
     , txtwd(newLineEdit(QStringLiteral("txtwd"), QStringLiteral("125")))
     , txtht(newLineEdit(QStringLiteral("txtht"), QStringLiteral("125")))
     , txttext(newLineEdit(QStringLiteral("txttext")))

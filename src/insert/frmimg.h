@@ -3,8 +3,7 @@
 #include "insertiondialog.h"
 
 // The image dialog: an image with its alignment, size and text.
-class frmimg final : public InsertionDialog
-{
+class frmimg final : public InsertionDialog {
     Q_OBJECT
 
 public:

@@ -10,7 +10,7 @@
 
 frmlist::frmlist(Prompts &prompts, QWidget *parent)
     : ListBuildingDialog(prompts, parent, QStringLiteral("frmlist"), tr("List"), tr("Select"),
-                         QStringLiteral("listitem"), { tr("Enter some Text"), tr("no item present") })
+        QStringLiteral("listitem"), { tr("Enter some Text"), tr("no item present") })
     , optlist(newOption(tr("List Type"), QStringLiteral("optlist"), true))
     , optcmb(newOption(tr("Combo Type"), QStringLiteral("optcmb")))
     , txtitem(newLineEdit(QStringLiteral("txtitem")))

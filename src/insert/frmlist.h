@@ -3,8 +3,7 @@
 #include "listbuildingdialog.h"
 
 // The list dialog: a select element, as a list or a combo, with the items built up in the dialog.
-class frmlist final : public ListBuildingDialog
-{
+class frmlist final : public ListBuildingDialog {
     Q_OBJECT
 
 public:

@@ -32,9 +32,9 @@ QWidget *rowOf(QWidget *parent, const QList<QWidget *> &widgets)
 
 frmMarque::frmMarque(Prompts &prompts, QWidget *parent)
     : InsertionDialog(parent, QStringLiteral("frmMarque"), tr("Form1"), tr("Insert Marquee"))
-    , opttxt(newOption(tr("Insert Text"), QStringLiteral("opttxt"), true))
+    , opttxt(newOption(tr("Insert Text"), QStringLiteral("opttxt")))
     , optimg(newOption(tr("Insert Image"), QStringLiteral("optimg")))
-    , Option1(newOption(tr("Left"), QStringLiteral("Option1"), true))
+    , Option1(newOption(tr("Left"), QStringLiteral("Option1")))
     , Option2(newOption(tr("Right"), QStringLiteral("Option2")))
     , Option3(newOption(tr("Up"), QStringLiteral("Option3")))
     , Option4(newOption(tr("Down"), QStringLiteral("Option4")))
@@ -50,14 +50,17 @@ frmMarque::frmMarque(Prompts &prompts, QWidget *parent)
     , m_prompts(prompts)
     , m_direction(QStringLiteral("Left"))
 {
-    // Two sets of option buttons in one window: each set is exclusive on its own.
+    // Two sets of option buttons in one window: each set is exclusive on its own, and each starts with its
+    // first.
     auto *content = new QButtonGroup(this);
     content->addButton(opttxt);
     content->addButton(optimg);
+    opttxt->setChecked(true);
     auto *directions = new QButtonGroup(this);
-    const QList<QRadioButton *> directionOptions { Option1, Option2, Option3, Option4 };
-    for (QRadioButton *option : directionOptions) {
+    for (QRadioButton *option : { Option1, Option2, Option3, Option4 })
         directions->addButton(option);
+    Option1->setChecked(true);
+    for (QRadioButton *option : { Option1, Option2, Option3, Option4 }) {
         connect(option, &QRadioButton::toggled, this, [this, option](bool checked) {
             if (checked)
                 m_direction = option->text();

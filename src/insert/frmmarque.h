@@ -5,8 +5,7 @@
 class QLabel;
 
 // The marquee dialog: a scrolling text or image and the direction it scrolls in.
-class frmMarque final : public InsertionDialog
-{
+class frmMarque final : public InsertionDialog {
     Q_OBJECT
 
 public:

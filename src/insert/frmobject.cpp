@@ -11,7 +11,7 @@ frmobject::frmobject(Prompts &prompts, QWidget *parent)
     , txtdata(newLineEdit(QStringLiteral("txtdata")))
     , cmbselect(newButton(tr("Data"), QStringLiteral("cmbselect")))
     , cmbtype(newCombo(QStringLiteral("cmbtype"),
-                       { QStringLiteral("Audio/basic"), QStringLiteral("video/quicktime"), QStringLiteral("video/mpeg") }))
+          { QStringLiteral("Audio/basic"), QStringLiteral("video/quicktime"), QStringLiteral("video/mpeg") }))
     , cmdinsert(newButton(tr("Insert"), QStringLiteral("cmdinsert")))
     , cmdcancel(newButton(tr("Cancel"), QStringLiteral("cmdcancel")))
     , m_prompts(prompts)

@@ -3,8 +3,7 @@
 #include "insertiondialog.h"
 
 // The object dialog: a media file and its type.
-class frmobject final : public InsertionDialog
-{
+class frmobject final : public InsertionDialog {
     Q_OBJECT
 
 public:

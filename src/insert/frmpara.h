@@ -3,8 +3,7 @@
 #include "insertiondialog.h"
 
 // The paragraph dialog: a paragraph's content wrapped in the ticked tags; the menu adds the paragraph tags.
-class frmpara final : public InsertionDialog
-{
+class frmpara final : public InsertionDialog {
     Q_OBJECT
 
 public:

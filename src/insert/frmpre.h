@@ -3,8 +3,7 @@
 #include "insertiondialog.h"
 
 // The preformatted text dialog: its Insert also puts the text on the clipboard, where the menu takes it from.
-class frmpre final : public InsertionDialog
-{
+class frmpre final : public InsertionDialog {
     Q_OBJECT
 
 public:

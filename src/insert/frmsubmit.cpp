@@ -11,9 +11,9 @@
 frmsubmit::frmsubmit(Prompts &prompts, QWidget *parent)
     : InsertionDialog(parent, QStringLiteral("frmsubmit"), tr("Input"), tr("Submit Button"))
     , cmbtype(newCombo(QStringLiteral("cmbtype"),
-                       { QStringLiteral("Button"), QStringLiteral("Checkbox"), QStringLiteral("Text"),
-                         QStringLiteral("Password"), QStringLiteral("Radio"), QStringLiteral("Submit"),
-                         QStringLiteral("Reset"), QStringLiteral("Image") }))
+          { QStringLiteral("Button"), QStringLiteral("Checkbox"), QStringLiteral("Text"),
+              QStringLiteral("Password"), QStringLiteral("Radio"), QStringLiteral("Submit"),
+              QStringLiteral("Reset"), QStringLiteral("Image") }))
     , txtname(newLineEdit(QStringLiteral("txtname")))
     , txtvalue(newLineEdit(QStringLiteral("txtvalue")))
     , lbtxt(new QLabel(tr("Text"), this))

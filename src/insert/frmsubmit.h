@@ -6,8 +6,7 @@ class QLabel;
 
 // The input dialog: a form input of a chosen type with its name and value; check boxes and radio buttons
 // also get a text.
-class frmsubmit final : public InsertionDialog
-{
+class frmsubmit final : public InsertionDialog {
     Q_OBJECT
 
 public:

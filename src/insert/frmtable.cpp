@@ -17,7 +17,8 @@ QScrollBar *numberScrollBar(QWidget *parent, const QString &name, int maximum, Q
     bar->setRange(1, maximum);
     bar->setValue(1);
     box->setReadOnly(true);
-    QObject::connect(bar, &QScrollBar::valueChanged, box, [box](int value) { box->setText(QString::number(value)); });
+    QObject::connect(
+        bar, &QScrollBar::valueChanged, box, [box](int value) { box->setText(QString::number(value)); });
     return bar;
 }
 
@@ -25,7 +26,8 @@ QScrollBar *numberScrollBar(QWidget *parent, const QString &name, int maximum, Q
 
 frmtable::frmtable(QWidget *parent)
     : InsertionDialog(parent, QStringLiteral("frmtable"), tr("Table"), tr("Table"))
-    , Combo1(newCombo(QStringLiteral("Combo1"), { QStringLiteral("Right"), QStringLiteral("Left"), QStringLiteral("Center") }))
+    , Combo1(newCombo(QStringLiteral("Combo1"),
+          { QStringLiteral("Right"), QStringLiteral("Left"), QStringLiteral("Center") }))
     , txtborder(newLineEdit(QStringLiteral("txtborder")))
     , VScroll1(numberScrollBar(this, QStringLiteral("VScroll1"), 10, txtborder))
     , txtrow(newLineEdit(QStringLiteral("txtrow")))

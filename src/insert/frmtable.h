@@ -5,8 +5,7 @@
 class QScrollBar;
 
 // The table dialog: an empty grid of rows and columns with its alignment and border.
-class frmtable final : public InsertionDialog
-{
+class frmtable final : public InsertionDialog {
     Q_OBJECT
 
 public:

@@ -32,6 +32,7 @@ QString frmtxt::Gettxtdata()
 
 void frmtxt::Command1_Click()
 {
-    const TextStyles styles { chkbold->isChecked(), chki->isChecked(), chkul->isChecked(), chkst->isChecked() };
+    const TextStyles styles { chkbold->isChecked(), chki->isChecked(), chkul->isChecked(),
+        chkst->isChecked() };
     finish(styledText(withCrLf(Text1->toPlainText()), styles));
 }

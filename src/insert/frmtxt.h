@@ -3,8 +3,7 @@
 #include "insertiondialog.h"
 
 // The formatted text dialog: a text wrapped in the ticked tags.
-class frmtxt final : public InsertionDialog
-{
+class frmtxt final : public InsertionDialog {
     Q_OBJECT
 
 public:

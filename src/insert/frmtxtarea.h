@@ -3,8 +3,7 @@
 #include "insertiondialog.h"
 
 // The text area dialog: a multi-line form field with its name, size and starting text.
-class frmtxtarea final : public InsertionDialog
-{
+class frmtxtarea final : public InsertionDialog {
     Q_OBJECT
 
 public:

@@ -14,8 +14,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-InsertionDialog::InsertionDialog(QWidget *parent, const QString &objectName, const QString &caption,
-                                 const QString &heading)
+InsertionDialog::InsertionDialog(
+    QWidget *parent, const QString &objectName, const QString &caption, const QString &heading)
     : QDialog(parent)
     , m_layout(new QVBoxLayout(this))
     , m_rows(new QFormLayout)

@@ -13,15 +13,15 @@ class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
 
-// What every insertion dialog shares: shown modally it gives the text its Insert built, or an empty text when it
-// was cancelled or closed; a heading over labelled rows, the buttons at the bottom; messages with the
+// What every insertion dialog shares: shown modally it gives the text its Insert built, or an empty text when
+// it was cancelled or closed; a heading over labelled rows, the buttons at the bottom; messages with the
 // application's title.
-class InsertionDialog : public QDialog
-{
+class InsertionDialog : public QDialog {
     Q_OBJECT
 
 protected:
-    InsertionDialog(QWidget *parent, const QString &objectName, const QString &caption, const QString &heading);
+    InsertionDialog(
+        QWidget *parent, const QString &objectName, const QString &caption, const QString &heading);
 
     // Shows the dialog modally and returns what Insert built, or an empty text.
     QString showForResult();

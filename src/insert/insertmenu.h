@@ -17,16 +17,14 @@ struct AppContext;
 void fillInsertMenu(QMenu *insertMenu, RichTextBox &editor, AppContext &context);
 
 // The Insert submenu's items and what they remember in one window: the colour and font last chosen.
-class InsertMenu final : public QObject
-{
+class InsertMenu final : public QObject {
     Q_OBJECT
 
 public:
     InsertMenu(QMenu *insertMenu, RichTextBox &editor, AppContext &context);
 
 private:
-    struct Item
-    {
+    struct Item {
         QString caption;
         QString name;
         std::function<void()> run; // none for a submenu

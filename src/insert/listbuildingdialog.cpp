@@ -3,8 +3,7 @@
 #include <QListWidget>
 
 ListBuildingDialog::ListBuildingDialog(Prompts &prompts, QWidget *parent, const QString &objectName,
-                                       const QString &caption, const QString &heading, const QString &listName,
-                                       const Messages &messages)
+    const QString &caption, const QString &heading, const QString &listName, const Messages &messages)
     : InsertionDialog(parent, objectName, caption, heading)
     , m_prompts(prompts)
     , m_messages(messages)

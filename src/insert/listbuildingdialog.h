@@ -6,20 +6,18 @@ class QListWidget;
 
 // An insertion dialog that builds a list of texts before inserting: add at the end, delete the selected one,
 // clear. What each refusal says is the dialog's own.
-class ListBuildingDialog : public InsertionDialog
-{
+class ListBuildingDialog : public InsertionDialog {
     Q_OBJECT
 
 public:
-    struct Messages
-    {
+    struct Messages {
         QString emptyText; // adding an empty text
         QString emptyList; // deleting from an empty list
     };
 
 protected:
     ListBuildingDialog(Prompts &prompts, QWidget *parent, const QString &objectName, const QString &caption,
-                       const QString &heading, const QString &listName, const Messages &messages);
+        const QString &heading, const QString &listName, const Messages &messages);
 
     QListWidget *itemList() const { return m_list; }
     QStringList items() const;

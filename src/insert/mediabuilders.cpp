@@ -12,16 +12,17 @@ QString hyperlinkText(const QString &type, const QString &link, const QString &t
 }
 
 QString imageText(const QString &url, const QString &align, const QString &width, const QString &height,
-                  const QString &text)
+    const QString &text)
 {
-    return QStringLiteral("<img src=") + quoted(url) + QStringLiteral("Align=") + align + QStringLiteral(" width=") + width
-        + QStringLiteral(" Height=") + height + QStringLiteral(" >") + text + QStringLiteral("</img>");
+    return QStringLiteral("<img src=") + quoted(url) + QStringLiteral("Align=") + align
+        + QStringLiteral(" width=") + width + QStringLiteral(" Height=") + height + QStringLiteral(" >")
+        + text + QStringLiteral("</img>");
 }
 
 QString marqueeImageText(const QString &url, const QString &width, const QString &height)
 {
-    return QStringLiteral("<img src=") + quoted(url) + QStringLiteral(" width=") + width + QStringLiteral(" height=")
-        + height + QStringLiteral("></img>");
+    return QStringLiteral("<img src=") + quoted(url) + QStringLiteral(" width=") + width
+        + QStringLiteral(" height=") + height + QStringLiteral("></img>");
 }
 
 QString marqueeText(const QString &direction, const QString &content)

@@ -7,7 +7,7 @@
 // "<a HREF=" + type + link + …; the type "Other" (exactly) is left out.
 QString hyperlinkText(const QString &type, const QString &link, const QString &title, const QString &text);
 QString imageText(const QString &url, const QString &align, const QString &width, const QString &height,
-                  const QString &text);
+    const QString &text);
 // The image a marquee scrolls.
 QString marqueeImageText(const QString &url, const QString &width, const QString &height);
 QString marqueeText(const QString &direction, const QString &content);

@@ -12,13 +12,11 @@ using QuotedText::quoted;
 QString ipScriptText()
 {
     return QStringList { QStringLiteral("<script language=javascript>"),
-                         QStringLiteral("myaddress=java.net.inetaddress.getlocalhost();"),
-                         QStringLiteral("myaddress2=java.net.inetaddress.getlocalhost();"),
-                         QStringLiteral("host=myaddress.gethostname();"),
-                         QStringLiteral("ip=myaddress2.gethostaddress();"),
-                         QStringLiteral("document.write(your hostname is: +host);"),
-                         QStringLiteral("document.write(<br>your ip address is: +ip);"),
-                         QStringLiteral("</script>") }
+        QStringLiteral("myaddress=java.net.inetaddress.getlocalhost();"),
+        QStringLiteral("myaddress2=java.net.inetaddress.getlocalhost();"),
+        QStringLiteral("host=myaddress.gethostname();"), QStringLiteral("ip=myaddress2.gethostaddress();"),
+        QStringLiteral("document.write(your hostname is: +host);"),
+        QStringLiteral("document.write(<br>your ip address is: +ip);"), QStringLiteral("</script>") }
         .join(QuotedText::CrLf);
 }
 

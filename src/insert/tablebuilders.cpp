@@ -7,8 +7,8 @@ using QuotedText::quoted;
 
 QString tableText(const QString &align, const QString &border, const QString &rows, const QString &columns)
 {
-    QString result = QStringLiteral("<Table align=") + quoted(align) + QStringLiteral(" border=") + quoted(border)
-        + u'>';
+    QString result = QStringLiteral("<Table align=") + quoted(align) + QStringLiteral(" border=")
+        + quoted(border) + u'>';
     const int rowCount = rows.toInt();
     const int columnCount = columns.toInt();
     for (int row = 1; row <= rowCount; ++row) {
@@ -23,7 +23,8 @@ QString tableText(const QString &align, const QString &border, const QString &ro
 
 QString framesetText(FramesetKind kind, const QStringList &divisions)
 {
-    const QString start = kind == FramesetKind::Rows ? QStringLiteral("<FRAMESET ROWS=") : QStringLiteral("<FRAMESET COLS=");
+    const QString start
+        = kind == FramesetKind::Rows ? QStringLiteral("<FRAMESET ROWS=") : QStringLiteral("<FRAMESET COLS=");
     return start + quoted(divisions.join(u',')) + u'>' + CrLf + QStringLiteral("</FRAMESET>");
 }
 

@@ -19,8 +19,9 @@ QString styledText(const QString &text, TextStyles styles)
 
 QString horizontalRuleText(const QString &size, const QString &width, bool noshade)
 {
-    return QStringLiteral("<hr size=") + size + (noshade ? QStringLiteral(" noshade width=") : QStringLiteral(" width="))
-        + width + QStringLiteral("%>");
+    return QStringLiteral("<hr size=") + size
+        + (noshade ? QStringLiteral(" noshade width=") : QStringLiteral(" width=")) + width
+        + QStringLiteral("%>");
 }
 
 QString withCrLf(const QString &text)

@@ -3,15 +3,15 @@
 #include <QString>
 
 // The tags a text may be wrapped in, innermost first: bold, italic, underline, strike.
-struct TextStyles
-{
+struct TextStyles {
     bool bold = false;
     bool italic = false;
     bool underline = false;
     bool strike = false;
 };
 
-// The text wrapped in the ticked tags, bold innermost and strike outermost; an untouched empty text stays empty.
+// The text wrapped in the ticked tags, bold innermost and strike outermost; an untouched empty text stays
+// empty.
 QString styledText(const QString &text, TextStyles styles);
 
 // "<hr size=…[ noshade] width=…%>", the size and width copied as typed.

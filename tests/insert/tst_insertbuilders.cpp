@@ -6,8 +6,7 @@
 
 #include <QTest>
 
-class TestInsertBuilders : public QObject
-{
+class TestInsertBuilders : public QObject {
     Q_OBJECT
 
 private slots:
@@ -48,13 +47,15 @@ void TestInsertBuilders::styledText_data()
     QTest::newRow("italic") << "Hi" << false << true << false << false << "<i>Hi</i>";
     QTest::newRow("underline") << "Hi" << false << false << true << false << "<u>Hi</u>";
     QTest::newRow("strike") << "Hi" << false << false << false << true << "<strike>Hi</strike>";
-    QTest::newRow("bold and strike") << "Hi" << true << false << false << true << "<strike><b>Hi</b></strike>";
-    QTest::newRow("all four") << "Hi" << true << true << true << true << "<strike><u><i><b>Hi</b></i></u></strike>";
+    QTest::newRow("bold and strike") << "Hi" << true << false << false << true
+                                     << "<strike><b>Hi</b></strike>";
+    QTest::newRow("all four") << "Hi" << true << true << true << true
+                              << "<strike><u><i><b>Hi</b></i></u></strike>";
     QTest::newRow("paragraph's three") << "Hi" << true << true << true << false << "<u><i><b>Hi</b></i></u>";
     QTest::newRow("empty, ticked") << "" << true << false << false << false << "<b></b>";
     QTest::newRow("empty, none ticked") << "" << false << false << false << false << "";
-    QTest::newRow("lines and markup kept") << "a\r\n<%1>\r\nb" << true << false << false << false
-                                           << "<b>a\r\n<%1>\r\nb</b>";
+    QTest::newRow("lines and markup kept")
+        << "a\r\n<%1>\r\nb" << true << false << false << false << "<b>a\r\n<%1>\r\nb</b>";
 }
 
 void TestInsertBuilders::styledText()
@@ -74,9 +75,12 @@ void TestInsertBuilders::horizontalRule_data()
     QTest::addColumn<QString>("width");
     QTest::addColumn<bool>("noshade");
     QTest::addColumn<QString>("result");
-    QTest::newRow("starting values") << "2" << "100" << false << "<hr size=2 width=100%>";
-    QTest::newRow("noshade, size cleared") << "" << "100" << true << "<hr size= noshade width=100%>";
-    QTest::newRow("copied as typed") << "\"4\"" << "<50" << false << "<hr size=\"4\" width=<50%>";
+    QTest::newRow("starting values") << "2"
+                                     << "100" << false << "<hr size=2 width=100%>";
+    QTest::newRow("noshade, size cleared") << ""
+                                           << "100" << true << "<hr size= noshade width=100%>";
+    QTest::newRow("copied as typed") << "\"4\""
+                                     << "<50" << false << "<hr size=\"4\" width=<50%>";
 }
 
 void TestInsertBuilders::horizontalRule()
@@ -95,12 +99,25 @@ void TestInsertBuilders::hyperlink_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
-    QTest::newRow("starting type") << "http:\\\\" << "page.htm" << "T" << "Go"
+    QTest::newRow("starting type") << "http:\\\\"
+                                   << "page.htm"
+                                   << "T"
+                                   << "Go"
                                    << "<a HREF=http:\\\\page.htm title=T>Go</a>";
-    QTest::newRow("ftp") << "Ftp:\\\\" << "host/f" << "" << "" << "<a HREF=Ftp:\\\\host/f title=></a>";
-    QTest::newRow("Other leaves the type out") << "Other" << "page.htm" << "T" << "Go"
+    QTest::newRow("ftp") << "Ftp:\\\\"
+                         << "host/f"
+                         << ""
+                         << ""
+                         << "<a HREF=Ftp:\\\\host/f title=></a>";
+    QTest::newRow("Other leaves the type out") << "Other"
+                                               << "page.htm"
+                                               << "T"
+                                               << "Go"
                                                << "<a HREF=page.htm title=T>Go</a>";
-    QTest::newRow("other in lower case is a type") << "other" << "page.htm" << "T" << "Go"
+    QTest::newRow("other in lower case is a type") << "other"
+                                                   << "page.htm"
+                                                   << "T"
+                                                   << "Go"
                                                    << "<a HREF=otherpage.htm title=T>Go</a>";
 }
 
@@ -120,12 +137,13 @@ void TestInsertBuilders::media_data()
     QTest::addColumn<QString>("result");
     QTest::newRow("image, starting values") << imageText("a.gif", "Left", "125", "125", "")
                                             << "<img src=\"a.gif\"Align=Left width=125 Height=125 ></img>";
-    QTest::newRow("image, nothing typed") << imageText("", "", "", "", "alt")
-                                          << "<img src=\"\"Align= width= Height= >alt</img>";
+    QTest::newRow("image, nothing typed")
+        << imageText("", "", "", "", "alt") << "<img src=\"\"Align= width= Height= >alt</img>";
     QTest::newRow("marquee image") << marqueeImageText("/p/a.gif", "125", "60")
                                    << "<img src=\"/p/a.gif\" width=125 height=60></img>";
     QTest::newRow("marquee") << marqueeText("Up", "Hello") << "<marquee direction=Up>Hello</marquee>";
-    QTest::newRow("embed") << embedText("/s/a.mp3", "audio/mp3") << "<embed src=\"/s/a.mp3\" type=\"audio/mp3\"></object>";
+    QTest::newRow("embed") << embedText("/s/a.mp3", "audio/mp3")
+                           << "<embed src=\"/s/a.mp3\" type=\"audio/mp3\"></object>";
     QTest::newRow("embed, empty") << embedText("", "") << "<embed src=\"\" type=\"\"></object>";
     QTest::newRow("object") << objectText("/m/a.mpg", "video/mpeg")
                             << " <object data=\"/m/a.mpg\" type=\"video/mpeg\" ></object>";
@@ -142,12 +160,18 @@ void TestInsertBuilders::input_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("result");
-    QTest::newRow("Text") << "Text" << "<input type=\"Text\" name=\"n\" value=\"v\">";
-    QTest::newRow("Radio") << "Radio" << "<input type=\"Radio\" name=\"n\" value=\"v\">label</input>";
-    QTest::newRow("Checkbox") << "Checkbox" << "<input type=\"Checkbox\" name=\"n\" value=\"v\">label</input>";
-    QTest::newRow("radio in lower case") << "radio" << "<input type=\"radio\" name=\"n\" value=\"v\">";
-    QTest::newRow("empty type") << "" << "<input type=\"\" name=\"n\" value=\"v\">";
-    QTest::newRow("typed by hand") << "file" << "<input type=\"file\" name=\"n\" value=\"v\">";
+    QTest::newRow("Text") << "Text"
+                          << "<input type=\"Text\" name=\"n\" value=\"v\">";
+    QTest::newRow("Radio") << "Radio"
+                           << "<input type=\"Radio\" name=\"n\" value=\"v\">label</input>";
+    QTest::newRow("Checkbox") << "Checkbox"
+                              << "<input type=\"Checkbox\" name=\"n\" value=\"v\">label</input>";
+    QTest::newRow("radio in lower case") << "radio"
+                                         << "<input type=\"radio\" name=\"n\" value=\"v\">";
+    QTest::newRow("empty type") << ""
+                                << "<input type=\"\" name=\"n\" value=\"v\">";
+    QTest::newRow("typed by hand") << "file"
+                                   << "<input type=\"file\" name=\"n\" value=\"v\">";
 }
 
 void TestInsertBuilders::input()
@@ -162,9 +186,10 @@ void TestInsertBuilders::select_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QString>("result");
-    QTest::newRow("list, two items") << int(SelectKind::List) << QStringList { "One", "Two" }
-                                     << "<select Name=\"s\" size=\"3\" multiple>\r\n<option>One\r\n<option>Two\r\n"
-                                        "</select>";
+    QTest::newRow("list, two items")
+        << int(SelectKind::List) << QStringList { "One", "Two" }
+        << "<select Name=\"s\" size=\"3\" multiple>\r\n<option>One\r\n<option>Two\r\n"
+           "</select>";
     QTest::newRow("combo ignores the size") << int(SelectKind::Combo) << QStringList { "One" }
                                             << "<select Name=\"s\">\r\n<option>One\r\n</select>";
 }
@@ -183,12 +208,12 @@ void TestInsertBuilders::formFields_data()
     QTest::addColumn<QString>("result");
     QTest::newRow("text area") << textAreaText("t", "4", "20", "a\r\nb")
                                << "<Textarea Name=\"t\" rows=\"4\" cols=\"20\">\r\na\r\nb\r\n</textarea>";
-    QTest::newRow("text area, empty") << textAreaText("", "", "", "")
-                                      << "<Textarea Name=\"\" rows=\"\" cols=\"\">\r\n\r\n</textarea>";
+    QTest::newRow("text area, empty")
+        << textAreaText("", "", "", "") << "<Textarea Name=\"\" rows=\"\" cols=\"\">\r\n\r\n</textarea>";
     QTest::newRow("field set, left") << fieldSetText(LegendAlign::Left, "Who")
                                      << "<Fieldset>\r\n<legend Align=\"left\">Who</legend>";
-    QTest::newRow("field set, right") << fieldSetText(LegendAlign::Right, "")
-                                      << "<Fieldset>\r\n<legend Align=\"right\"></legend>";
+    QTest::newRow("field set, right")
+        << fieldSetText(LegendAlign::Right, "") << "<Fieldset>\r\n<legend Align=\"right\"></legend>";
 }
 
 void TestInsertBuilders::formFields()
@@ -205,17 +230,31 @@ void TestInsertBuilders::table_data()
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("columns");
     QTest::addColumn<QString>("result");
-    QTest::newRow("boxes never filled") << "" << "" << "" << "" << "<Table align=\"\" border=\"\">\r\n</Table>";
+    QTest::newRow("boxes never filled") << ""
+                                        << ""
+                                        << ""
+                                        << ""
+                                        << "<Table align=\"\" border=\"\">\r\n</Table>";
     QTest::newRow("one row is a header row")
-        << "Left" << "2" << "1" << "2"
+        << "Left"
+        << "2"
+        << "1"
+        << "2"
         << "<Table align=\"Left\" border=\"2\">\r\n<tr>\r\n<th></th>\r\n<th></th>\r\n</tr>\r\n</Table>";
     QTest::newRow("2 rows, 3 columns")
-        << "Center" << "1" << "2" << "3"
+        << "Center"
+        << "1"
+        << "2"
+        << "3"
         << "<Table align=\"Center\" border=\"1\">\r\n<tr>\r\n<th></th>\r\n<th></th>\r\n<th></th>\r\n</tr>"
            "\r\n<tr>\r\n<td></td>\r\n<td></td>\r\n<td></td>\r\n</tr>\r\n</Table>";
-    QTest::newRow("rows without columns") << "" << "1" << "2" << ""
-                                          << "<Table align=\"\" border=\"1\">\r\n<tr>\r\n</tr>\r\n<tr>\r\n</tr>\r\n"
-                                             "</Table>";
+    QTest::newRow("rows without columns")
+        << ""
+        << "1"
+        << "2"
+        << ""
+        << "<Table align=\"\" border=\"1\">\r\n<tr>\r\n</tr>\r\n<tr>\r\n</tr>\r\n"
+           "</Table>";
 }
 
 void TestInsertBuilders::table()
@@ -239,7 +278,8 @@ void TestInsertBuilders::frameset_data()
                               << "<FRAMESET COLS=\"50%,50%\">\r\n</FRAMESET>";
     QTest::newRow("typed divisions pass through") << int(FramesetKind::Columns) << QStringList { "120", "*" }
                                                   << "<FRAMESET COLS=\"120,*\">\r\n</FRAMESET>";
-    QTest::newRow("empty list") << int(FramesetKind::Rows) << QStringList() << "<FRAMESET ROWS=\"\">\r\n</FRAMESET>";
+    QTest::newRow("empty list") << int(FramesetKind::Rows) << QStringList()
+                                << "<FRAMESET ROWS=\"\">\r\n</FRAMESET>";
 }
 
 void TestInsertBuilders::frameset()
