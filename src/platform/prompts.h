@@ -33,8 +33,8 @@ public:
     virtual QString openFileName(QWidget *parent, const QString &initialName, const QString &filter) = 0;
 
     // A one-line question; returns the answer, or an empty text when cancelled.
-    virtual QString inputBox(QWidget *parent, const QString &prompt, const QString &title,
-                             const QString &defaultAnswer)
+    virtual QString inputBox(
+        QWidget *parent, const QString &prompt, const QString &title, const QString &defaultAnswer)
         = 0;
     // The colour and font dialogs, starting at initial; nothing when cancelled.
     virtual std::optional<QColor> chooseColor(QWidget *parent, const QColor &initial) = 0;

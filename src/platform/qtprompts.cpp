@@ -49,10 +49,12 @@ QString QtPrompts::openFileName(QWidget *parent, const QString &initialName, con
     return QDir::toNativeSeparators(path);
 }
 
-QString QtPrompts::inputBox(QWidget *parent, const QString &prompt, const QString &title, const QString &defaultAnswer)
+QString QtPrompts::inputBox(
+    QWidget *parent, const QString &prompt, const QString &title, const QString &defaultAnswer)
 {
     bool ok = false;
-    const QString answer = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultAnswer, &ok);
+    const QString answer
+        = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultAnswer, &ok);
     return ok ? answer : QString();
 }
 

@@ -22,7 +22,8 @@ QString ScriptedPrompts::answerFile(const QString &initialName, const QString &f
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
 }
 
-QString ScriptedPrompts::inputBox(QWidget *, const QString &prompt, const QString &title, const QString &defaultAnswer)
+QString ScriptedPrompts::inputBox(
+    QWidget *, const QString &prompt, const QString &title, const QString &defaultAnswer)
 {
     inputsAsked.append({ prompt, title, defaultAnswer });
     return inputAnswers.isEmpty() ? QString() : inputAnswers.dequeue();
