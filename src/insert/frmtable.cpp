@@ -16,6 +16,8 @@ QScrollBar *numberScrollBar(QWidget *parent, const QString &name, int maximum, Q
     bar->setObjectName(name);
     bar->setRange(1, maximum);
     bar->setValue(1);
+    // As tall as its box, the pair reads as one spin control.
+    bar->setFixedHeight(box->sizeHint().height());
     box->setReadOnly(true);
     QObject::connect(
         bar, &QScrollBar::valueChanged, box, [box](int value) { box->setText(QString::number(value)); });
