@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QMessageBox>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -27,4 +31,12 @@ public:
     // extension nor asks before replacing a file. Returns the chosen path, or an empty text when cancelled.
     virtual QString saveFileName(QWidget *parent, const QString &initialName, const QString &filter) = 0;
     virtual QString openFileName(QWidget *parent, const QString &initialName, const QString &filter) = 0;
+
+    // A one-line question; returns the answer, or an empty text when cancelled.
+    virtual QString inputBox(
+        QWidget *parent, const QString &prompt, const QString &title, const QString &defaultAnswer)
+        = 0;
+    // The colour and font dialogs, starting at initial; nothing when cancelled.
+    virtual std::optional<QColor> chooseColor(QWidget *parent, const QColor &initial) = 0;
+    virtual std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) = 0;
 };

@@ -1,8 +1,11 @@
 #include "qtprompts.h"
 
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
+#include <QInputDialog>
 #include <QStringList>
 
 QMessageBox::StandardButton QtPrompts::message(QWidget *parent, const Message &message)
@@ -44,4 +47,26 @@ QString QtPrompts::openFileName(QWidget *parent, const QString &initialName, con
     if (!path.isEmpty())
         m_lastFolder = QFileInfo(path).absolutePath();
     return QDir::toNativeSeparators(path);
+}
+
+QString QtPrompts::inputBox(
+    QWidget *parent, const QString &prompt, const QString &title, const QString &defaultAnswer)
+{
+    bool ok = false;
+    const QString answer
+        = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultAnswer, &ok);
+    return ok ? answer : QString();
+}
+
+std::optional<QColor> QtPrompts::chooseColor(QWidget *parent, const QColor &initial)
+{
+    const QColor color = QColorDialog::getColor(initial, parent);
+    return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
+}
+
+std::optional<QFont> QtPrompts::chooseFont(QWidget *parent, const QFont &initial)
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, parent);
+    return ok ? std::optional<QFont>(font) : std::nullopt;
 }

@@ -9,6 +9,10 @@ public:
     QMessageBox::StandardButton message(QWidget *parent, const Message &message) override;
     QString saveFileName(QWidget *parent, const QString &initialName, const QString &filter) override;
     QString openFileName(QWidget *parent, const QString &initialName, const QString &filter) override;
+    QString inputBox(
+        QWidget *parent, const QString &prompt, const QString &title, const QString &defaultAnswer) override;
+    std::optional<QColor> chooseColor(QWidget *parent, const QColor &initial) override;
+    std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) override;
 
 private:
     QString startPath(const QString &initialName) const;

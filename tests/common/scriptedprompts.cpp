@@ -21,3 +21,22 @@ QString ScriptedPrompts::answerFile(const QString &initialName, const QString &f
     filesAsked.append({ initialName, filter });
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
 }
+
+QString ScriptedPrompts::inputBox(
+    QWidget *, const QString &prompt, const QString &title, const QString &defaultAnswer)
+{
+    inputsAsked.append({ prompt, title, defaultAnswer });
+    return inputAnswers.isEmpty() ? QString() : inputAnswers.dequeue();
+}
+
+std::optional<QColor> ScriptedPrompts::chooseColor(QWidget *, const QColor &initial)
+{
+    colorsAsked.append(initial);
+    return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.dequeue();
+}
+
+std::optional<QFont> ScriptedPrompts::chooseFont(QWidget *, const QFont &initial)
+{
+    fontsAsked.append(initial);
+    return fontAnswers.isEmpty() ? std::nullopt : fontAnswers.dequeue();
+}

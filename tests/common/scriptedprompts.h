@@ -12,6 +12,10 @@ public:
     QMessageBox::StandardButton message(QWidget *parent, const Message &message) override;
     QString saveFileName(QWidget *parent, const QString &initialName, const QString &filter) override;
     QString openFileName(QWidget *parent, const QString &initialName, const QString &filter) override;
+    QString inputBox(
+        QWidget *parent, const QString &prompt, const QString &title, const QString &defaultAnswer) override;
+    std::optional<QColor> chooseColor(QWidget *parent, const QColor &initial) override;
+    std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) override;
 
     struct FileQuestion
     {
@@ -19,11 +23,23 @@ public:
         QString filter;
     };
 
-    // Unanswered questions get the default button, or a cancelled file dialog.
+    struct InputQuestion {
+        QString prompt;
+        QString title;
+        QString defaultAnswer;
+    };
+
+    // Unanswered questions get the default button, or a cancelled dialog.
     QQueue<QMessageBox::StandardButton> buttonAnswers;
     QQueue<QString> fileAnswers;
+    QQueue<QString> inputAnswers;
+    QQueue<std::optional<QColor>> colorAnswers;
+    QQueue<std::optional<QFont>> fontAnswers;
     QList<Message> messagesAsked;
     QList<FileQuestion> filesAsked;
+    QList<InputQuestion> inputsAsked;
+    QList<QColor> colorsAsked;
+    QList<QFont> fontsAsked;
 
 private:
     QString answerFile(const QString &initialName, const QString &filter);

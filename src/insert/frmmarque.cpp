@@ -1,0 +1,113 @@
+#include "frmmarque.h"
+
+#include "mediabuilders.h"
+#include "textbuilders.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// Lists both kinds of image, from the first press on.
+const QString ImageFilter = QStringLiteral("All image file,(*.jpg,*.gif)|*.jpg;*.gif");
+
+QWidget *rowOf(QWidget *parent, const QList<QWidget *> &widgets)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *widget : widgets)
+        layout->addWidget(widget);
+    layout->addStretch(1);
+    return row;
+}
+
+} // namespace
+
+frmMarque::frmMarque(Prompts &prompts, QWidget *parent)
+    : InsertionDialog(parent, QStringLiteral("frmMarque"), tr("Form1"), tr("Insert Marquee"))
+    , opttxt(newOption(tr("Insert Text"), QStringLiteral("opttxt")))
+    , optimg(newOption(tr("Insert Image"), QStringLiteral("optimg")))
+    , Option1(newOption(tr("Left"), QStringLiteral("Option1")))
+    , Option2(newOption(tr("Right"), QStringLiteral("Option2")))
+    , Option3(newOption(tr("Up"), QStringLiteral("Option3")))
+    , Option4(newOption(tr("Down"), QStringLiteral("Option4")))
+    , Text1(newTextBox(QStringLiteral("Text1")))
+    , txturl(newLineEdit(QStringLiteral("txturl")))
+    , selimg(newButton(tr("Select Image"), QStringLiteral("selimg")))
+    , lblwd(new QLabel(tr("Width"), this))
+    , txtwd(newLineEdit(QStringLiteral("txtwd"), QStringLiteral("125")))
+    , lblhg(new QLabel(tr("Height"), this))
+    , txthg(newLineEdit(QStringLiteral("txthg"), QStringLiteral("125")))
+    , Command1(newButton(tr("Insert"), QStringLiteral("Command1")))
+    , Command2(newButton(tr("Close"), QStringLiteral("Command2")))
+    , m_prompts(prompts)
+    , m_direction(QStringLiteral("Left"))
+{
+    // Two sets of option buttons in one window: each set is exclusive on its own, and each starts with its
+    // first.
+    auto *content = new QButtonGroup(this);
+    content->addButton(opttxt);
+    content->addButton(optimg);
+    opttxt->setChecked(true);
+    auto *directions = new QButtonGroup(this);
+    for (QRadioButton *option : { Option1, Option2, Option3, Option4 })
+        directions->addButton(option);
+    Option1->setChecked(true);
+    for (QRadioButton *option : { Option1, Option2, Option3, Option4 }) {
+        connect(option, &QRadioButton::toggled, this, [this, option](bool checked) {
+            if (checked)
+                m_direction = option->text();
+        });
+    }
+
+    addRow(rowOf(this, { opttxt, optimg }));
+    addRow(rowOf(this, { Option1, Option2, Option3, Option4 }));
+    addRow(Text1);
+    auto *image = new QWidget(this);
+    auto *imageLayout = new QGridLayout(image);
+    imageLayout->setContentsMargins(0, 0, 0, 0);
+    imageLayout->addWidget(txturl, 0, 0, 1, 3);
+    imageLayout->addWidget(selimg, 0, 3);
+    imageLayout->addWidget(lblwd, 1, 0);
+    imageLayout->addWidget(txtwd, 1, 1);
+    imageLayout->addWidget(lblhg, 1, 2);
+    imageLayout->addWidget(txthg, 1, 3);
+    addRow(image);
+    addButtons({ Command1, Command2 });
+    Command1->setDefault(true);
+    showContentControls();
+
+    connect(opttxt, &QRadioButton::toggled, this, &frmMarque::showContentControls);
+    connect(selimg, &QPushButton::clicked, this, [this] { chooseFileInto(m_prompts, txturl, ImageFilter); });
+    connect(Command1, &QPushButton::clicked, this, &frmMarque::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString frmMarque::GetMarquedata(QString &direction)
+{
+    m_direction = QStringLiteral("Left");
+    const QString result = showForResult();
+    direction = m_direction;
+    return result;
+}
+
+void frmMarque::showContentControls()
+{
+    const bool text = opttxt->isChecked();
+    Text1->setVisible(text);
+    for (QWidget *control : QList<QWidget *> { selimg, txturl, lblwd, txtwd, lblhg, txthg })
+        control->setVisible(!text);
+}
+
+void frmMarque::Command1_Click()
+{
+    finish(opttxt->isChecked() ? withCrLf(Text1->toPlainText())
+                               : marqueeImageText(txturl->text(), txtwd->text(), txthg->text()));
+}

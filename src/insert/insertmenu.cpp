@@ -1,0 +1,219 @@
+#include "insertmenu.h"
+
+#include "appcontext.h"
+#include "fixedtexts.h"
+#include "frmembed.h"
+#include "frmfieldset.h"
+#include "frmframecol.h"
+#include "frmframerow.h"
+#include "frmframesrc.h"
+#include "frmhr.h"
+#include "frmhyp.h"
+#include "frmimg.h"
+#include "frmlist.h"
+#include "frmmarque.h"
+#include "frmobject.h"
+#include "frmpara.h"
+#include "frmpre.h"
+#include "frmsubmit.h"
+#include "frmtable.h"
+#include "frmtxt.h"
+#include "frmtxtarea.h"
+#include "mediabuilders.h"
+#include "menutexts.h"
+#include "prompts.h"
+#include "richtextbox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFont>
+#include <QMenu>
+
+void fillInsertMenu(QMenu *insertMenu, RichTextBox &editor, AppContext &context)
+{
+    new InsertMenu(insertMenu, editor, context);
+}
+
+InsertMenu::InsertMenu(QMenu *insertMenu, RichTextBox &editor, AppContext &context)
+    : QObject(insertMenu)
+    , m_editor(editor)
+    , m_context(context)
+{
+    addItems(insertMenu, items());
+}
+
+QList<InsertMenu::Item> InsertMenu::items()
+{
+    Prompts &prompts = m_context.prompts;
+    return {
+        { tr("Text"), QStringLiteral("mnutxt1"), {},
+            { dialog(tr("Text"), QStringLiteral("mnutxt"),
+                  [](QWidget *parent) { return frmtxt(parent).Gettxtdata(); }),
+                fixed(tr("Bold Start"), QStringLiteral("mnuboldstart"), QStringLiteral("<b>")),
+                fixed(tr("Bold Close"), QStringLiteral("mnuboldclose"), QStringLiteral("</b>")),
+                fixed(tr("Italic Start"), QStringLiteral("mnuitalicstart"), QStringLiteral("<i>")),
+                fixed(tr("Italic Close"), QStringLiteral("mnuitalicclose"), QStringLiteral("</i>")),
+                fixed(tr("UnderLine Start"), QStringLiteral("mnuunderstart"), QStringLiteral("<u>")),
+                fixed(tr("UnderLine Close"), QStringLiteral("mnuunderclose"), QStringLiteral("</u>")),
+                fixed(tr("Strike Start"), QStringLiteral("mnustrike"), QStringLiteral("<strike>")),
+                fixed(tr("Strike Close"), QStringLiteral("mnustrikeclose"), QStringLiteral("</strike>")) } },
+        { tr("Script"), QStringLiteral("mnuscript"), {},
+            { fixed(tr("Ip Script"), QStringLiteral("mnuipscript"), ipScriptText()) } },
+        { tr("Multimedia"), QStringLiteral("mnumulti"), {},
+            { dialog(tr("Object"), QStringLiteral("mnuobject"),
+                  [&prompts](QWidget *parent) { return frmobject(prompts, parent).Getobjectdata(); }),
+                dialog(tr("Embed"), QStringLiteral("mnuembed"),
+                    [&prompts](QWidget *parent) { return frmembed(prompts, parent).Getembeddata(); }),
+                { tr("Marque"), QStringLiteral("mnumarque"), [this] { mnumarque_Click(); }, {} },
+                dialog(tr("Image"), QStringLiteral("mnuimg"),
+                    [&prompts](QWidget *parent) { return frmimg(prompts, parent).Getimgdata(); }) } },
+        { tr("Symbol"), QStringLiteral("mnusymbol"), {},
+            { fixed(tr("Bullet"), QStringLiteral("mnubull"), QStringLiteral("&bull;")),
+                fixed(tr("TradeMark"), QStringLiteral("mnutrade"), QStringLiteral("&trade;")),
+                fixed(tr("Summation"), QStringLiteral("mnusum"), QStringLiteral("&sum;")),
+                fixed(tr("Square root"), QStringLiteral("mnuroot"), QStringLiteral("&radic;")),
+                fixed(tr("Greek Alpha"), QStringLiteral("mnualpha"), QStringLiteral("&alpha;")),
+                fixed(tr("Greek Delta"), QStringLiteral("mnudelta"), QStringLiteral("&delta;")) } },
+        { tr("Size"), QStringLiteral("mnusize1"), {},
+            { { tr("Height"), QStringLiteral("mnuheight"),
+                  [this] { insertNumber(tr("Enter height"), QStringLiteral("Height=")); }, {} },
+                { tr("Width"), QStringLiteral("mnuwidth"),
+                    [this] { insertNumber(tr("Enter width"), QStringLiteral("Width=")); }, {} },
+                { tr("Size"), QStringLiteral("mnusize"),
+                    [this] { insertNumber(tr("Enter size"), QStringLiteral("Size=")); }, {} } } },
+        { tr("Works"), QStringLiteral("mnuworks"), {},
+            { dialog(tr("Text Area"), QStringLiteral("mnutxtarea"),
+                  [](QWidget *parent) { return frmtxtarea(parent).Gettxtareadata(); }),
+                dialog(tr("Field Set"), QStringLiteral("mnufieldset"),
+                    [](QWidget *parent) { return frmfieldset(parent).Getfieldsetdata(); }),
+                dialog(tr("Table"), QStringLiteral("mnutable"),
+                    [](QWidget *parent) { return frmtable(parent).Gettabledata(); }),
+                fixed(tr("Address"), QStringLiteral("mnuaddress"), QStringLiteral("<address></address>")) } },
+        { tr("Special Input"), QStringLiteral("Mnuspecial"), {},
+            { dialog(tr("Input"), QStringLiteral("mnuinput"),
+                  [&prompts](QWidget *parent) { return frmsubmit(prompts, parent).Getsubmitdata(); }),
+                dialog(tr("Select"), QStringLiteral("mnuselect"),
+                    [&prompts](QWidget *parent) { return frmlist(prompts, parent).Getlistdata(); }),
+                dialog(tr("Hyper Link"), QStringLiteral("mnuhyp"),
+                    [&prompts](QWidget *parent) { return frmhyp(prompts, parent).Gethypdata(); }) } },
+        { tr("Frame"), QStringLiteral("mnuframe"), {},
+            { dialog(tr("Frameset Row"), QStringLiteral("mnuframerow"),
+                  [&prompts](QWidget *parent) { return frmframerow(prompts, parent).Getframerowdata(); }),
+                dialog(tr("Frameset Col"), QStringLiteral("mnuframecol"),
+                    [&prompts](QWidget *parent) { return frmframecol(prompts, parent).Getframecoldata(); }),
+                dialog(tr("Frame Source"), QStringLiteral("mnuframesrc"),
+                    [&prompts](
+                        QWidget *parent) { return frmframesrc(prompts, parent).Getframesrcdata(); }) } },
+        { tr("Comment"), QStringLiteral("mnucomment"), [this] { mnucomment_Click(); }, {} },
+        { tr("Paragraph"), QStringLiteral("mnupara"), [this] { mnupara_Click(); }, {} },
+        fixed(tr("Break"), QStringLiteral("mnubr"), QStringLiteral("<br>")),
+        dialog(tr("Head Line"), QStringLiteral("mnuhr"),
+            [](QWidget *parent) { return frmhr(parent).Gethrdata(); }),
+        { tr("Bgcolor"), QStringLiteral("mnubgcolor"), [this] { mnubgcolor_Click(); }, {} },
+        fixed(tr("Center"), QStringLiteral("mnucenter"), QStringLiteral("<center></center>")),
+        fixed(tr("Big"), QStringLiteral("mnubig"), QStringLiteral("<big></big>")),
+        fixed(tr("Small"), QStringLiteral("mnusmall"), QStringLiteral("<small></small>")),
+        fixed(tr("Font"), QStringLiteral("mnufont"), QStringLiteral("<font></font>")),
+        { tr("Font Name"), QStringLiteral("mnufontname"), [this] { mnufontname_Click(); }, {} },
+        { tr("Pre"), QStringLiteral("mnupre"), [this] { mnupre_Click(); }, {} },
+    };
+}
+
+void InsertMenu::addItems(QMenu *menu, const QList<Item> &items)
+{
+    for (const Item &item : items) {
+        if (!item.run) {
+            QMenu *submenu = menu->addMenu(item.caption);
+            submenu->setObjectName(item.name);
+            submenu->menuAction()->setObjectName(item.name);
+            addItems(submenu, item.items);
+            continue;
+        }
+        QAction *action = menu->addAction(item.caption);
+        action->setObjectName(item.name);
+        connect(action, &QAction::triggered, this, item.run);
+    }
+}
+
+InsertMenu::Item InsertMenu::fixed(const QString &caption, const QString &name, const QString &text)
+{
+    return { caption, name, [this, text] { insert(text); }, {} };
+}
+
+InsertMenu::Item InsertMenu::dialog(
+    const QString &caption, const QString &name, const std::function<QString(QWidget *)> &show)
+{
+    return { caption, name,
+        [this, show] {
+            const QString text = show(dialogParent());
+            if (!text.isEmpty())
+                insert(text);
+        },
+        {} };
+}
+
+QWidget *InsertMenu::dialogParent() const
+{
+    return m_editor.window();
+}
+
+void InsertMenu::insert(const QString &text)
+{
+    m_editor.setSelText(text);
+}
+
+void InsertMenu::insertNumber(const QString &prompt, const QString &word)
+{
+    const QString answer
+        = m_context.prompts.inputBox(dialogParent(), prompt, FixedTexts::ApplicationTitle, QString());
+    if (const std::optional<qint16> number = promptedNumber(answer))
+        insert(numberAttributeText(word, *number));
+}
+
+void InsertMenu::mnucomment_Click()
+{
+    // A cancelled box answers empty, and the empty comment still goes in.
+    insert(commentText(m_context.prompts.inputBox(
+        dialogParent(), tr("Enter comment:"), FixedTexts::ApplicationTitle, QString())));
+}
+
+void InsertMenu::mnumarque_Click()
+{
+    QString direction;
+    const QString content = frmMarque(m_context.prompts, dialogParent()).GetMarquedata(direction);
+    if (!content.isEmpty())
+        insert(marqueeText(direction, content));
+}
+
+void InsertMenu::mnupara_Click()
+{
+    const QString content = frmpara(dialogParent()).Getparadata();
+    if (!content.isEmpty())
+        insert(QStringLiteral("<p>") + content + QStringLiteral("</p>"));
+}
+
+void InsertMenu::mnupre_Click()
+{
+    // The dialog leaves its text on the clipboard, and the page takes it from there.
+    if (!frmpre(dialogParent()).Getpredata().isEmpty())
+        insert(QStringLiteral("<pre>") + QApplication::clipboard()->text() + QStringLiteral("</pre>"));
+}
+
+void InsertMenu::mnubgcolor_Click()
+{
+    // Cancelling still inserts, with the colour the dialog held before.
+    if (const std::optional<QColor> chosen = m_context.prompts.chooseColor(dialogParent(), m_color))
+        m_color = *chosen;
+    insert(bgcolorText(m_color.red(), m_color.green(), m_color.blue()));
+}
+
+void InsertMenu::mnufontname_Click()
+{
+    const QFont initial = m_fontName
+        ? QFont(*m_fontName)
+        : QFont(m_context.settings.DefaultFontName, m_context.settings.DefaultFontSize);
+    if (const std::optional<QFont> chosen = m_context.prompts.chooseFont(dialogParent(), initial))
+        m_fontName = chosen->family();
+    if (m_fontName)
+        m_editor.setSelFontName(*m_fontName);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QMenu;
+class QWidget;
+class RichTextBox;
+struct AppContext;
+
+// Adds every item of a document window's Insert submenu, in menu order; each replaces the editor's selection
+// with the text it builds. The menu owns what the items remember between uses.
+void fillInsertMenu(QMenu *insertMenu, RichTextBox &editor, AppContext &context);
+
+// The Insert submenu's items and what they remember in one window: the colour and font last chosen.
+class InsertMenu final : public QObject {
+    Q_OBJECT
+
+public:
+    InsertMenu(QMenu *insertMenu, RichTextBox &editor, AppContext &context);
+
+private:
+    struct Item {
+        QString caption;
+        QString name;
+        std::function<void()> run; // none for a submenu
+        QList<Item> items; // a submenu's items
+    };
+
+    QList<Item> items();
+    void addItems(QMenu *menu, const QList<Item> &items);
+    Item fixed(const QString &caption, const QString &name, const QString &text);
+    Item dialog(const QString &caption, const QString &name, const std::function<QString(QWidget *)> &show);
+
+    QWidget *dialogParent() const;
+    void insert(const QString &text);
+    void insertNumber(const QString &prompt, const QString &word);
+    void mnucomment_Click();
+    void mnumarque_Click();
+    void mnupara_Click();
+    void mnupre_Click();
+    void mnubgcolor_Click();
+    void mnufontname_Click();
+
+    RichTextBox &m_editor;
+    AppContext &m_context;
+    // Black until a colour is chosen; a cancelled colour dialog keeps the last one.
+    QColor m_color = Qt::black;
+    // Nothing until a font is chosen: a cancelled first font dialog changes nothing.
+    std::optional<QString> m_fontName;
+};

@@ -1,0 +1,513 @@
+#include "dialogtesting.h"
+#include "frmembed.h"
+#include "frmfieldset.h"
+#include "frmframecol.h"
+#include "frmframerow.h"
+#include "frmframesrc.h"
+#include "frmhr.h"
+#include "frmhyp.h"
+#include "frmimg.h"
+#include "frmlist.h"
+#include "frmmarque.h"
+#include "frmobject.h"
+#include "frmpara.h"
+#include "frmpre.h"
+#include "frmsubmit.h"
+#include "frmtable.h"
+#include "frmtxt.h"
+#include "frmtxtarea.h"
+#include "scriptedprompts.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace {
+
+void expectMessage(const ScriptedPrompts &prompts, const QString &text)
+{
+    QCOMPARE(prompts.messagesAsked.size(), 1);
+    QCOMPARE(prompts.messagesAsked.first().text, text);
+    QCOMPARE(prompts.messagesAsked.first().title, QStringLiteral("Tagwright"));
+    QCOMPARE(prompts.messagesAsked.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// Opens one dialog through its function; the cancel button's name is given.
+struct Opening {
+    QString cancelButton;
+    std::function<QString(Prompts &)> open;
+};
+
+const QList<Opening> &everyDialog()
+{
+    static const QList<Opening> openings {
+        { "Command2", [](Prompts &) { return frmtxt(nullptr).Gettxtdata(); } },
+        { "Command2", [](Prompts &) { return frmpara(nullptr).Getparadata(); } },
+        { "Command2", [](Prompts &) { return frmpre(nullptr).Getpredata(); } },
+        { "Command2", [](Prompts &) { return frmhr(nullptr).Gethrdata(); } },
+        { "Command2", [](Prompts &p) { return frmhyp(p, nullptr).Gethypdata(); } },
+        { "Command3", [](Prompts &p) { return frmimg(p, nullptr).Getimgdata(); } },
+        { "Command2",
+            [](Prompts &p) {
+                QString direction;
+                return frmMarque(p, nullptr).GetMarquedata(direction);
+            } },
+        { "cmdcancel", [](Prompts &p) { return frmembed(p, nullptr).Getembeddata(); } },
+        { "cmdcancel", [](Prompts &p) { return frmobject(p, nullptr).Getobjectdata(); } },
+        { "cmdcancel", [](Prompts &p) { return frmsubmit(p, nullptr).Getsubmitdata(); } },
+        { "Command1", [](Prompts &p) { return frmlist(p, nullptr).Getlistdata(); } },
+        { "Command1", [](Prompts &) { return frmtxtarea(nullptr).Gettxtareadata(); } },
+        { "cmdcancel", [](Prompts &) { return frmfieldset(nullptr).Getfieldsetdata(); } },
+        { "cmdcancel", [](Prompts &) { return frmtable(nullptr).Gettabledata(); } },
+        { "cmdcancel", [](Prompts &p) { return frmframerow(p, nullptr).Getframerowdata(); } },
+        { "cmdcancel", [](Prompts &p) { return frmframecol(p, nullptr).Getframecoldata(); } },
+        { "cmdcancel", [](Prompts &p) { return frmframesrc(p, nullptr).Getframesrcdata(); } },
+    };
+    return openings;
+}
+
+} // namespace
+
+class TestInsertDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_prompts = ScriptedPrompts(); }
+    void closingWithoutInsertGivesNothing_data();
+    void closingWithoutInsertGivesNothing();
+    void textDialog();
+    void paragraphDialog();
+    void preDialogPutsItsTextOnTheClipboard();
+    void ruleDialog();
+    void hyperlinkDialog();
+    void imageDialog();
+    void marqueeDialogText();
+    void marqueeDialogImage();
+    void marqueeDialogClosedKeepsItsDirection();
+    void embedDialog();
+    void objectDialog();
+    void inputDialog();
+    void inputDialogRefusesAnEmptyNameOrValue_data();
+    void inputDialogRefusesAnEmptyNameOrValue();
+    void listDialog();
+    void listDialogMessages();
+    void textAreaDialog();
+    void fieldSetDialog();
+    void tableDialog();
+    void frameRowsDialog();
+    void frameColumnsDialog();
+    void frameSourceDialog();
+
+private:
+    ScriptedPrompts m_prompts;
+};
+
+void TestInsertDialogs::closingWithoutInsertGivesNothing_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<bool>("closeBox");
+    for (int i = 0; i < everyDialog().size(); ++i) {
+        QTest::addRow("dialog %d, its button", i) << i << false;
+        QTest::addRow("dialog %d, close box", i) << i << true;
+    }
+}
+
+void TestInsertDialogs::closingWithoutInsertGivesNothing()
+{
+    QFETCH(int, dialog);
+    QFETCH(bool, closeBox);
+    const Opening &opening = everyDialog().at(dialog);
+    QString shown;
+    whenShown<QDialog>(this, [&](QDialog &window) {
+        shown = window.objectName();
+        if (closeBox) {
+            window.close();
+        } else {
+            auto *button = window.findChild<QPushButton *>(opening.cancelButton);
+            QVERIFY(button);
+            click(button);
+        }
+    });
+    QCOMPARE(opening.open(m_prompts), QString());
+    QVERIFY(!shown.isEmpty());
+}
+
+void TestInsertDialogs::textDialog()
+{
+    whenShown<frmtxt>(this, [](frmtxt &dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Insert text"));
+        for (QCheckBox *box : { dialog.chkbold, dialog.chkul, dialog.chki, dialog.chkst })
+            QVERIFY(!box->isChecked());
+        QTest::keyClicks(dialog.Text1, "Hi");
+        QTest::keyClick(dialog.Text1, Qt::Key_Return);
+        QTest::keyClicks(dialog.Text1, "there");
+        dialog.chkbold->click();
+        dialog.chkst->click();
+        click(dialog.Command1);
+    });
+    QCOMPARE(frmtxt(nullptr).Gettxtdata(), QStringLiteral("<strike><b>Hi\r\nthere</b></strike>"));
+}
+
+void TestInsertDialogs::paragraphDialog()
+{
+    whenShown<frmpara>(this, [](frmpara &dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Paragraph"));
+        QCOMPARE(dialog.Command2->text(), QStringLiteral("close"));
+        dialog.Text1->setPlainText("Hi");
+        dialog.chkul->click();
+        click(dialog.Command1);
+    });
+    QCOMPARE(frmpara(nullptr).Getparadata(), QStringLiteral("<u>Hi</u>"));
+}
+
+void TestInsertDialogs::preDialogPutsItsTextOnTheClipboard()
+{
+    QApplication::clipboard()->setText("before");
+    whenShown<frmpre>(this, [](frmpre &dialog) {
+        QTest::keyClicks(dialog.RichTextBox1, "x");
+        click(dialog.Command1);
+    });
+    QCOMPARE(frmpre(nullptr).Getpredata(), QStringLiteral("x"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("x"));
+}
+
+void TestInsertDialogs::ruleDialog()
+{
+    whenShown<frmhr>(this, [](frmhr &dialog) {
+        QCOMPARE(dialog.txtsize->text(), QStringLiteral("2"));
+        QCOMPARE(dialog.txtwidth->text(), QStringLiteral("100"));
+        dialog.txtsize->clear();
+        dialog.Check1->click();
+        click(dialog.Command1);
+    });
+    QCOMPARE(frmhr(nullptr).Gethrdata(), QStringLiteral("<hr size= noshade width=100%>"));
+}
+
+void TestInsertDialogs::hyperlinkDialog()
+{
+    m_prompts.fileAnswers.enqueue("/pages/a.htm");
+    whenShown<frmhyp>(this, [](frmhyp &dialog) {
+        QCOMPARE(dialog.cmbtype->currentText(), QStringLiteral("http:\\\\"));
+        QCOMPARE(dialog.cmbtype->count(), 4);
+        QVERIFY(!dialog.Command3->isVisible());
+        pick(dialog.cmbtype, "Other");
+        QVERIFY(dialog.Command3->isVisible());
+        pick(dialog.cmbtype, "Ftp:\\\\");
+        QVERIFY(dialog.Command3->isVisible());
+        click(dialog.Command3);
+        QCOMPARE(dialog.txtlink->text(), QStringLiteral("/pages/a.htm"));
+        // A cancelled file dialog leaves what is typed.
+        dialog.txtlink->setText("b.htm");
+        click(dialog.Command3);
+        QCOMPARE(dialog.txtlink->text(), QStringLiteral("b.htm"));
+        dialog.txttitle->setText("T");
+        dialog.txttext->setText("Go");
+        click(dialog.Command1);
+    });
+    QCOMPARE(frmhyp(m_prompts, nullptr).Gethypdata(), QStringLiteral("<a HREF=Ftp:\\\\b.htm title=T>Go</a>"));
+    QCOMPARE(m_prompts.filesAsked.size(), 2);
+    QCOMPARE(m_prompts.filesAsked.first().filter, QString());
+}
+
+void TestInsertDialogs::imageDialog()
+{
+    m_prompts.fileAnswers.enqueue("/img/a.gif");
+    whenShown<frmimg>(this, [](frmimg &dialog) {
+        QCOMPARE(dialog.cmbalign->currentText(), QStringLiteral("Left"));
+        click(dialog.Command1);
+        click(dialog.Command2);
+    });
+    QCOMPARE(frmimg(m_prompts, nullptr).Getimgdata(),
+        QStringLiteral("<img src=\"/img/a.gif\"Align=Left width=125 Height=125 ></img>"));
+}
+
+void TestInsertDialogs::marqueeDialogText()
+{
+    whenShown<frmMarque>(this, [](frmMarque &dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Form1"));
+        QVERIFY(dialog.opttxt->isChecked());
+        QVERIFY(dialog.Option1->isChecked());
+        QVERIFY(dialog.Text1->isVisible());
+        QVERIFY(!dialog.txturl->isVisible());
+        dialog.Option3->click();
+        // The two sets of options are apart.
+        QVERIFY(dialog.opttxt->isChecked());
+        dialog.Text1->setPlainText("Hello");
+        click(dialog.Command1);
+    });
+    QString direction;
+    QCOMPARE(frmMarque(m_prompts, nullptr).GetMarquedata(direction), QStringLiteral("Hello"));
+    QCOMPARE(direction, QStringLiteral("Up"));
+}
+
+void TestInsertDialogs::marqueeDialogImage()
+{
+    m_prompts.fileAnswers.enqueue("/img/a.gif");
+    m_prompts.fileAnswers.enqueue("/img/b.jpg");
+    whenShown<frmMarque>(this, [](frmMarque &dialog) {
+        dialog.optimg->click();
+        QVERIFY(!dialog.Text1->isVisible());
+        for (QWidget *control : QList<QWidget *> {
+                 dialog.txturl, dialog.selimg, dialog.lblwd, dialog.txtwd, dialog.lblhg, dialog.txthg })
+            QVERIFY(control->isVisible());
+        click(dialog.selimg);
+        click(dialog.selimg);
+        dialog.txthg->setText("60");
+        click(dialog.Command1);
+    });
+    QString direction;
+    QCOMPARE(frmMarque(m_prompts, nullptr).GetMarquedata(direction),
+        QStringLiteral("<img src=\"/img/b.jpg\" width=125 height=60></img>"));
+    QCOMPARE(direction, QStringLiteral("Left"));
+    QCOMPARE(m_prompts.filesAsked.size(), 2);
+    for (const ScriptedPrompts::FileQuestion &question : m_prompts.filesAsked)
+        QCOMPARE(question.filter, QStringLiteral("All image file,(*.jpg,*.gif)|*.jpg;*.gif"));
+}
+
+void TestInsertDialogs::marqueeDialogClosedKeepsItsDirection()
+{
+    whenShown<frmMarque>(this, [](frmMarque &dialog) {
+        dialog.Option4->click();
+        dialog.Text1->setPlainText("Hello");
+        click(dialog.Command2);
+    });
+    QString direction = "Up";
+    QCOMPARE(frmMarque(m_prompts, nullptr).GetMarquedata(direction), QString());
+    QCOMPARE(direction, QStringLiteral("Down"));
+}
+
+void TestInsertDialogs::embedDialog()
+{
+    m_prompts.fileAnswers.enqueue("/sounds/a.wav");
+    whenShown<frmembed>(this, [](frmembed &dialog) {
+        QCOMPARE(dialog.Combo1->currentText(), QString());
+        click(dialog.cmdsrc);
+        pick(dialog.Combo1, "audio/wav");
+        click(dialog.cmdinsert);
+    });
+    QCOMPARE(frmembed(m_prompts, nullptr).Getembeddata(),
+        QStringLiteral("<embed src=\"/sounds/a.wav\" type=\"audio/wav\"></object>"));
+}
+
+void TestInsertDialogs::objectDialog()
+{
+    m_prompts.fileAnswers.enqueue("/films/a.mpg");
+    whenShown<frmobject>(this, [](frmobject &dialog) {
+        click(dialog.cmbselect);
+        dialog.cmbtype->setEditText("video/x-typed");
+        click(dialog.cmdinsert);
+    });
+    QCOMPARE(frmobject(m_prompts, nullptr).Getobjectdata(),
+        QStringLiteral(" <object data=\"/films/a.mpg\" type=\"video/x-typed\" ></object>"));
+}
+
+void TestInsertDialogs::inputDialog()
+{
+    whenShown<frmsubmit>(this, [](frmsubmit &dialog) {
+        QCOMPARE(dialog.cmbtype->currentText(), QString());
+        QVERIFY(!dialog.lbtxt->isVisible());
+        QVERIFY(!dialog.txttext->isVisible());
+        pick(dialog.cmbtype, "Radio");
+        QVERIFY(dialog.lbtxt->isVisible());
+        QVERIFY(dialog.txttext->isVisible());
+        pick(dialog.cmbtype, "Text");
+        QVERIFY(!dialog.txttext->isVisible());
+        pick(dialog.cmbtype, "Checkbox");
+        QVERIFY(dialog.txttext->isVisible());
+        dialog.txtname->setText("n");
+        dialog.txtvalue->setText("v");
+        dialog.txttext->setText("Yes");
+        click(dialog.cmdinsert);
+    });
+    QCOMPARE(frmsubmit(m_prompts, nullptr).Getsubmitdata(),
+        QStringLiteral("<input type=\"Checkbox\" name=\"n\" value=\"v\">Yes</input>"));
+}
+
+void TestInsertDialogs::inputDialogRefusesAnEmptyNameOrValue_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("no name") << ""
+                             << "v";
+    QTest::newRow("no value") << "n"
+                              << "";
+    QTest::newRow("neither") << ""
+                             << "";
+}
+
+void TestInsertDialogs::inputDialogRefusesAnEmptyNameOrValue()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    ScriptedPrompts prompts;
+    whenShown<frmsubmit>(this, [&](frmsubmit &dialog) {
+        dialog.txtname->setText(name);
+        dialog.txtvalue->setText(value);
+        click(dialog.cmdinsert);
+        QVERIFY(dialog.isVisible());
+        expectMessage(prompts, "Either Name or Value is Empty");
+        click(dialog.cmdcancel);
+    });
+    QCOMPARE(frmsubmit(prompts, nullptr).Getsubmitdata(), QString());
+}
+
+void TestInsertDialogs::listDialog()
+{
+    whenShown<frmlist>(this, [](frmlist &dialog) {
+        QVERIFY(dialog.optlist->isChecked());
+        for (const char *item : { "One", "Two", "Three" }) {
+            dialog.txtitem->setText(item);
+            click(dialog.cmdins);
+            QCOMPARE(dialog.txtitem->text(), QString());
+        }
+        // With none selected, Delete removes nothing.
+        click(dialog.cmddelete);
+        QCOMPARE(dialog.listitem->count(), 3);
+        dialog.listitem->setCurrentRow(1);
+        click(dialog.cmddelete);
+        QCOMPARE(dialog.listitem->count(), 2);
+        dialog.txtname->setText("s");
+        dialog.txtsize->setText("2");
+        click(dialog.cmdfinalinsert);
+    });
+    QCOMPARE(frmlist(m_prompts, nullptr).Getlistdata(),
+        QStringLiteral(
+            "<select Name=\"s\" size=\"2\" multiple>\r\n<option>One\r\n<option>Three\r\n</select>"));
+    QVERIFY(m_prompts.messagesAsked.isEmpty());
+}
+
+void TestInsertDialogs::listDialogMessages()
+{
+    ScriptedPrompts prompts;
+    whenShown<frmlist>(this, [&](frmlist &dialog) {
+        click(dialog.cmdins);
+        expectMessage(prompts, "Enter some Text");
+        prompts.messagesAsked.clear();
+        click(dialog.cmddelete);
+        expectMessage(prompts, "no item present");
+        prompts.messagesAsked.clear();
+        click(dialog.cmdfinalinsert);
+        expectMessage(prompts, "List is empty");
+        QVERIFY(dialog.isVisible());
+        prompts.messagesAsked.clear();
+        dialog.txtitem->setText("One");
+        click(dialog.cmdins);
+        click(dialog.cmdclear);
+        QCOMPARE(dialog.listitem->count(), 0);
+        dialog.txtitem->setText("Two");
+        click(dialog.cmdins);
+        dialog.optcmb->click();
+        dialog.txtsize->setText("9");
+        click(dialog.cmdfinalinsert);
+    });
+    QCOMPARE(frmlist(prompts, nullptr).Getlistdata(),
+        QStringLiteral("<select Name=\"\">\r\n<option>Two\r\n</select>"));
+    QVERIFY(prompts.messagesAsked.isEmpty());
+}
+
+void TestInsertDialogs::textAreaDialog()
+{
+    whenShown<frmtxtarea>(this, [](frmtxtarea &dialog) {
+        dialog.txtname->setText("t");
+        dialog.txttext->setPlainText("a\nb");
+        dialog.txtrow->setText("4");
+        dialog.txtcol->setText("20");
+        click(dialog.cmdinsert);
+    });
+    QCOMPARE(frmtxtarea(nullptr).Gettxtareadata(),
+        QStringLiteral("<Textarea Name=\"t\" rows=\"4\" cols=\"20\">\r\na\r\nb\r\n</textarea>"));
+}
+
+void TestInsertDialogs::fieldSetDialog()
+{
+    whenShown<frmfieldset>(this, [](frmfieldset &dialog) {
+        QVERIFY(dialog.optright->isChecked());
+        dialog.optleft->click();
+        QVERIFY(!dialog.optright->isChecked());
+        dialog.txtlegend->setText("Who");
+        click(dialog.cmdinsert);
+    });
+    QCOMPARE(frmfieldset(nullptr).Getfieldsetdata(),
+        QStringLiteral("<Fieldset>\r\n<legend Align=\"left\">Who</legend>"));
+}
+
+void TestInsertDialogs::tableDialog()
+{
+    whenShown<frmtable>(this, [](frmtable &dialog) {
+        QCOMPARE(dialog.txtborder->text(), QString());
+        QVERIFY(dialog.txtrow->isReadOnly());
+        QCOMPARE(dialog.VScroll2->maximum(), 100);
+        QCOMPARE(dialog.VScroll1->maximum(), 10);
+        pick(dialog.Combo1, "Center");
+        dialog.VScroll1->setValue(2);
+        dialog.VScroll1->setValue(1);
+        dialog.VScroll2->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        dialog.VScroll3->setValue(3);
+        QCOMPARE(dialog.txtrow->text(), QStringLiteral("2"));
+        click(dialog.cmdinsert);
+    });
+    QCOMPARE(frmtable(nullptr).Gettabledata(),
+        QStringLiteral(
+            "<Table align=\"Center\" border=\"1\">\r\n<tr>\r\n<th></th>\r\n<th></th>\r\n<th></th>\r\n"
+            "</tr>\r\n<tr>\r\n<td></td>\r\n<td></td>\r\n<td></td>\r\n</tr>\r\n</Table>"));
+}
+
+void TestInsertDialogs::frameRowsDialog()
+{
+    ScriptedPrompts prompts;
+    whenShown<frmframerow>(this, [&](frmframerow &dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Frame Rows"));
+        click(dialog.cmdadd);
+        expectMessage(prompts, "Enter some text");
+        prompts.messagesAsked.clear();
+        click(dialog.cmddelete);
+        expectMessage(prompts, "List is empty");
+        prompts.messagesAsked.clear();
+        pick(dialog.Combo1, "25%");
+        click(dialog.cmdadd);
+        click(dialog.cmdadd);
+        QCOMPARE(dialog.Combo1->currentText(), QStringLiteral("25%"));
+        pick(dialog.Combo1, "75%");
+        click(dialog.cmdadd);
+        dialog.lstrow->setCurrentRow(0);
+        click(dialog.cmddelete);
+        click(dialog.cmdinsert);
+    });
+    QCOMPARE(frmframerow(prompts, nullptr).Getframerowdata(),
+        QStringLiteral("<FRAMESET ROWS=\"25%,75%\">\r\n</FRAMESET>"));
+    QVERIFY(prompts.messagesAsked.isEmpty());
+}
+
+void TestInsertDialogs::frameColumnsDialog()
+{
+    whenShown<frmframecol>(this, [](frmframecol &dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Frameset Col"));
+        dialog.Combo1->setEditText("120");
+        click(dialog.cmdadd);
+        dialog.Combo1->setEditText("*");
+        click(dialog.cmdadd);
+        click(dialog.cmdinsert);
+    });
+    QCOMPARE(frmframecol(m_prompts, nullptr).Getframecoldata(),
+        QStringLiteral("<FRAMESET COLS=\"120,*\">\r\n</FRAMESET>"));
+}
+
+void TestInsertDialogs::frameSourceDialog()
+{
+    m_prompts.fileAnswers.enqueue("/pages/left.htm");
+    whenShown<frmframesrc>(this, [](frmframesrc &dialog) {
+        click(dialog.cmdsrc);
+        click(dialog.cmdinsert);
+    });
+    QCOMPARE(
+        frmframesrc(m_prompts, nullptr).Getframesrcdata(), QStringLiteral("<FRAME SRC=\"/pages/left.htm\">"));
+}
+
+QTEST_MAIN(TestInsertDialogs)
+#include "tst_insertdialogs.moc"
