@@ -60,8 +60,6 @@ int main(int argc, char *argv[])
     frmMain *window = OpenDocumentWindow(bench.context, page, QStringLiteral("bench.htm"), false, QString());
     QCoreApplication::processEvents();
     auto *insertMenu = window->popupMenu()->findChild<QMenu *>(QStringLiteral("mnuInsert"));
-    if (insertMenu->actions().isEmpty())
-        fillInsertMenu(insertMenu, *window->editor(), bench.context);
     const auto item = [insertMenu](const char *name) { return insertMenu->findChild<QAction *>(name); };
 
     window->editor()->setSelStart(middle);

@@ -92,8 +92,8 @@ void frmMain::buildPopup()
 {
     m_mnuRight = new QMenu(tr("Menu Popup"), this);
     m_mnuRight->setObjectName(QStringLiteral("mnuRight"));
-    QMenu *insert = m_mnuRight->addMenu(tr("Insert"));
-    insert->setObjectName(QStringLiteral("mnuInsert"));
+    m_mnuInsert = m_mnuRight->addMenu(tr("Insert"));
+    m_mnuInsert->setObjectName(QStringLiteral("mnuInsert"));
     addMenuItems(m_mnuRight, popupItems(), [this](FrameCommand command) { return m_frame.commandAction(command); });
 }
 

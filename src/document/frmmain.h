@@ -45,6 +45,8 @@ public:
     QWidget *editPane() const { return m_picEdit; }
     QWidget *previewPane() const { return m_picPreview; }
     QMenu *popupMenu() const { return m_mnuRight; }
+    // The popup's Insert submenu, filled by the layer that knows the insertions.
+    QMenu *insertMenu() const { return m_mnuInsert; }
     const EditHistory &history() const { return m_document->history(); }
 
     // Opening a page sets the font of the whole text between its first two change handlings: done
@@ -80,6 +82,7 @@ private:
     QWidget *m_picPreview;
     QTimer *m_timer;
     QMenu *m_mnuRight = nullptr;
+    QMenu *m_mnuInsert = nullptr;
     bool m_counted = false;
     bool m_unloading = false;
 };

@@ -41,9 +41,6 @@ struct MenuBed {
     {
         window = bed.openPage(Page);
         insertMenu = window->popupMenu()->findChild<QMenu *>(QStringLiteral("mnuInsert"));
-        // Until every document window gets its items where it is made.
-        if (insertMenu->actions().isEmpty())
-            fillInsertMenu(insertMenu, *window->editor(), bed.context);
     }
 
     RichTextBox &editor() const { return *window->editor(); }
