@@ -5,6 +5,7 @@
 #include "frametoolbar.h"
 #include "frmexit.h"
 #include "frmmain.h"
+#include "frmnew.h"
 #include "frmopen.h"
 #include "menubars.h"
 #include "openfromdialog.h"
@@ -179,6 +180,9 @@ void frmMDI::runCommand(FrameCommand command)
     case FrameCommand::OpenFromDialog:
         OpenFromDialog(m_context, true);
         break;
+    case FrameCommand::NewDialog:
+        frmNew(m_context, this).exec();
+        break;
     case FrameCommand::OpenDialog:
         frmOpen(m_context, this).exec();
         break;
@@ -189,7 +193,6 @@ void frmMDI::runCommand(FrameCommand command)
         m_mdiArea->cascadeSubWindows();
         break;
     // Commands whose dialogs and panes arrive later, and About, which does nothing.
-    case FrameCommand::NewDialog:
     case FrameCommand::Find:
     case FrameCommand::TileHorizontally:
     case FrameCommand::TileVertically:
