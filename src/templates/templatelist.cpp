@@ -31,7 +31,7 @@ TemplateList::TemplateList(QWidget *parent)
     setMovement(QListView::Static);
     setResizeMode(QListView::Adjust);
     setWordWrap(true);
-    setGridSize(twipsToPixels(this, 1500, 1380));
+    setGridSize(twipsToPixels(this, 1950, 1380));
     setSelectionMode(QAbstractItemView::SingleSelection);
     // A double-click only selects; the user confirms with the dialog's button.
     setEditTriggers(QAbstractItemView::NoEditTriggers);
