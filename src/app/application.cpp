@@ -4,6 +4,7 @@
 #include "filesystemobject.h"
 #include "fixedtexts.h"
 #include "frmmdi.h"
+#include "frmstartup.h"
 #include "programfolder.h"
 #include "qtprompts.h"
 #include "settingsfile.h"
@@ -40,5 +41,7 @@ int runTagwright(QApplication &app)
     frame.resize(screen.size() * 3 / 4);
     frame.move(screen.center() - frame.rect().center());
     frame.showMaximized();
+    if (context.settings.ShowStartUpScreen)
+        frmStartUp(context, &frame).exec();
     return app.exec();
 }

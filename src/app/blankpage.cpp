@@ -2,13 +2,13 @@
 
 #include <QStringList>
 
-QString blankPageText(const QString &documentName, int number)
+QString blankPageText(const QString &title)
 {
     return QStringList {
         QStringLiteral("<html>"),
         QString(),
         QStringLiteral("<head>"),
-        QStringLiteral("<title>") + documentName + u' ' + QString::number(number) + QStringLiteral("</title>"),
+        QStringLiteral("<title>%1</title>").arg(title),
         QStringLiteral("<meta name=\"GENERATOR\" content=\"Tagwright\">"),
         QStringLiteral("</head>"),
         QString(),

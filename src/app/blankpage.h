@@ -3,4 +3,5 @@
 #include <QString>
 
 // The blank page of the toolbar's New button, its lines joined by CR LF.
-QString blankPageText(const QString &documentName, int number);
+// Its title is the page's caption.
+QString blankPageText(const QString &title);

@@ -23,9 +23,8 @@ frmMain *FrameCommands::activeWindow() const
 
 void FrameCommands::newBlankPage()
 {
-    const int number = ++m_context.NewDocumentCount;
-    const QString &name = m_context.settings.DefaultDocumentName;
-    OpenDocumentWindow(m_context, blankPageText(name, number), name + u' ' + QString::number(number), true, QString());
+    const QString caption = m_context.takeNewDocumentName();
+    OpenDocumentWindow(m_context, blankPageText(caption), caption, true, QString());
 }
 
 void FrameCommands::copy()

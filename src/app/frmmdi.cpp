@@ -7,6 +7,7 @@
 #include "frametoolbar.h"
 #include "frmexit.h"
 #include "frmmain.h"
+#include "frmnew.h"
 #include "frmopen.h"
 #include "insertmenu.h"
 #include "menubars.h"
@@ -215,6 +216,9 @@ void frmMDI::runCommand(FrameCommand command)
     case FrameCommand::OpenFromDialog:
         OpenFromDialog(m_context, true);
         break;
+    case FrameCommand::NewDialog:
+        frmNew(m_context, this).exec();
+        break;
     case FrameCommand::OpenDialog:
         frmOpen(m_context, this).exec();
         break;
@@ -225,7 +229,6 @@ void frmMDI::runCommand(FrameCommand command)
         m_mdiArea->cascadeSubWindows();
         break;
     // Commands whose dialogs and panes arrive later, and About, which does nothing.
-    case FrameCommand::NewDialog:
     case FrameCommand::Find:
     case FrameCommand::TileHorizontally:
     case FrameCommand::TileVertically:

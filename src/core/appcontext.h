@@ -23,13 +23,17 @@ struct AppContext
     QString programFolder;
 
     int NewDocumentCount = 0;
+    // Numbers the next new page: its caption, which is also its title.
+    QString takeNewDocumentName()
+    {
+        return settings.DefaultDocumentName + u' ' + QString::number(++NewDocumentCount);
+    }
     int DocumentWindowCount = 0;
     // The file name the frame's file dialog last held; the toolbar's Open starts from it.
     QString lastDialogFileName;
 
     // The frame, for the parts that make document windows; there is one for as long as they run.
     FrameInterface &frame() const { return *m_frame; }
-    bool hasFrame() const { return m_frame != nullptr; }
 
 private:
     // Set and cleared by the frame's own construction and destruction.

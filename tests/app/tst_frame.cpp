@@ -120,7 +120,7 @@ void TestFrame::blankPagesAreNumbered()
 
 void TestFrame::blankPageText()
 {
-    QCOMPARE(::blankPageText("New Page", 1),
+    QCOMPARE(::blankPageText("New Page 1"),
              QStringLiteral("<html>\r\n\r\n<head>\r\n<title>New Page 1</title>\r\n"
                             "<meta name=\"GENERATOR\" content=\"Tagwright\">\r\n</head>\r\n\r\n<body>\r\n</body>\r\n"
                             "</html>"));

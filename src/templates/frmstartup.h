@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+class OpenPanes;
+class QCheckBox;
+class QPushButton;
+class QTabBar;
+class TemplateList;
+struct AppContext;
+
+// The start-up screen: a first page from a template, from the folder tree or from the recent list,
+// and the choice to see this screen again at the next start.
+class frmStartUp final : public QDialog {
+    Q_OBJECT
+
+public:
+    frmStartUp(AppContext &context, QWidget *parent);
+
+    QTabBar *TabStrip;
+    QWidget *picNew;
+    TemplateList *lNew;
+    // The Open dialog's Existing and Recent panes; this screen's tab strip chooses between them.
+    OpenPanes *panes;
+    QPushButton *cmdOpen;
+    QPushButton *cmdCancel;
+    QCheckBox *Check;
+
+private:
+    void TabStrip_Click();
+    void cmdOpen_Click();
+    void rememberNotToShow();
+
+    AppContext &m_context;
+};
