@@ -192,6 +192,7 @@ std::optional<frmExit::Outcome> frmExit::actOnExitMode()
         return std::nullopt;
 
     QStringList failed;
+    QStringList renamed;
     for (int row = 0; row < lstOpened->count(); ++row) {
         frmMain *window = windowOf(lstOpened->item(row));
         if (window && !m_commands.writeTo(window, window->SavedBeforePath, true, false))
@@ -201,9 +202,20 @@ std::optional<frmExit::Outcome> frmExit::actOnExitMode()
         frmMain *window = windowOf(lstCreated->item(row));
         if (!window)
             continue;
-        const QString path = *saveToFolderFile(m_context.settings.SaveToFolder, window->caption());
+        const QString path = *freeSaveToFolderFile(m_context.settings.SaveToFolder, window->caption());
         if (!m_commands.writeTo(window, path, true, false))
             failed << path;
+        else if (path != *saveToFolderFile(m_context.settings.SaveToFolder, window->caption()))
+            renamed << tr("%1 as %2").arg(window->caption(), path);
+    }
+    if (failed.isEmpty() && !renamed.isEmpty()) {
+        // The user looks for a page by its name; one saved under another must be found.
+        Prompts::Message message;
+        message.title = FixedTexts::ApplicationTitle;
+        message.text = tr("A file of the same name was already there, so these new documents were saved under "
+                          "other names:\n\n%1")
+                           .arg(renamed.join(u'\n'));
+        m_context.prompts.message(parentWidget(), message);
     }
     return outcomeAfterSaving(failed);
 }

@@ -84,6 +84,7 @@ private slots:
     void discardRuleEndsWithoutWriting();
     void saveBeforeRuleWritesOpenedDocuments();
     void saveAllRuleWritesIntoTheFolder();
+    void saveAllRuleNeverReplacesAFileInTheFolder();
     void saveAllRuleWithoutAFolderAsks_data();
     void saveAllRuleWithoutAFolderAsks();
     void aFailedWriteKeepsTheProgramRunning();
@@ -155,6 +156,25 @@ void TestExitWizard::saveAllRuleWritesIntoTheFolder()
     QVERIFY(readBytes(bed.folder.filePath("out/New Page 1.html")).contains("<title>New Page 2</title>"));
     QVERIFY(readBytes(bed.folder.filePath("out/a_b_c.html")).contains("<title>New Page 1</title>"));
     QCOMPARE(readBytes(bed.folder.filePath("a.htm")), QByteArray("a.htm<p></p>"));
+}
+
+void TestExitWizard::saveAllRuleNeverReplacesAFileInTheFolder()
+{
+    WizardBed bed;
+    const QString out = bed.folder.filePath("out");
+    QDir().mkpath(out);
+    writeBytes(out + "/Same.html", "someone else's page");
+    bed.context.settings.ExitMode = 3;
+    bed.context.settings.SaveToFolder = out;
+    bed.bed1->setCaption("Same");
+    bed.bed2->setCaption("Same");
+    QCOMPARE(bed.run(), frmExit::Outcome::EndProgram);
+    QCOMPARE(readBytes(out + "/Same.html"), QByteArray("someone else's page"));
+    QVERIFY(readBytes(out + "/Same (2).html").contains("<title>New Page"));
+    QVERIFY(readBytes(out + "/Same (3).html").contains("<title>New Page"));
+    QCOMPARE(bed.prompts.messagesAsked.size(), 1);
+    QVERIFY(bed.prompts.messagesAsked.first().text.contains(QDir::toNativeSeparators(out + "/Same (3).html"))
+            || bed.prompts.messagesAsked.first().text.contains(out + "/Same (3).html"));
 }
 
 void TestExitWizard::saveAllRuleWithoutAFolderAsks_data()
