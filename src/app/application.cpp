@@ -7,9 +7,13 @@
 #include "frmstartup.h"
 #include "programfolder.h"
 #include "qtprompts.h"
+#include "recoveryjournal.h"
+#include "recoveryoffer.h"
 #include "settingsfile.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QIcon>
 #include <QScreen>
 
@@ -33,15 +37,24 @@ int runTagwright(QApplication &app)
     AppContext context(prompts, fileSystem, resolveProgramFolder());
     loadSettingsInto(context);
 
+    // Copies of the unsaved pages, so that a crash loses nothing.
+    RecoveryJournal recovery(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("recovery")));
     frmMDI frame(context);
-    // When the desktop session ends, the program closes without questions.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &frame, [&frame] { frame.endProgram(); });
+    QObject::connect(&frame, &frmMDI::documentWindowAdded, &recovery, &RecoveryJournal::watch);
+    // When the desktop session ends, the program closes without questions; its unsaved pages wait for the
+    // next start.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &frame, [&frame, &recovery] {
+        recovery.preserveForNextStart();
+        frame.endProgram();
+    });
     // Restored, the frame sits in the middle of the screen.
     const QRect screen = frame.screen()->availableGeometry();
     frame.resize(screen.size() * 3 / 4);
     frame.move(screen.center() - frame.rect().center());
     frame.showMaximized();
-    if (context.settings.ShowStartUpScreen)
+    const bool restored = offerRecoveredPages(context, recovery);
+    if (!restored && context.settings.ShowStartUpScreen)
         frmStartUp(context, &frame).exec();
     return app.exec();
 }

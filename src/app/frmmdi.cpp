@@ -118,6 +118,7 @@ void frmMDI::addDocumentWindow(frmMain *window)
     m_mdiArea->setActiveSubWindow(subWindow);
     // When the window goes, the menus of the window active then come back.
     connect(window, &QObject::destroyed, this, &frmMDI::showActiveWindowMenusLater);
+    emit documentWindowAdded(window);
 }
 
 frmMain *frmMDI::activeDocumentWindow() const

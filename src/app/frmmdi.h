@@ -3,6 +3,7 @@
 #include "documentcommands.h"
 #include "framecommands.h"
 #include "frameinterface.h"
+#include "frmmain.h"
 #include "menubuilder.h"
 
 #include <QIcon>
@@ -14,7 +15,7 @@ class QMenu;
 class QTimer;
 class QToolBar;
 class StatusArea;
-class frmMain;
+
 struct AppContext;
 
 // The frame: holds the document windows, the toolbar, the status area and the menu bar.
@@ -44,6 +45,9 @@ public:
     // Closes every document window without a question, then the frame: the program ends. Also what
     // the end of the desktop session does.
     void endProgram();
+
+signals:
+    void documentWindowAdded(frmMain *window);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

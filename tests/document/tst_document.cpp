@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
+
 class TestDocument : public QObject
 {
     Q_OBJECT
@@ -69,7 +71,10 @@ void TestDocument::randomEditsUndoAndRedoMatchTheModel()
                 ++index;
                 referenceColorTags(model, editor.caret, colors);
             }
-            QVERIFY2(editor.state.text == model.text && editor.state.colors == model.colors,
+            // Compared element by element: comparing two empty lists reads through a null pointer in Qt 6.4.
+            const bool sameColors = std::equal(editor.state.colors.cbegin(), editor.state.colors.cend(),
+                                               model.colors.cbegin(), model.colors.cend());
+            QVERIFY2(editor.state.text == model.text && sameColors,
                      qPrintable(QStringLiteral("page %1 step %2 action %3").arg(page).arg(step).arg(action)));
             QCOMPARE(document.history().HistoryIndex(), index);
             QVERIFY(!document.Saved || step == 0);

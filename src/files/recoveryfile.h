@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// What a recovery file keeps of a page with unsaved changes: enough to open it again as it was.
+struct RecoveredPage
+{
+    QString caption;
+    QString path; // empty for a page that never had a file
+    QString text;
+
+    bool operator==(const RecoveredPage &) const = default;
+};
+
+// The file's bytes: a header line, the caption and path each on a line of their own (percent-encoded,
+// so that any name fits on one line), the text's length in bytes, an empty line, then the text.
+QByteArray serializeRecoveredPage(const RecoveredPage &page);
+// Nothing for bytes that are not such a file, or are cut short.
+std::optional<RecoveredPage> parseRecoveredPage(const QByteArray &bytes);

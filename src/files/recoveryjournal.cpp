@@ -1,0 +1,179 @@
+#include "recoveryjournal.h"
+
+#include "frmmain.h"
+#include "richtextbox.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace {
+
+const QString LockName = QStringLiteral("lock");
+const QString PageSuffix = QStringLiteral(".recovery");
+
+
+// Folders of 0700 and files of 0600: the copies are the user's own pages.
+bool makePrivateFolder(const QString &path)
+{
+    if (!QDir().mkpath(path))
+        return false;
+    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+} // namespace
+
+RecoveryJournal::RecoveryJournal(const QString &folder, int pauseMs, QObject *parent)
+    : QObject(parent)
+    , m_folder(folder)
+    , m_pauseMs(pauseMs)
+    , m_timer(new QTimer(this))
+{
+    m_runFolder = QDir(folder).filePath(QStringLiteral("run-%1-%2")
+                                            .arg(QCoreApplication::applicationPid())
+                                            .arg(QDateTime::currentMSecsSinceEpoch()));
+    if (makePrivateFolder(folder) && makePrivateFolder(m_runFolder)) {
+        auto lock = std::make_unique<QLockFile>(QDir(m_runFolder).filePath(LockName));
+        // Only a run that is gone gives its lock up; however long a run lasts, its lock holds.
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0))
+            m_lock = std::move(lock);
+    }
+    m_timer->setInterval(qMax(1, pauseMs / 6));
+    connect(m_timer, &QTimer::timeout, this, &RecoveryJournal::tick);
+}
+
+RecoveryJournal::~RecoveryJournal()
+{
+    if (!m_lock)
+        return;
+    // A clean end: no page of this run is left to recover.
+    for (Watched &watched : m_watched)
+        forget(watched);
+    m_lock.reset();
+    QDir().rmdir(m_runFolder);
+}
+
+void RecoveryJournal::preserveForNextStart()
+{
+    writePending();
+    m_preserving = true;
+}
+
+void RecoveryJournal::watch(frmMain *window)
+{
+    if (!m_lock)
+        return;
+    Watched watched;
+    watched.window = window;
+    watched.file = QDir(m_runFolder).filePath(QString::number(m_nextNumber++) + PageSuffix);
+    m_watched.append(watched);
+    const qsizetype index = m_watched.size() - 1;
+    connect(window->editor(), &RichTextBox::Change, this, [this, index] {
+        m_watched[index].changed = true;
+        m_watched[index].sinceChange.start();
+        if (!m_timer->isActive())
+            m_timer->start();
+    });
+    // A window that closes cleanly takes its copy with it.
+    connect(window, &QObject::destroyed, this, [this, index] { forget(m_watched[index]); });
+}
+
+void RecoveryJournal::tick()
+{
+    bool waiting = false;
+    for (Watched &watched : m_watched) {
+        if (!watched.window)
+            continue;
+        if (watched.window->Saved) {
+            forget(watched);
+            continue;
+        }
+        if (watched.changed && watched.sinceChange.elapsed() >= m_pauseMs)
+            write(watched);
+        // A copy stays watched: a save may come and make it needless.
+        waiting = waiting || watched.changed || watched.written;
+    }
+    if (!waiting)
+        m_timer->stop();
+}
+
+void RecoveryJournal::writePending()
+{
+    for (Watched &watched : m_watched) {
+        if (watched.window && !watched.window->Saved && (watched.changed || !watched.written))
+            write(watched);
+    }
+}
+
+void RecoveryJournal::write(Watched &watched)
+{
+    watched.changed = false;
+    const RecoveredPage page { watched.window->caption(),
+                               watched.window->SavedBefore ? watched.window->SavedBeforePath : QString(),
+                               watched.window->editor()->Text() };
+    QSaveFile file(watched.file);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(serializeRecoveredPage(page));
+    watched.written = file.commit();
+}
+
+void RecoveryJournal::forget(Watched &watched)
+{
+    if (m_preserving)
+        return;
+    if (watched.written)
+        QFile::remove(watched.file);
+    watched.written = false;
+    watched.changed = false;
+}
+
+QList<RecoveryJournal::Leftover> RecoveryJournal::leftovers() const
+{
+    QList<Leftover> found;
+    const QDir folder(m_folder);
+    for (const QString &run : folder.entryList({ QStringLiteral("run-*") }, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString runPath = folder.filePath(run);
+        if (runPath == m_runFolder)
+            continue;
+        QLockFile lock(QDir(runPath).filePath(LockName));
+        lock.setStaleLockTime(0);
+        if (!lock.tryLock(0))
+            continue; // that run is alive
+        const QDir runFolder(runPath);
+        const QStringList pages = runFolder.entryList({ QLatin1Char('*') + PageSuffix }, QDir::Files, QDir::Name);
+        if (pages.isEmpty()) {
+            lock.unlock();
+            QDir().rmdir(runPath);
+            continue;
+        }
+        for (const QString &name : pages) {
+            QFile file(runFolder.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            if (auto page = parseRecoveredPage(file.readAll()))
+                found.append({ file.fileName(), *page });
+        }
+    }
+    return found;
+}
+
+void RecoveryJournal::discard(const QList<Leftover> &leftovers) const
+{
+    for (const Leftover &leftover : leftovers) {
+        QFile::remove(leftover.file);
+        const QString runPath = QFileInfo(leftover.file).path();
+        QLockFile lock(QDir(runPath).filePath(LockName));
+        lock.setStaleLockTime(0);
+        if (!lock.tryLock(0))
+            continue;
+        lock.unlock();
+        // Gone only once nothing of that run is left in it.
+        QDir().rmdir(runPath);
+    }
+}

@@ -1,0 +1,52 @@
+#include "recoveryoffer.h"
+
+#include "appcontext.h"
+#include "documentfile.h"
+#include "fixedtexts.h"
+#include "frameinterface.h"
+#include "frmmain.h"
+#include "opendocumentwindow.h"
+#include "prompts.h"
+#include "recoveryjournal.h"
+
+#include <QStringList>
+
+bool offerRecoveredPages(AppContext &context, RecoveryJournal &journal)
+{
+    const QList<RecoveryJournal::Leftover> leftovers = journal.leftovers();
+    if (leftovers.isEmpty())
+        return false;
+    QStringList names;
+    for (const RecoveryJournal::Leftover &leftover : leftovers)
+        names << (leftover.page.path.isEmpty() ? leftover.page.caption : leftover.page.path);
+
+    Prompts::Message question;
+    question.title = FixedTexts::ApplicationTitle;
+    question.text = QObject::tr("Tagwright did not end properly last time. These pages had changes that were not "
+                                "saved:\n\n%1\n\nOpen restores them as unsaved pages, Discard throws the changes "
+                                "away, Cancel keeps them for the next start.")
+                        .arg(names.join(u'\n'));
+    question.buttons = QMessageBox::Open | QMessageBox::Discard | QMessageBox::Cancel;
+    question.defaultButton = QMessageBox::Open;
+    question.icon = QMessageBox::Question;
+    const QMessageBox::StandardButton answer = context.prompts.message(context.frame().dialogParent(), question);
+    if (answer == QMessageBox::Discard)
+        journal.discard(leftovers);
+    if (answer != QMessageBox::Open)
+        return false;
+
+    for (const RecoveryJournal::Leftover &leftover : leftovers) {
+        const RecoveredPage &page = leftover.page;
+        frmMain *window = OpenDocumentWindow(context, page.text, page.caption, page.path.isEmpty(), page.path);
+        // The page is written back as its file was, when the file is still there.
+        if (!page.path.isEmpty()) {
+            if (const auto file = readDocumentFile(context.fileSystem, page.path))
+                window->format = file->format;
+        }
+        window->Saved = false;
+    }
+    // Safe in this run's own copies before the old ones go.
+    journal.writePending();
+    journal.discard(leftovers);
+    return true;
+}

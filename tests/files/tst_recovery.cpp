@@ -1,0 +1,184 @@
+#include "frametestbed.h"
+#include "frmmain.h"
+#include "frmmdi.h"
+#include "recoveryfile.h"
+#include "recoveryjournal.h"
+#include "recoveryoffer.h"
+#include "richtextbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+// A journal over a folder of the test's own, watching the bed's windows, with a short pause.
+struct RecoveryBed : FrameTestBed
+{
+    RecoveryBed()
+        : journal(std::make_unique<RecoveryJournal>(recoveryFolder(), 20))
+    {
+        QObject::connect(frame.get(), &frmMDI::documentWindowAdded, journal.get(), &RecoveryJournal::watch);
+    }
+
+    QString recoveryFolder() const { return folder.filePath(QStringLiteral("recovery")); }
+    QStringList copies() const
+    {
+        return QDir(journal->runFolder()).entryList({ QStringLiteral("*.recovery") }, QDir::Files);
+    }
+
+    std::unique_ptr<RecoveryJournal> journal;
+};
+
+// Characters a page may hold that are easy to lose: reserved ones, NUL, a lone surrogate.
+QString oddText()
+{
+    static const char16_t units[] = { 0x2029, 0xFDD0, 0, 0xFFFD, 0xD800, u'z' };
+    return QString::fromUtf16(units, std::size(units));
+}
+
+} // namespace
+
+class TestRecovery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recoveryFileKeepsEveryCharacter_data();
+    void recoveryFileKeepsEveryCharacter();
+    void aCutShortFileIsNotTaken();
+    void unsavedTextIsWrittenAfterAPauseAndGoesWithASave();
+    void aCleanCloseLeavesNothing();
+    void onlyDeadRunsAreOffered();
+    void offerRestoresDiscardsOrKeeps_data();
+    void offerRestoresDiscardsOrKeeps();
+};
+
+void TestRecovery::recoveryFileKeepsEveryCharacter_data()
+{
+    QTest::addColumn<RecoveredPage>("page");
+    QTest::newRow("new page") << RecoveredPage { "New Page 1", {}, "<html>\n</html>" };
+    QTest::newRow("names with line breaks") << RecoveredPage { "a\nb", "/x/a\nb.htm", "x" };
+    QTest::newRow("odd characters") << RecoveredPage { "é€中", "/p/é.htm",
+                                                       oddText() };
+    QTest::newRow("empty text") << RecoveredPage { "e", "/e.htm", {} };
+}
+
+void TestRecovery::recoveryFileKeepsEveryCharacter()
+{
+    QFETCH(RecoveredPage, page);
+    QCOMPARE(parseRecoveredPage(serializeRecoveredPage(page)), page);
+}
+
+void TestRecovery::aCutShortFileIsNotTaken()
+{
+    const QByteArray whole = serializeRecoveredPage({ "c", "/c.htm", "some text" });
+    for (qsizetype length : { qsizetype(0), qsizetype(5), whole.size() - 1 })
+        QVERIFY(!parseRecoveredPage(whole.left(length)));
+    QVERIFY(!parseRecoveredPage(whole + "x"));
+}
+
+void TestRecovery::unsavedTextIsWrittenAfterAPauseAndGoesWithASave()
+{
+    RecoveryBed bed;
+    QVERIFY(bed.journal->isActive());
+    frmMain *window = bed.newBlankPage();
+    window->editor()->setSelText(QStringLiteral("typed"));
+    QTRY_COMPARE(bed.copies().size(), 1);
+    QFile file(QDir(bed.journal->runFolder()).filePath(bed.copies().first()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    const auto page = parseRecoveredPage(file.readAll());
+    QVERIFY(page);
+    QCOMPARE(page->caption, QStringLiteral("New Page 1"));
+    QCOMPARE(page->text, window->editor()->Text());
+    QVERIFY(page->text.startsWith(QStringLiteral("typed")));
+
+    window->Saved = true;
+    QTRY_VERIFY(bed.copies().isEmpty());
+}
+
+void TestRecovery::aCleanCloseLeavesNothing()
+{
+    RecoveryBed bed;
+    bed.newBlankPage()->editor()->setSelText(QStringLiteral("typed"));
+    QTRY_COMPARE(bed.copies().size(), 1);
+    const QString run = bed.journal->runFolder();
+    bed.frame->endProgram();
+    QTRY_VERIFY(bed.copies().isEmpty());
+    bed.journal.reset();
+    QVERIFY(!QDir(run).exists());
+}
+
+void TestRecovery::onlyDeadRunsAreOffered()
+{
+    RecoveryBed bed;
+    bed.newBlankPage()->editor()->setSelText(QStringLiteral("kept"));
+    bed.journal->writePending();
+    RecoveryJournal second(bed.recoveryFolder());
+    // The first run is alive: its pages are its own.
+    QVERIFY(second.leftovers().isEmpty());
+
+    // As when the session ends: the pages stay, the run's lock goes.
+    bed.journal->preserveForNextStart();
+    bed.frame->endProgram();
+    bed.journal.reset();
+    const QList<RecoveryJournal::Leftover> leftovers = second.leftovers();
+    QCOMPARE(leftovers.size(), 1);
+    QVERIFY(leftovers.first().page.text.startsWith(QStringLiteral("kept")));
+}
+
+void TestRecovery::offerRestoresDiscardsOrKeeps_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<int>("windowsOpened");
+    QTest::addColumn<int>("leftAfter");
+    QTest::newRow("Open") << QMessageBox::Open << 2 << 0;
+    QTest::newRow("Discard") << QMessageBox::Discard << 0 << 0;
+    QTest::newRow("Cancel") << QMessageBox::Cancel << 0 << 2;
+}
+
+void TestRecovery::offerRestoresDiscardsOrKeeps()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(int, windowsOpened);
+    QFETCH(int, leftAfter);
+    RecoveryBed bed;
+    const QString pagePath = bed.folder.filePath(QStringLiteral("old.htm"));
+    QFile old(pagePath);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("<p>on disk</p>");
+    old.close();
+    {
+        // A run that died with a new page and a changed page unsaved.
+        RecoveryBed dead;
+        QDir().rmdir(dead.recoveryFolder());
+        dead.journal = std::make_unique<RecoveryJournal>(bed.recoveryFolder(), 20);
+        QObject::connect(dead.frame.get(), &frmMDI::documentWindowAdded, dead.journal.get(), &RecoveryJournal::watch);
+        dead.newBlankPage()->editor()->setSelText(QStringLiteral("new "));
+        dead.openPage(QStringLiteral("<p>on disk</p>"), QStringLiteral("old.htm"), pagePath)
+            ->editor()
+            ->setSelText(QStringLiteral("changed"));
+        dead.journal->preserveForNextStart();
+        dead.frame->endProgram();
+    }
+    bed.prompts.buttonAnswers.enqueue(answer);
+    const bool restored = offerRecoveredPages(bed.context, *bed.journal);
+    QCOMPARE(restored, windowsOpened > 0);
+    QCOMPARE(bed.prompts.messagesAsked.size(), 1);
+    QVERIFY(bed.prompts.messagesAsked.first().text.contains(pagePath));
+    QCOMPARE(bed.context.DocumentWindowCount, windowsOpened);
+    QCOMPARE(bed.journal->leftovers().size(), leftAfter);
+    if (windowsOpened == 0)
+        return;
+    frmMain *changed = bed.frame->activeDocumentWindow();
+    QCOMPARE(changed->caption(), QStringLiteral("old.htm"));
+    QCOMPARE(changed->SavedBeforePath, pagePath);
+    QCOMPARE(changed->editor()->Text(), QStringLiteral("changed<p>on disk</p>"));
+    QVERIFY(!changed->Saved);
+    // The restored pages are this run's to keep now.
+    QTRY_COMPARE(bed.copies().size(), 2);
+}
+
+QTEST_MAIN(TestRecovery)
+#include "tst_recovery.moc"
