@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documentcommands.h"
+#include "findcommand.h"
 #include "framecommands.h"
 #include "frameinterface.h"
 
@@ -42,6 +43,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void MDIForm_Load();
@@ -53,6 +55,7 @@ private:
     AppContext &m_context;
     FrameCommands m_commands;
     DocumentCommands m_documentCommands;
+    FindCommand m_find;
     QMdiArea *m_mdiArea;
     QToolBar *m_toolbar;
     StatusArea *m_picStatus;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loadedwindows.h"
 #include "settingsstore.h"
 
 class FileSystemObject;
@@ -22,6 +23,7 @@ struct AppContext
     const FileSystemObject &fileSystem;
     QString programFolder;
     FrameInterface *frame = nullptr;
+    LoadedWindows loadedWindows;
 
     int NewDocumentCount = 0;
     int DocumentWindowCount = 0;

@@ -17,6 +17,7 @@ frmMain *OpenDocumentWindow(AppContext &context, const QString &text, const QStr
     const bool previousMaximized = previous && previous->isMaximized();
 
     auto *window = new frmMain(context);
+    context.loadedWindows.load(window);
     window->setCaption(caption);
     QMdiSubWindow *subWindow = area->addSubWindow(window);
     subWindow->setObjectName(QStringLiteral("frmMainSubWindow"));

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 // Everything that asks the user something goes through this interface, so tests can answer it.
@@ -27,4 +29,8 @@ public:
     // extension nor asks before replacing a file. Returns the chosen path, or an empty text when cancelled.
     virtual QString saveFileName(QWidget *parent, const QString &initialName, const QString &filter) = 0;
     virtual QString openFileName(QWidget *parent, const QString &initialName, const QString &filter) = 0;
+
+    // A colour dialog that starts at the given colour; colours are blue-green-red values. Returns the
+    // chosen colour, or nothing when cancelled.
+    virtual std::optional<quint32> color(QWidget *parent, quint32 initial) = 0;
 };

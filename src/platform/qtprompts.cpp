@@ -1,5 +1,8 @@
 #include "qtprompts.h"
 
+#include "bgrcolor.h"
+
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -44,4 +47,12 @@ QString QtPrompts::openFileName(QWidget *parent, const QString &initialName, con
     if (!path.isEmpty())
         m_lastFolder = QFileInfo(path).absolutePath();
     return QDir::toNativeSeparators(path);
+}
+
+std::optional<quint32> QtPrompts::color(QWidget *parent, quint32 initial)
+{
+    const QColor chosen = QColorDialog::getColor(colorFromBgr(initial), parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return bgrFromColor(chosen);
 }

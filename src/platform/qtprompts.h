@@ -9,6 +9,7 @@ public:
     QMessageBox::StandardButton message(QWidget *parent, const Message &message) override;
     QString saveFileName(QWidget *parent, const QString &initialName, const QString &filter) override;
     QString openFileName(QWidget *parent, const QString &initialName, const QString &filter) override;
+    std::optional<quint32> color(QWidget *parent, quint32 initial) override;
 
 private:
     QString startPath(const QString &initialName) const;

@@ -21,3 +21,9 @@ QString ScriptedPrompts::answerFile(const QString &initialName, const QString &f
     filesAsked.append({ initialName, filter });
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
 }
+
+std::optional<quint32> ScriptedPrompts::color(QWidget *, quint32 initial)
+{
+    colorsAsked.append(initial);
+    return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.dequeue();
+}
