@@ -49,6 +49,8 @@ frmOptions::frmOptions(const SettingsStore &store, const SettingsFile &file, Pro
     setModal(true);
 
     TabStrip = named<QTabWidget>(QStringLiteral("TabStrip"), this);
+    // All four tabs in sight: the dialog grows to hold them rather than scroll them.
+    TabStrip->setUsesScrollButtons(false);
     buildGeneralPage();
     buildDocumentNamePage();
     buildAppearancePage();

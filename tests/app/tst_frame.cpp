@@ -188,8 +188,9 @@ void TestFrame::commandsWithoutAWindowDoNothing()
 {
     FrameTestBed bed;
     QApplication::clipboard()->setText("kept");
+    // Options shows its dialog with or without a document window.
     for (const QString &key : toolbarKeys()) {
-        if (key != QStringLiteral("New") && key != QStringLiteral("Cut") && key != QStringLiteral("Copy"))
+        if (!QStringList({ "New", "Cut", "Copy", "Options" }).contains(key))
             bed.frame->Toolbar_ButtonClick(key);
     }
     for (const char *item : { "Undo", "Redo", "Paste", "Select All", "Find" })
