@@ -59,8 +59,8 @@ int main(int argc, char *argv[])
         out << "the match was not found\n";
 
     printRow(QStringLiteral("bare QString::indexOf, any case"), indexOf, QStringLiteral("-"));
-    printRow(QStringLiteral("bare QTextDocument::find, any"), bareFind, QStringLiteral("-"));
-    printRow(QStringLiteral("bare QTextDocument::find, case"), bareFindCase, QStringLiteral("-"));
+    printRow(QStringLiteral("bare document find, any case"), bareFind, QStringLiteral("-"));
+    printRow(QStringLiteral("bare document find, match case"), bareFindCase, QStringLiteral("-"));
     printRow(QStringLiteral("Find Next, any case"), ours, QStringLiteral("-"));
     printRow(QStringLiteral("Find Next, match case"), oursCase, QStringLiteral("-"));
     out << QStringLiteral("ratio of Find Next to the bare document search: %1 (any case), %2 (match case)\n")
