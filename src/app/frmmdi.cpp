@@ -10,10 +10,13 @@
 #include "frmnew.h"
 #include "frmopen.h"
 #include "insertmenu.h"
+#include "frmoptions.h"
+#include "frmwindows.h"
 #include "menubars.h"
 #include "openfromdialog.h"
 #include "statusarea.h"
 #include "twips.h"
+#include "windowarrangement.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -21,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -31,6 +35,13 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     , m_context(context)
     , m_commands(context, *this)
     , m_documentCommands(context)
+    , m_find(
+          context,
+          [this]() -> RichTextBox * {
+              frmMain *window = activeDocumentWindow();
+              return window ? window->editor() : nullptr;
+          },
+          this)
     , m_mdiArea(new QMdiArea(this))
     , m_toolbar(new QToolBar(tr("Toolbar"), this))
     , m_actions(new CommandActions(*this, m_toolbar, this))
@@ -41,6 +52,7 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     , m_previewFace(commandAction(FrameCommand::Preview)->icon())
     , m_editFace(toolbarIcon(EditFaceKey, EditFaceThemeIcon))
 {
+    m_context.loadedWindows.load(this);
     setObjectName(QStringLiteral("frmMDI"));
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
     m_mdiArea->setAccessibleName(tr("Documents"));
@@ -75,6 +87,11 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
         showMenusFor(activeDocumentWindow() != nullptr);
         UpdateView();
     });
+
+    // Find Next again, from any of the program's windows, the Find dialog's included.
+    auto *findNext = new QShortcut(QKeySequence::FindNext, this);
+    findNext->setContext(Qt::ApplicationShortcut);
+    connect(findNext, &QShortcut::activated, this, [this] { m_find.findNextAgain(); });
 
     // Dragging the frame smaller than this snaps back.
     setMinimumSize(twipsToPixels(this, 7000, 5000));
@@ -226,20 +243,30 @@ void frmMDI::runCommand(FrameCommand command)
     case FrameCommand::SaveAs:
         m_documentCommands.SaveAs(activeDocumentWindow());
         break;
+    case FrameCommand::Find:
+        m_find.Find();
+        break;
     case FrameCommand::Cascade:
-        m_mdiArea->cascadeSubWindows();
+        arrangeSubWindows(m_mdiArea, WindowArrangement::Cascade);
+        break;
+    case FrameCommand::TileHorizontally:
+        arrangeSubWindows(m_mdiArea, WindowArrangement::TileHorizontally);
+        break;
+    case FrameCommand::TileVertically:
+        arrangeSubWindows(m_mdiArea, WindowArrangement::TileVertically);
+        break;
+    case FrameCommand::GoToWindow:
+        frmWindows::run(m_context, this);
+        break;
+    case FrameCommand::Options:
+        frmOptions::run(m_context, this);
         break;
     // Commands whose dialogs and panes arrive later, and About, which does nothing.
-    case FrameCommand::Find:
-    case FrameCommand::TileHorizontally:
-    case FrameCommand::TileVertically:
-    case FrameCommand::GoToWindow:
     case FrameCommand::Back:
     case FrameCommand::Forward:
     case FrameCommand::Stop:
     case FrameCommand::Refresh:
     case FrameCommand::Preview:
-    case FrameCommand::Options:
     case FrameCommand::About:
         break;
     }
@@ -267,6 +294,7 @@ void frmMDI::Exit()
 
 void frmMDI::endProgram()
 {
+    m_find.unload();
     const QList<QMdiSubWindow *> windows = m_mdiArea->subWindowList();
     for (QMdiSubWindow *subWindow : windows) {
         if (auto *window = qobject_cast<frmMain *>(subWindow->widget()))
@@ -285,6 +313,14 @@ void frmMDI::closeEvent(QCloseEvent *event)
     // The close box goes through Exit a moment later, which deals with unsaved pages.
     event->ignore();
     m_timer->start();
+}
+
+void frmMDI::changeEvent(QEvent *event)
+{
+    // Minimized, the frame takes the Find dialog out of sight; only the next Find shows it again.
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        m_find.hide();
+    QMainWindow::changeEvent(event);
 }
 
 void frmMDI::Timer_Timer()

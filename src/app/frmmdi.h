@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documentcommands.h"
+#include "findcommand.h"
 #include "framecommands.h"
 #include "frameinterface.h"
 #include "frmmain.h"
@@ -51,6 +52,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void MDIForm_Load();
@@ -63,6 +65,7 @@ private:
     AppContext &m_context;
     FrameCommands m_commands;
     DocumentCommands m_documentCommands;
+    FindCommand m_find;
     QMdiArea *m_mdiArea;
     QToolBar *m_toolbar;
     CommandActions *m_actions;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loadedwindows.h"
 #include "settingsstore.h"
 
 class FileSystemObject;
@@ -21,6 +22,7 @@ struct AppContext
     Prompts &prompts;
     const FileSystemObject &fileSystem;
     QString programFolder;
+    LoadedWindows loadedWindows;
 
     int NewDocumentCount = 0;
     // Numbers the next new page: its caption, which is also its title.

@@ -77,6 +77,8 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
 
 frmMain::~frmMain()
 {
+    // The editor still reports focus as the window's parts go; the window no longer answers.
+    m_richTextBox->disconnect(this);
     uncount();
 }
 

@@ -10,6 +10,7 @@ frmMain *OpenDocumentWindow(AppContext &context, const QString &text, const QStr
 {
     FrameInterface &frame = context.frame();
     auto *window = new frmMain(context);
+    context.loadedWindows.load(window);
     window->setCaption(caption);
     frame.addDocumentWindow(window);
 

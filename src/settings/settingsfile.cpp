@@ -6,11 +6,6 @@
 #include <QDir>
 #include <QStringList>
 
-namespace {
-
-
-} // namespace
-
 SettingsFile::SettingsFile(const FileSystemObject &fileSystem, const QString &programFolder)
     : m_fileSystem(fileSystem)
     , m_path(QDir(programFolder).filePath(QStringLiteral("Settings")))
@@ -31,30 +26,45 @@ SettingsStore SettingsFile::LoadSettings() const
     return SettingsStore::fromLines(lines);
 }
 
-bool SettingsFile::WriteSettingsFile(const SettingsLines &lines) const
+bool SettingsFile::WriteSettingsFile(const SettingsLines &lines, QString *error) const
 {
-    if (writeLines(lines, false))
+    if (writeLines(lines, false, nullptr))
         return true;
-    WriteDefaultSettingsFile();
-    return writeLines(lines, false);
+    QString defaultError;
+    const bool defaultWritten = WriteDefaultSettingsFile(&defaultError);
+    QString retryError;
+    if (writeLines(lines, false, &retryError))
+        return true;
+    // When even the default file could not be made, that is the cause the user can act on.
+    if (error)
+        *error = defaultWritten ? retryError : defaultError;
+    return false;
 }
 
-bool SettingsFile::WriteDefaultSettingsFile() const
+bool SettingsFile::WriteDefaultSettingsFile(QString *error) const
 {
-    if (!writeLines(SettingsStore().toLines(), true))
+    if (!writeLines(SettingsStore().toLines(), true, error))
         return false;
     m_fileSystem.SetAttributes(m_path, HiddenAndSystemAttributes);
     return true;
 }
 
-bool SettingsFile::writeLines(const SettingsLines &lines, bool create) const
+bool SettingsFile::writeLines(const SettingsLines &lines, bool create, QString *error) const
 {
-    auto stream = create ? m_fileSystem.CreateTextFile(m_path) : m_fileSystem.OpenTextFile(m_path, IOMode::ForWriting);
+    auto stream = create ? m_fileSystem.CreateTextFile(m_path, error)
+                         : m_fileSystem.OpenTextFile(m_path, IOMode::ForWriting, error);
     if (!stream)
         return false;
     for (const QString &line : lines) {
-        if (!stream->WriteLine(line))
+        if (!stream->WriteLine(line)) {
+            if (error)
+                *error = stream->errorString();
             return false;
+        }
     }
-    return stream->Close();
+    if (stream->Close())
+        return true;
+    if (error)
+        *error = stream->errorString();
+    return false;
 }

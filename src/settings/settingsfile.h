@@ -15,12 +15,12 @@ public:
     // Creates the default file when there is none; never fails, whatever the file holds.
     SettingsStore LoadSettings() const;
     // Replaces the file's lines; when that fails, writes the default file and tries once more.
-    // Returns whether the file finally holds the given lines.
-    bool WriteSettingsFile(const SettingsLines &lines) const;
-    bool WriteDefaultSettingsFile() const;
+    // Returns whether the file finally holds the given lines; error says why when it does not.
+    bool WriteSettingsFile(const SettingsLines &lines, QString *error = nullptr) const;
+    bool WriteDefaultSettingsFile(QString *error = nullptr) const;
 
 private:
-    bool writeLines(const SettingsLines &lines, bool create) const;
+    bool writeLines(const SettingsLines &lines, bool create, QString *error) const;
 
     const FileSystemObject &m_fileSystem;
     QString m_path;

@@ -1,6 +1,7 @@
 #include "blankpage.h"
 #include "commandtable.h"
 #include "frametestbed.h"
+#include "menuitems.h"
 #include "frametoolbar.h"
 #include "frmmain.h"
 #include "frmmdi.h"
@@ -28,19 +29,6 @@ QStringList menuTitles(QMenuBar *bar)
     for (const QAction *action : bar->actions())
         titles << action->text();
     return titles;
-}
-
-QAction *menuItem(QMenuBar *bar, const QString &menu, const QString &item)
-{
-    for (QAction *top : bar->actions()) {
-        if (top->text() != menu)
-            continue;
-        for (QAction *action : top->menu()->actions()) {
-            if (action->text() == item)
-                return action;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -194,11 +182,10 @@ void TestFrame::commandsWithoutAWindowDoNothing()
 {
     FrameTestBed bed;
     QApplication::clipboard()->setText("kept");
+    // Options shows its dialog with or without a document window.
     for (const CommandInfo &command : commandTable()) {
         const QString &key = command.toolbarKey;
-        if (key.isEmpty())
-            continue;
-        if (key != QStringLiteral("New") && key != QStringLiteral("Cut") && key != QStringLiteral("Copy"))
+        if (!key.isEmpty() && !QStringList({ "New", "Cut", "Copy", "Options" }).contains(key))
             bed.frame->Toolbar_ButtonClick(key);
     }
     for (const char *item : { "Undo", "Redo", "Paste", "Select All", "Find" })

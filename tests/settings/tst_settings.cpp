@@ -166,8 +166,13 @@ void TestSettings::emptyDocumentNameKeepsTwelveLines()
 void TestSettings::writeReportsFailure()
 {
     const SettingsFile file(m_fs, m_dir->filePath("no-such-folder"));
-    QVERIFY(!file.WriteSettingsFile(SettingsStore().toLines()));
-    QVERIFY(!file.WriteDefaultSettingsFile());
+    QString error;
+    QVERIFY(!file.WriteSettingsFile(SettingsStore().toLines(), &error));
+    // The cause is the file that could not be made, not the retry that found no file.
+    QVERIFY2(!error.isEmpty() && error != QStringLiteral("The file does not exist."), qPrintable(error));
+    QString defaultError;
+    QVERIFY(!file.WriteDefaultSettingsFile(&defaultError));
+    QCOMPARE(error, defaultError);
     QVERIFY(file.LoadSettings() == SettingsStore());
 }
 
