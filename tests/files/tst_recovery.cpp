@@ -6,11 +6,18 @@
 #include "recoveryoffer.h"
 #include "richtextbox.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QTest>
 
+#include <csignal>
+
 namespace {
+
+const QString DieTypingArgument = QStringLiteral("--die-typing");
 
 // A journal over a folder of the test's own, watching the bed's windows, with a short pause.
 struct RecoveryBed : FrameTestBed
@@ -52,6 +59,7 @@ private slots:
     void onlyDeadRunsAreOffered();
     void offerRestoresDiscardsOrKeeps_data();
     void offerRestoresDiscardsOrKeeps();
+    void pagesTypedBeforeAKillAreOfferedBack();
 };
 
 void TestRecovery::recoveryFileKeepsEveryCharacter_data()
@@ -180,5 +188,43 @@ void TestRecovery::offerRestoresDiscardsOrKeeps()
     QTRY_COMPARE(bed.copies().size(), 2);
 }
 
-QTEST_MAIN(TestRecovery)
+void TestRecovery::pagesTypedBeforeAKillAreOfferedBack()
+{
+    QTemporaryDir folder;
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), { DieTypingArgument, folder.path() });
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    RecoveryJournal next(folder.path());
+    const QList<RecoveryJournal::Leftover> leftovers = next.leftovers();
+    QCOMPARE(leftovers.size(), 1);
+    QCOMPARE(leftovers.first().page.caption, QStringLiteral("New Page 1"));
+    QVERIFY(leftovers.first().page.text.startsWith(QStringLiteral("typed before the kill")));
+}
+
+// The child of the kill test: types into a new page, waits for the copy, and is killed as a crash would.
+int dieTyping(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    FrameTestBed bed;
+    RecoveryJournal journal(QString::fromLocal8Bit(argv[2]), 20);
+    QObject::connect(bed.frame.get(), &frmMDI::documentWindowAdded, &journal, &RecoveryJournal::watch);
+    bed.newBlankPage()->editor()->setSelText(QStringLiteral("typed before the kill"));
+    const QDir run(journal.runFolder());
+    while (run.entryList({ QStringLiteral("*.recovery") }, QDir::Files).isEmpty())
+        QTest::qWait(10);
+    raise(SIGKILL);
+    return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && argv[1] == DieTypingArgument)
+        return dieTyping(argc, argv);
+    QApplication app(argc, argv);
+    TestRecovery test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_recovery.moc"
