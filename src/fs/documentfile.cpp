@@ -15,8 +15,8 @@ QString tooLargeReason()
 
 } // namespace
 
-std::optional<DocumentFile> readDocumentFile(
-    const FileSystemObject &fileSystem, const QString &path, QString *error)
+std::optional<DocumentFile> readDocumentFile(const FileSystemObject &fileSystem, const QString &path,
+                                             QString *error)
 {
     const auto contents = fileSystem.readFile(path, LargestEditablePage, error);
     if (!contents)
@@ -36,9 +36,9 @@ std::optional<DocumentFile> readDocumentFile(
 }
 
 bool writeDocumentFile(const FileSystemObject &fileSystem, const QString &path, const QString &editorText,
-    const FileFormat &format, bool createIfMissing, QString *error)
+                       const FileFormat &format, bool createIfMissing, QString *error)
 {
     const QString fileText = format.lineEndings.join(StandIns::restoreReserved(editorText));
-    return fileSystem.writeFile(
-        path, encodeText(fileText, format.encoding), WriteRule { createIfMissing, true, format.mode }, error);
+    return fileSystem.writeFile(path, encodeText(fileText, format.encoding),
+                                WriteRule { createIfMissing, true, format.mode }, error);
 }

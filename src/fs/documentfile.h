@@ -30,10 +30,10 @@ struct DocumentFile
 };
 
 // Reads a whole page in its own encoding; error says why when it cannot (not a regular file, too large).
-std::optional<DocumentFile> readDocumentFile(
-    const FileSystemObject &fileSystem, const QString &path, QString *error = nullptr);
+std::optional<DocumentFile> readDocumentFile(const FileSystemObject &fileSystem, const QString &path,
+                                             QString *error = nullptr);
 
 // Writes the editor's text in the document's format (writeFileSafely); with createIfMissing false, a
 // file that does not exist is not created.
 bool writeDocumentFile(const FileSystemObject &fileSystem, const QString &path, const QString &editorText,
-    const FileFormat &format, bool createIfMissing, QString *error = nullptr);
+                       const FileFormat &format, bool createIfMissing, QString *error = nullptr);

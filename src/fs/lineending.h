@@ -28,14 +28,11 @@ public:
     qsizetype size() const;
     LineEnding at(qsizetype index) const;
 
-    bool operator==(const LineEndings &) const = default;
-
 private:
     struct Run
     {
         LineEnding ending;
         qsizetype count;
-        bool operator==(const Run &) const = default;
     };
 
     void append(LineEnding ending, qsizetype count);

@@ -18,8 +18,8 @@ void setError(QString *error, const QString &reason)
 
 QString notRegularReason()
 {
-    return QCoreApplication::translate(
-        "FileSystemObject", "This is not a regular file, so it cannot be read as text.");
+    return QCoreApplication::translate("FileSystemObject",
+                                       "This is not a regular file, so it cannot be read as text.");
 }
 
 } // namespace

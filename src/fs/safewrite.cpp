@@ -61,7 +61,7 @@ bool isNoRightToMake(int errorNumber)
 
 // oldInfo is null for a file made anew. The temporary file is made here, never a link followed.
 Outcome replaceByRename(const QString &target, QByteArrayView bytes, const struct stat *oldInfo,
-    std::optional<uint> modeIfCreated, QString *error)
+                        std::optional<uint> modeIfCreated, QString *error)
 {
     const QFileInfo targetInfo(target);
     const auto fail = [error](int errorNumber) {
@@ -75,8 +75,8 @@ Outcome replaceByRename(const QString &target, QByteArrayView bytes, const struc
         const QString name
             = QStringLiteral(".tagwright-%1.tmp").arg(QRandomGenerator::global()->generate64(), 0, 36);
         temporary.path = nativePath(targetInfo.absolutePath() + u'/' + name);
-        fd = UniqueFd(::open(
-            temporary.path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, creationMode));
+        fd = UniqueFd(::open(temporary.path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                             creationMode));
         if (!fd.isValid() && errno != EEXIST) {
             const int reason = errno;
             temporary.path.clear();

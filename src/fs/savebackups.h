@@ -20,8 +20,8 @@ struct SaveBackup
 QString saveBackupFolder();
 
 // Writes the backup and makes sure it is on the disk; error says why it could not.
-std::optional<SaveBackup> makeSaveBackup(
-    const QString &originalPath, QByteArrayView oldBytes, QString *error);
+std::optional<SaveBackup> makeSaveBackup(const QString &originalPath, QByteArrayView oldBytes,
+                                         QString *error);
 void removeSaveBackup(const SaveBackup &backup);
 
 // The backups that saves left behind, oldest first.

@@ -54,28 +54,35 @@ QByteArray converterName(const EncodedForm &form)
     return {};
 }
 
-// Byte stand-ins go out as their bytes, everything between them through the converter.
-void encodeWith(IcuConverter &converter, QStringView text, QByteArray &out)
+// Byte stand-ins go out as their bytes, everything between them through the converter; without one
+// (a form naming an encoding unknown here, never one read here), as UTF-8, so no text is lost.
+void encodeWith(IcuConverter *converter, QStringView text, QByteArray &out)
 {
+    const auto encodeRun = [converter, &out](QStringView run) {
+        if (converter)
+            converter->encode(run, out);
+        else
+            out += run.toUtf8();
+    };
     qsizetype runStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int byte = StandIns::byteAt(text, i);
         if (byte < 0)
             continue;
         if (i > runStart)
-            converter.encode(text.sliced(runStart, i - runStart), out);
+            encodeRun(text.sliced(runStart, i - runStart));
         out += char(byte);
         runStart = i + 1;
     }
     if (runStart < text.size())
-        converter.encode(text.sliced(runStart), out);
+        encodeRun(text.sliced(runStart));
 }
 
 bool encodesBack(IcuConverter &converter, QStringView text, QByteArrayView bytes)
 {
     QByteArray encoded;
     encoded.reserve(bytes.size());
-    encodeWith(converter, text, encoded);
+    encodeWith(&converter, text, encoded);
     return encoded == bytes;
 }
 
@@ -83,8 +90,8 @@ enum class Validity { Any, Required };
 
 // The text of the bytes in this encoding, if it gives back the very same bytes; with Validity::Required,
 // only if every byte decodes.
-std::optional<QString> decodeExact(
-    const EncodedForm &form, QByteArrayView bytes, Validity validity = Validity::Any)
+std::optional<QString> decodeExact(const EncodedForm &form, QByteArrayView bytes,
+                                   Validity validity = Validity::Any)
 {
     IcuConverter converter(converterName(form));
     if (!converter.isValid())
@@ -181,11 +188,8 @@ QByteArray encodeText(QStringView text, const EncodedForm &form)
     QByteArray out;
     if (form.hasBom)
         out = bomOf(form.encoding).toByteArray();
-    IcuConverter named(converterName(form));
-    // A form that names no encoding known here (none read here does) is written in UTF-8: no text is lost.
-    IcuConverter utf8(named.isValid() ? QByteArray() : QByteArray("UTF-8"));
-    IcuConverter &converter = named.isValid() ? named : utf8;
+    IcuConverter converter(converterName(form));
     out.reserve(out.size() + text.size());
-    encodeWith(converter, text, out);
+    encodeWith(converter.isValid() ? &converter : nullptr, text, out);
     return out;
 }

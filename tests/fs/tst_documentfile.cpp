@@ -163,8 +163,8 @@ void TestDocumentFile::oneEditChangesOnlyItsBytes()
     QFETCH(QByteArray, edited);
     const QString path = m_dir.filePath(QString(QTest::currentDataTag()) + ".htm");
     writeBytes(path, bytes);
-    QVERIFY(QFile::setPermissions(
-        path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    QVERIFY(QFile::setPermissions(path,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
 
     QString error;
     auto file = readDocumentFile(m_fs, path, &error);
@@ -179,7 +179,7 @@ void TestDocumentFile::oneEditChangesOnlyItsBytes()
     QCOMPARE(throughDocument(document), file->text);
 
     QVERIFY2(writeDocumentFile(m_fs, path, throughDocument(document), file->format, false, &error),
-        qPrintable(error));
+             qPrintable(error));
     QCOMPARE(readBytes(path), bytes);
 
     const int at = int(file->text.indexOf(u'@'));
@@ -191,7 +191,7 @@ void TestDocumentFile::oneEditChangesOnlyItsBytes()
     // As the editor layer does: the line breaks an edit adds are told to the line endings.
     file->format.lineEndings.replace(file->text.left(at).count(u'\n'), 0, replacement.count(u'\n'));
     QVERIFY2(writeDocumentFile(m_fs, path, throughDocument(document), file->format, false, &error),
-        qPrintable(error));
+             qPrintable(error));
     QCOMPARE(readBytes(path), edited);
     QCOMPARE(modeOf(path), 0640u);
 }

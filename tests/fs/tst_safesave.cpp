@@ -153,8 +153,8 @@ void TestSafeSave::initTestCase()
     m_privateMounts
         = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
     if (!m_privateMounts)
-        qWarning(
-            "no private mount namespace here (%s): the full-disk rows are skipped", std::strerror(errno));
+        qWarning("no private mount namespace here (%s): the full-disk rows are skipped",
+                 std::strerror(errno));
 }
 
 void TestSafeSave::saveFaultsLeaveOneWholeFile_data()
@@ -295,8 +295,8 @@ void TestSafeSave::killDuringAnInPlaceSaveNeverLeavesAShortFile()
     const QString folder = base.filePath("site");
     const QString path = folder + "/page.htm";
     QVERIFY(QDir().mkdir(home) && QDir().mkdir(folder));
-    QVERIFY(
-        chownPath(home, Nobody, NoGroup) && chownPath(folder, Nobody, NoGroup) && chmodPath(folder, 0555));
+    QVERIFY(chownPath(home, Nobody, NoGroup) && chownPath(folder, Nobody, NoGroup)
+            && chmodPath(folder, 0555));
     const qsizetype oldLines = 16 * 1024 * 1024 / LineLength;
     const qsizetype newLines = 24 * 1024 * 1024 / LineLength;
     const QByteArray oldBytes = pageBytes('o', oldLines);
@@ -319,8 +319,8 @@ void TestSafeSave::killDuringAnInPlaceSaveNeverLeavesAShortFile()
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home);
         child.setProcessEnvironment(environment);
-        child.start(
-            QCoreApplication::applicationFilePath(), { SaveArgument, path, QString::number(newLines) });
+        child.start(QCoreApplication::applicationFilePath(),
+                    { SaveArgument, path, QString::number(newLines) });
         QVERIFY(child.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine() || child.state() == QProcess::NotRunning, 60000);
         QCOMPARE(child.readLine(), QByteArray("ready\n"));
