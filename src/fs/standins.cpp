@@ -44,11 +44,6 @@ namespace {
 
 static_assert(AfterNonCharacters + 2 == LastReserved);
 
-int byteAt(QStringView text, qsizetype i)
-{
-    return isStandInPosition(text, i, FirstByte, LastByte) ? text[i].unicode() - FirstByte : -1;
-}
-
 bool isReservedByEditor(char16_t c)
 {
     return (c >= FirstNonCharacter && c <= LastNonCharacter) || c == LineSeparator || c == ParagraphSeparator
@@ -58,7 +53,8 @@ bool isReservedByEditor(char16_t c)
 QString hideReserved(QString text)
 {
     for (QChar &c : text) {
-        if (isReservedByEditor(c.unicode()))
+        // Nearly every character of a page lies below the first reserved one.
+        if (c.unicode() >= LineSeparator && isReservedByEditor(c.unicode()))
             c = QChar(standInFor(c.unicode()));
     }
     return text;
@@ -67,7 +63,7 @@ QString hideReserved(QString text)
 QString restoreReserved(QString text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (isStandInPosition(text, i, FirstReserved, LastReserved))
+        if (text[i].unicode() >= FirstReserved && isStandInPosition(text, i, FirstReserved, LastReserved))
             text[i] = QChar(reservedFor(text[i].unicode()));
     }
     return text;

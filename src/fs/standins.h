@@ -28,7 +28,13 @@ inline QChar forByte(uchar byte)
 }
 
 // The byte that text[i] stands for, or -1 when text[i] is no byte stand-in.
-int byteAt(QStringView text, qsizetype i);
+inline int byteAt(QStringView text, qsizetype i)
+{
+    const char16_t c = text[i].unicode();
+    if (c < FirstByte || c > LastByte || (i > 0 && text[i - 1].isHighSurrogate()))
+        return -1;
+    return c - FirstByte;
+}
 
 // Whether a QTextDocument keeps this character for itself.
 bool isReservedByEditor(char16_t c);

@@ -4,6 +4,8 @@
 #include "icuconverter.h"
 #include "standins.h"
 
+#include <QStringDecoder>
+
 #include <array>
 #include <optional>
 
@@ -93,6 +95,15 @@ enum class Validity { Any, Required };
 std::optional<QString> decodeExact(const EncodedForm &form, QByteArrayView bytes,
                                    Validity validity = Validity::Any)
 {
+    // Most pages are valid UTF-8: Qt's own decoder reads them several times faster.
+    if (form.encoding == TextEncoding::Utf8) {
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        QString text = decoder(bytes);
+        if (!decoder.hasError() && text.toUtf8() == bytes)
+            return text;
+        if (validity == Validity::Required)
+            return std::nullopt;
+    }
     IcuConverter converter(converterName(form));
     if (!converter.isValid())
         return std::nullopt;
