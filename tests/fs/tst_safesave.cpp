@@ -14,10 +14,12 @@
 #include <QTest>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,6 +90,38 @@ public:
 private:
     QByteArray m_home;
     std::vector<gid_t> m_groups;
+    bool m_active = false;
+};
+
+// A cap on the size of files this process writes, as a quota or a full device would cut a write short.
+class WriteLimit
+{
+public:
+    explicit WriteLimit(rlim_t bytes)
+    {
+        if (bytes == 0)
+            return;
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit
+        {
+            bytes, m_saved.rlim_max
+        };
+        m_active = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~WriteLimit()
+    {
+        if (!m_active)
+            return;
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    struct rlimit m_saved
+    {
+    };
+    void (*m_handler)(int) = nullptr;
     bool m_active = false;
 };
 
@@ -172,40 +206,46 @@ void TestSafeSave::saveFaultsLeaveOneWholeFile_data()
     QTest::addColumn<bool>("saved");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<bool>("inPlace"); // the file stays the same inode
+    QTest::addColumn<int>("writeLimit"); // bytes a process may write into a file (RLIMIT_FSIZE); 0: any
 
     const int root = 0;
     const int nobody = int(Nobody);
     const int nogroup = int(NoGroup);
     const QString full = QStringLiteral("No space left on device");
     QTest::newRow("writable folder") << 0 << false << false << root << root << 0640 << false << true << 6000
-                                     << 8000 << true << QString() << false;
+                                     << 8000 << true << QString() << false << 0;
     QTest::newRow("read-only folder of a user") << 0 << true << false << nobody << nogroup << 0644 << true
-                                                << true << 6000 << 8000 << true << QString() << true;
+                                                << true << 6000 << 8000 << true << QString() << true << 0;
     QTest::newRow("disk full") << 64 << false << false << root << root << 0644 << false << true << 6000
-                               << 70000 << false << full << false;
+                               << 70000 << false << full << false << 0;
     QTest::newRow("disk full, read-only folder") << 64 << true << false << nobody << nogroup << 0644 << true
-                                                 << true << 6000 << 70000 << false << full << false;
+                                                 << true << 6000 << 70000 << false << full << false << 0;
     QTest::newRow("read-only folder, full disk, new fits the old's room")
         << 64 << true << false << nobody << nogroup << 0644 << true << true << 40000 << 40000 << true
-        << QString() << true;
+        << QString() << true << 0;
     QTest::newRow("writable folder, full disk, no room for both")
         << 64 << false << false << root << root << 0644 << false << true << 40000 << 40000 << false << full
-        << false;
+        << false << 0;
     QTest::newRow("second hard link") << 0 << false << true << root << root << 0644 << false << true << 6000
-                                      << 8000 << true << QString() << true;
+                                      << 8000 << true << QString() << true << 0;
     QTest::newRow("second hard link, disk full") << 64 << false << true << root << root << 0644 << false
-                                                 << true << 6000 << 70000 << false << full << false;
+                                                 << true << 6000 << 70000 << false << full << false << 0;
     QTest::newRow("another owner, saved by root") << 0 << false << false << nobody << nogroup << 0600 << false
-                                                  << true << 6000 << 8000 << true << QString() << false;
+                                                  << true << 6000 << 8000 << true << QString() << false << 0;
     QTest::newRow("an owner we cannot give") << 0 << false << false << root << root << 0666 << true << true
-                                             << 6000 << 8000 << true << QString() << true;
+                                             << 6000 << 8000 << true << QString() << true << 0;
     QTest::newRow("a group we cannot give") << 0 << false << false << nobody << root << 0664 << true << true
-                                            << 6000 << 8000 << true << QString() << true;
-    QTest::newRow("a file we may not write") << 0 << false << false << nobody << nogroup << 0444 << true
-                                             << true << 6000 << 8000 << false << "Permission denied" << false;
+                                            << 6000 << 8000 << true << QString() << true << 0;
+    QTest::newRow("a file we may not write")
+        << 0 << false << false << nobody << nogroup << 0444 << true << true << 6000 << 8000 << false
+        << "Permission denied" << false << 0;
     QTest::newRow("read-only folder, no room for the backup")
         << 0 << true << false << nobody << nogroup << 0644 << true << false << 6000 << 8000 << false
-        << "A copy of the old file could not be kept aside: Permission denied" << false;
+        << "A copy of the old file could not be kept aside: Permission denied" << false << 0;
+    // The write stops part way, after the room was found: the old bytes are put back.
+    QTest::newRow("read-only folder, write cut off part way")
+        << 0 << true << false << nobody << nogroup << 0644 << true << true << 6000 << 200000 << false
+        << "File too large" << true << 100000;
 }
 
 void TestSafeSave::saveFaultsLeaveOneWholeFile()
@@ -223,6 +263,7 @@ void TestSafeSave::saveFaultsLeaveOneWholeFile()
     QFETCH(bool, saved);
     QFETCH(QString, reason);
     QFETCH(bool, inPlace);
+    QFETCH(int, writeLimit);
     if (diskKiB > 0 && !m_privateMounts)
         QSKIP("no private mount namespace for a small file system here");
 
@@ -262,6 +303,7 @@ void TestSafeSave::saveFaultsLeaveOneWholeFile()
     {
         const ActingAs saver(savedByNobody ? Nobody : 0, NoGroup, home);
         QVERIFY(saver.isActive());
+        const WriteLimit limit(writeLimit);
         written = writeDocumentFile(FileSystemObject(), path, newText, format, false, &error);
         leftovers = leftoverSaveBackups();
     }
