@@ -9,6 +9,15 @@ namespace {
 
 const QString TemporaryCopyName = QStringLiteral("tmpRecent.Quillon");
 
+// Enough for tens of thousands of entries; a larger file is read up to here.
+constexpr qint64 RecentReadLimit = 16 * 1024 * 1024;
+
+// A line break inside a name would shift every older entry of the list.
+bool fitsOnOneLine(const QString &text)
+{
+    return !text.contains(u'\n') && !text.contains(u'\r');
+}
+
 } // namespace
 
 RecentList::RecentList(const FileSystemObject &fileSystem, const QString &programFolder)
@@ -31,7 +40,7 @@ RecentList::Ensured RecentList::EnsureRecentFile() const
 QStringList RecentList::lines() const
 {
     QStringList lines;
-    auto stream = m_fileSystem.OpenTextFile(m_path, IOMode::ForReading);
+    auto stream = m_fileSystem.OpenTextFile(m_path, IOMode::ForReading, nullptr, {}, RecentReadLimit);
     while (stream && !stream->AtEndOfStream())
         lines << stream->ReadLine();
     return lines;
@@ -46,15 +55,21 @@ void RecentList::AddRecentDocument(const QString &name, const QString &filePath)
 
 void RecentList::addEntry(const QString &name, const QString &filePath) const
 {
+    if (!fitsOnOneLine(name) || !fitsOnOneLine(filePath))
+        return;
     // The old list goes to a copy in the private temporary folder and is written back after the new entry.
     // Recent itself is replaced in one step on close, so a failure anywhere leaves the old list whole.
-    const QString copy = QDir(m_fileSystem.GetSpecialFolder(SpecialFolder::Temporary)).filePath(TemporaryCopyName);
+    const QString temporaryFolder = m_fileSystem.GetSpecialFolder(SpecialFolder::Temporary);
+    if (temporaryFolder.isEmpty())
+        return;
+    const QString copy = QDir(temporaryFolder).filePath(TemporaryCopyName);
     if (!m_fileSystem.CopyFile(m_path, copy))
         return;
-    auto previous = m_fileSystem.OpenTextFile(copy, IOMode::ForReading);
+    auto previous = m_fileSystem.OpenTextFile(copy, IOMode::ForReading, nullptr, {}, RecentReadLimit);
     if (!previous)
         return;
-    auto recent = m_fileSystem.OpenTextFile(m_path, IOMode::ForWriting, nullptr, previous->form());
+    // UTF-8 holds any name; a list an older copy wrote in Windows-1252 was read as such and is now UTF-8.
+    auto recent = m_fileSystem.OpenTextFile(m_path, IOMode::ForWriting, nullptr, EncodedForm {});
     if (!recent)
         return;
     recent->WriteLine(name);

@@ -12,7 +12,7 @@ struct RecentEntry
 };
 
 // The list of recently used documents in the file "Recent" of the program's folder: two lines an
-// entry, newest first, at most one entry per file name.
+// entry, newest first, at most one entry per file name; written in UTF-8.
 class RecentList
 {
 public:
@@ -25,7 +25,8 @@ public:
     Ensured EnsureRecentFile() const;
     // Adds the file at the top unless a line of the list already equals its name.
     void AddRecentDocument(const QString &name, const QString &filePath) const;
-    // Adds without the duplicate test, for callers that made it against what they show.
+    // Adds without the duplicate test, for callers that made it against what they show. A file whose
+    // name or folder holds a line break is left out.
     void addEntry(const QString &name, const QString &filePath) const;
     // The entries, read pairwise; a trailing name without a folder is left out.
     QList<RecentEntry> entries() const;

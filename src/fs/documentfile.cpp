@@ -1,40 +1,44 @@
 #include "documentfile.h"
 
 #include "filesystemobject.h"
+#include "standins.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+
+namespace {
+
+QString tooLargeReason()
+{
+    return QCoreApplication::translate("DocumentFile", "The file is larger than %1 MB, too large to edit.")
+        .arg(LargestEditablePage / (1024 * 1024));
+}
+
+} // namespace
 
 std::optional<DocumentFile> readDocumentFile(const FileSystemObject &fileSystem, const QString &path,
                                              QString *error)
 {
-    if (QFileInfo(path).size() > LargestEditablePage) {
+    const auto contents = fileSystem.readFile(path, LargestEditablePage, error);
+    if (!contents)
+        return std::nullopt;
+    if (!contents->complete) {
         if (error)
-            *error = QCoreApplication::translate("DocumentFile", "The file is larger than %1 MB, too large to edit.")
-                         .arg(LargestEditablePage / (1024 * 1024));
+            *error = tooLargeReason();
         return std::nullopt;
     }
-    auto stream = fileSystem.OpenTextFile(path, IOMode::ForReading, error);
-    if (!stream)
-        return std::nullopt;
+    DecodedText decoded = decodePage(contents->bytes);
     DocumentFile file;
-    file.format.encoding = stream->form();
-    file.text = stream->ReadAll();
-    file.format.lineEnding = detectLineEnding(file.text);
+    file.format.encoding = decoded.form;
+    file.format.lineEndings = LineEndings::split(decoded.text);
+    file.format.mode = contents->mode;
+    file.text = StandIns::hideReserved(std::move(decoded.text));
     return file;
 }
 
 bool writeDocumentFile(const FileSystemObject &fileSystem, const QString &path, const QString &editorText,
                        const FileFormat &format, bool createIfMissing, QString *error)
 {
-    auto stream = createIfMissing ? fileSystem.CreateTextFile(path, error, format.encoding)
-                                  : fileSystem.OpenTextFile(path, IOMode::ForWriting, error, format.encoding);
-    if (!stream)
-        return false;
-    if (!stream->Write(toFileText(editorText, format.lineEnding)) || !stream->Close()) {
-        if (error)
-            *error = stream->errorString();
-        return false;
-    }
-    return true;
+    const QString fileText = format.lineEndings.join(StandIns::restoreReserved(editorText));
+    return fileSystem.writeFile(path, encodeText(fileText, format.encoding),
+                                WriteRule { createIfMissing, true, format.mode }, error);
 }

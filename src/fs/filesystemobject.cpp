@@ -1,9 +1,10 @@
 #include "filesystemobject.h"
 
+#include "privatetemporaryfolder.h"
+
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
 
 namespace {
@@ -14,69 +15,72 @@ void setError(QString *error, const QString &reason)
         *error = reason;
 }
 
-std::unique_ptr<TextStream> openForWriting(const QString &path, QString *error, EncodedForm form)
+// Of a list cut at the limit, the lines it holds whole.
+void keepCompleteLines(QByteArray &bytes)
 {
-    auto file = std::make_unique<QSaveFile>(path);
-    // A folder we may not create files in can still hold a writable file; keep saving possible there.
-    file->setDirectWriteFallback(true);
-    if (!file->open(QIODevice::WriteOnly)) {
-        setError(error, file->errorString());
-        return nullptr;
-    }
-    return TextStream::forWriting(std::move(file), form);
+    const qsizetype lastBreak = qMax(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
+    bytes.truncate(lastBreak + 1);
 }
 
 } // namespace
 
-std::unique_ptr<TextStream> FileSystemObject::OpenTextFile(const QString &path, IOMode mode, QString *error,
-                                                           EncodedForm form) const
-{
-    const QFileInfo info(path);
-    if (!info.exists() || info.isDir()) {
-        setError(error, QStringLiteral("The file does not exist."));
-        return nullptr;
-    }
-    if (mode == IOMode::ForWriting)
-        return openForWriting(path, error, form);
+FileSystemObject::FileSystemObject() = default;
+FileSystemObject::~FileSystemObject() = default;
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, file.errorString());
-        return nullptr;
+std::unique_ptr<TextStream> FileSystemObject::OpenTextFile(const QString &path, IOMode mode, QString *error,
+                                                           EncodedForm form, qint64 readLimit) const
+{
+    if (mode == IOMode::ForWriting) {
+        const QFileInfo info(path);
+        if (!info.exists() || info.isDir()) {
+            setError(error, QCoreApplication::translate("FileSystemObject", "The file does not exist."));
+            return nullptr;
+        }
+        return TextStream::forWriting(path, std::move(form), WriteRule { false, true, std::nullopt });
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        setError(error, file.errorString());
+    auto contents = readFile(path, readLimit, error);
+    if (!contents)
         return nullptr;
-    }
-    return TextStream::forReading(decodeText(bytes));
+    if (!contents->complete)
+        keepCompleteLines(contents->bytes);
+    return TextStream::forReading(decodeText(contents->bytes));
 }
 
 std::unique_ptr<TextStream> FileSystemObject::CreateTextFile(const QString &path, QString *error,
                                                              EncodedForm form) const
 {
-    return openForWriting(path, error, form);
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+        setError(error, QCoreApplication::translate("FileSystemObject", "The folder does not exist."));
+        return nullptr;
+    }
+    return TextStream::forWriting(path, std::move(form), WriteRule {});
 }
 
 bool FileSystemObject::CopyFile(const QString &source, const QString &destination, QString *error) const
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        setError(error, in.errorString());
+    const auto contents = readFile(source, LargestEditablePage, error);
+    if (!contents)
+        return false;
+    if (!contents->complete) {
+        setError(error,
+                 QCoreApplication::translate("FileSystemObject",
+                                             "The file is larger than %1 MB, too large to copy.")
+                     .arg(LargestEditablePage / (1024 * 1024)));
         return false;
     }
-    QSaveFile out(destination);
-    out.setDirectWriteFallback(true);
-    if (!out.open(QIODevice::WriteOnly)) {
-        setError(error, out.errorString());
-        return false;
-    }
-    const QByteArray bytes = in.readAll();
-    if (out.write(bytes) != bytes.size() || !out.commit()) {
-        setError(error, out.errorString());
-        return false;
-    }
-    return true;
+    return writeFile(destination, contents->bytes, WriteRule { true, false, contents->mode }, error);
+}
+
+std::optional<FileContents> FileSystemObject::readFile(const QString &path, qint64 limit,
+                                                       QString *error) const
+{
+    return readRegularFile(path, limit, error);
+}
+
+bool FileSystemObject::writeFile(const QString &path, QByteArrayView bytes, const WriteRule &rule,
+                                 QString *error) const
+{
+    return writeFileSafely(path, bytes, rule, error);
 }
 
 std::optional<FileEntry> FileSystemObject::GetFile(const QString &path) const
@@ -94,8 +98,9 @@ bool FileSystemObject::SetAttributes(const QString &path, int) const
 
 QString FileSystemObject::GetSpecialFolder(SpecialFolder) const
 {
-    if (!m_privateTemp)
-        m_privateTemp = std::make_unique<QTemporaryDir>();
+    // A folder that could not be made is tried again at the next call.
+    if (!m_privateTemp || m_privateTemp->path().isEmpty())
+        m_privateTemp = std::make_unique<PrivateTemporaryFolder>();
     return QDir::toNativeSeparators(m_privateTemp->path());
 }
 
@@ -120,7 +125,9 @@ namespace {
 // Volumes that hold the system's own machinery or memory, not a user's files.
 bool isSystemVolume(const QStorageInfo &volume)
 {
-    static const QList<QByteArray> memoryTypes { "tmpfs", "devtmpfs", "ramfs", "squashfs", "overlay", "autofs" };
+    static const QList<QByteArray> memoryTypes {
+        "tmpfs", "devtmpfs", "ramfs", "squashfs", "overlay", "autofs"
+    };
     static const QStringList systemFolders { "/proc", "/sys", "/dev", "/run", "/snap", "/boot/efi" };
     const QString root = volume.rootPath();
     if (root.startsWith(QStringLiteral("/run/media/")))
@@ -162,7 +169,8 @@ Drive FileSystemObject::GetDrive(const QString &mountPoint) const
 {
     QStorageInfo volume(mountPoint);
     volume.refresh();
-    const bool mountedHere = volume.isValid() && QDir::cleanPath(volume.rootPath()) == QDir::cleanPath(mountPoint);
+    const bool mountedHere
+        = volume.isValid() && QDir::cleanPath(volume.rootPath()) == QDir::cleanPath(mountPoint);
     Drive drive { QDir::toNativeSeparators(mountPoint), QString(), false, false };
     if (mountedHere) {
         drive.VolumeName = volume.name();

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "regularfile.h"
+#include "safewrite.h"
 #include "textcodec.h"
 #include "textstream.h"
 
 #include <QList>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
 
 enum class IOMode { ForReading = 1, ForWriting = 2 };
 enum class SpecialFolder { Temporary = 2 };
+
+class PrivateTemporaryFolder;
 
 struct FileEntry
 {
@@ -29,7 +32,7 @@ struct FolderListing
 
 struct Drive
 {
-    QString Path;       // the mount point
+    QString Path; // the mount point
     QString VolumeName; // may be empty
     bool IsReady = false;
     bool IsRemovable = false;
@@ -40,20 +43,32 @@ struct Drive
 class FileSystemObject
 {
 public:
-    // ForReading decodes the whole file; ForWriting replaces an existing file atomically on Close and
-    // fails when the file does not exist.
+    FileSystemObject();
+    ~FileSystemObject();
+
+    // ForReading: a regular file only, decoded as our own lists are (decodeText), at most readLimit
+    // bytes of it: of a longer file, the complete lines within the limit. ForWriting fails when the file
+    // does not exist; its Close replaces the contents safely (writeFileSafely).
     std::unique_ptr<TextStream> OpenTextFile(const QString &path, IOMode mode, QString *error = nullptr,
-                                             EncodedForm form = {}) const;
-    // Creates the file, or replaces an existing one, atomically on Close.
+                                             EncodedForm form = {},
+                                             qint64 readLimit = LargestEditablePage) const;
+    // Creates the file, or replaces an existing one, safely on Close.
     std::unique_ptr<TextStream> CreateTextFile(const QString &path, QString *error = nullptr,
                                                EncodedForm form = {}) const;
+    // Replaces the destination, a link there included (it is not followed), with the source's bytes.
     bool CopyFile(const QString &source, const QString &destination, QString *error = nullptr) const;
+
+    // The bytes of a regular file (readRegularFile) and the safe replacement of a file's bytes.
+    std::optional<FileContents> readFile(const QString &path, qint64 limit, QString *error = nullptr) const;
+    bool writeFile(const QString &path, QByteArrayView bytes, const WriteRule &rule,
+                   QString *error = nullptr) const;
 
     std::optional<FileEntry> GetFile(const QString &path) const;
     // Hidden and system attributes have no counterpart on POSIX file systems.
     bool SetAttributes(const QString &path, int attributes) const;
 
-    // A private folder of this user (mode 0700), without a trailing separator.
+    // This run's private folder (mode 0700, PrivateTemporaryFolder), without a trailing separator;
+    // empty when it cannot be made: there is no shared folder to fall back on.
     QString GetSpecialFolder(SpecialFolder folder) const;
     // Sub-folders and files, each sorted by name regardless of case; nothing when it cannot be read.
     std::optional<FolderListing> GetFolder(const QString &path) const;
@@ -64,5 +79,5 @@ public:
 
 private:
     // Made on first use, so a file-system object costs nothing until it is asked for the folder.
-    mutable std::unique_ptr<QTemporaryDir> m_privateTemp;
+    mutable std::unique_ptr<PrivateTemporaryFolder> m_privateTemp;
 };

@@ -1,10 +1,43 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
-// How a file ends its lines; the editor itself holds every line break as one "\n".
-enum class LineEnding { CrLf, Lf };
+// How a file ends a line; the editor holds every line break as one "\n".
+enum class LineEnding : quint8 { CrLf, Lf, Cr };
 
-// The convention of the first line break; a text without one is CR LF, as generated pages are.
-LineEnding detectLineEnding(const QString &fileText);
-QString toFileText(const QString &editorText, LineEnding ending);
+// The endings of a file's lines, by line: the i-th "\n" of the editor's text is written with the i-th
+// ending, and a line beyond those (one the user added) with the file's most common ending, CR LF when
+// the file had none. Kept as runs of equal endings, so a file of one kind costs one entry.
+class LineEndings
+{
+public:
+    // Turns every CR LF, LF and lone CR of a file's text into "\n" and remembers which it was.
+    static LineEndings split(QString &text);
+
+    // The editor's text with each "\n" written as its line's own ending.
+    QString join(QStringView editorText) const;
+
+    // Follows an edit that removed `removed` line breaks, counted from the break with index `first`,
+    // and put `inserted` new ones in their place: the lines after it keep their own endings, the new
+    // ones take the most common ending.
+    void replace(qsizetype first, qsizetype removed, qsizetype inserted);
+
+    LineEnding forNewLines() const { return m_forNewLines; }
+    // The number of line breaks whose ending is known.
+    qsizetype size() const;
+    LineEnding at(qsizetype index) const;
+
+private:
+    struct Run
+    {
+        LineEnding ending;
+        qsizetype count;
+    };
+
+    void append(LineEnding ending, qsizetype count);
+    void chooseMostCommon();
+
+    QList<Run> m_runs;
+    LineEnding m_forNewLines = LineEnding::CrLf;
+};

@@ -1,104 +1,206 @@
 #include "textcodec.h"
 
+#include "charsetdeclaration.h"
+#include "icuconverter.h"
+#include "standins.h"
+
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <array>
+#include <optional>
 
 namespace {
 
-const QByteArray Utf8Bom("\xEF\xBB\xBF", 3);
-
-// 0x80..0x9F of Windows-1252; 0 marks the five bytes the code page leaves undefined,
-// which decode to the C1 control of the same value, as Windows itself does.
-constexpr std::array<char16_t, 32> Cp1252High = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+struct Bom
+{
+    TextEncoding encoding;
+    QByteArrayView bytes;
 };
 
-char16_t decodeCp1252(unsigned char byte)
-{
-    if (byte >= 0x80 && byte <= 0x9F && Cp1252High[byte - 0x80] != 0)
-        return Cp1252High[byte - 0x80];
-    return byte;
-}
+// UTF-32 LE first: its mark begins with UTF-16 LE's.
+constexpr std::array<Bom, 5> Boms = { {
+    { TextEncoding::Utf32Le, QByteArrayView("\xFF\xFE\x00\x00", 4) },
+    { TextEncoding::Utf32Be, QByteArrayView("\x00\x00\xFE\xFF", 4) },
+    { TextEncoding::Utf8, QByteArrayView("\xEF\xBB\xBF", 3) },
+    { TextEncoding::Utf16Le, QByteArrayView("\xFF\xFE", 2) },
+    { TextEncoding::Utf16Be, QByteArrayView("\xFE\xFF", 2) },
+} };
 
-// Returns the byte for a code point, or -1 when Windows-1252 cannot hold it.
-int encodeCp1252(char32_t codePoint)
+QByteArrayView bomOf(TextEncoding encoding)
 {
-    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
-        return int(codePoint);
-    for (size_t i = 0; i < Cp1252High.size(); ++i) {
-        const char16_t mapped = Cp1252High[i];
-        if ((mapped != 0 && mapped == codePoint) || (mapped == 0 && codePoint == 0x80 + i))
-            return int(0x80 + i);
+    for (const Bom &bom : Boms) {
+        if (bom.encoding == encoding)
+            return bom.bytes;
     }
-    return -1;
+    return {};
 }
 
-void appendCharacterReference(QByteArray &out, char32_t codePoint)
+QByteArray converterName(const EncodedForm &form)
 {
-    out += "&#";
-    out += QByteArray::number(uint(codePoint));
-    out += ';';
+    switch (form.encoding) {
+    case TextEncoding::Utf8:
+        return "UTF-8";
+    case TextEncoding::Utf16Le:
+        return "UTF-16LE";
+    case TextEncoding::Utf16Be:
+        return "UTF-16BE";
+    case TextEncoding::Utf32Le:
+        return "UTF-32LE";
+    case TextEncoding::Utf32Be:
+        return "UTF-32BE";
+    case TextEncoding::Windows1252:
+        return "windows-1252";
+    case TextEncoding::Declared:
+        return form.declaredName;
+    }
+    return {};
+}
+
+// Byte stand-ins go out as their bytes, everything between them through the converter; without one
+// (a form naming an encoding unknown here, never one read here), as UTF-8, so no text is lost.
+void encodeWith(IcuConverter *converter, QStringView text, QByteArray &out)
+{
+    const auto encodeRun = [converter, &out](QStringView run) {
+        if (converter)
+            converter->encode(run, out);
+        else
+            out += run.toUtf8();
+    };
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int byte = StandIns::byteAt(text, i);
+        if (byte < 0)
+            continue;
+        if (i > runStart)
+            encodeRun(text.sliced(runStart, i - runStart));
+        out += char(byte);
+        runStart = i + 1;
+    }
+    if (runStart < text.size())
+        encodeRun(text.sliced(runStart));
+}
+
+bool encodesBack(IcuConverter &converter, QStringView text, QByteArrayView bytes)
+{
+    QByteArray encoded;
+    encoded.reserve(bytes.size());
+    encodeWith(&converter, text, encoded);
+    return encoded == bytes;
+}
+
+enum class Validity { Any, Required };
+
+// The text of the bytes in this encoding, if it gives back the very same bytes; with Validity::Required,
+// only if every byte decodes.
+std::optional<QString> decodeExact(const EncodedForm &form, QByteArrayView bytes,
+                                   Validity validity = Validity::Any)
+{
+    // Most pages are valid UTF-8: Qt's own decoder reads them several times faster.
+    if (form.encoding == TextEncoding::Utf8) {
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        QString text = decoder(bytes);
+        if (!decoder.hasError() && text.toUtf8() == bytes)
+            return text;
+        if (validity == Validity::Required)
+            return std::nullopt;
+    }
+    IcuConverter converter(converterName(form));
+    if (!converter.isValid())
+        return std::nullopt;
+    qsizetype undecodable = 0;
+    QString text = converter.decode(bytes, &undecodable);
+    if (validity == Validity::Required && undecodable > 0)
+        return std::nullopt;
+    if (encodesBack(converter, text, bytes))
+        return text;
+    if (converter.hasShiftStates())
+        return std::nullopt;
+    text = converter.decodeExactly(bytes);
+    if (encodesBack(converter, text, bytes))
+        return text;
+    return std::nullopt;
+}
+
+std::optional<DecodedText> decodeByBom(const QByteArray &bytes)
+{
+    for (const Bom &bom : Boms) {
+        if (!bytes.startsWith(bom.bytes))
+            continue;
+        const EncodedForm form { bom.encoding, true, {} };
+        if (auto text = decodeExact(form, QByteArrayView(bytes).sliced(bom.bytes.size())))
+            return DecodedText { *text, form };
+    }
+    return std::nullopt;
+}
+
+// A label as browsers read it: UTF-16 and UTF-32 declared in readable ASCII are not what the page is
+// (they read it as UTF-8), and Latin-1 and ASCII pages are read as Windows-1252.
+std::optional<EncodedForm> formOfLabel(const QByteArray &label)
+{
+    IcuConverter converter(label);
+    if (!converter.isValid())
+        return std::nullopt;
+    const QByteArray name = converter.canonicalName();
+    if (name.startsWith("UTF-16") || name.startsWith("UTF-32") || name == "UTF-8")
+        return EncodedForm { TextEncoding::Utf8, false, {} };
+    if (name == "ISO-8859-1" || name == "US-ASCII" || name == IcuConverter("windows-1252").canonicalName())
+        return EncodedForm { TextEncoding::Windows1252, false, {} };
+    return EncodedForm { TextEncoding::Declared, false, label };
+}
+
+std::optional<DecodedText> decodeByDeclaration(const QByteArray &bytes)
+{
+    const QByteArray label = declaredCharset(bytes);
+    if (label.isEmpty())
+        return std::nullopt;
+    const auto form = formOfLabel(label);
+    if (!form)
+        return std::nullopt;
+    if (auto text = decodeExact(*form, bytes))
+        return DecodedText { *text, *form };
+    return std::nullopt;
+}
+
+DecodedText decodeByContent(const QByteArray &bytes)
+{
+    const EncodedForm utf8 { TextEncoding::Utf8, false, {} };
+    if (auto text = decodeExact(utf8, bytes, Validity::Required))
+        return { *text, utf8 };
+    const EncodedForm cp1252 { TextEncoding::Windows1252, false, {} };
+    if (auto text = decodeExact(cp1252, bytes))
+        return { *text, cp1252 };
+    // Nothing is lost even if the code page did not give the bytes back.
+    QString standIns(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        standIns[i] = StandIns::forByte(uchar(bytes[i]));
+    return { standIns, cp1252 };
 }
 
 } // namespace
 
 DecodedText decodeText(const QByteArray &bytes)
 {
-    if (bytes.startsWith(Utf8Bom)) {
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        return { decoder(QByteArrayView(bytes).sliced(Utf8Bom.size())), { TextEncoding::Utf8, true } };
-    }
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return { text, { TextEncoding::Utf8, false } };
-
-    text.resize(bytes.size());
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        text[i] = QChar(decodeCp1252(static_cast<unsigned char>(bytes[i])));
-    return { text, { TextEncoding::Windows1252, false } };
+    if (auto decoded = decodeByBom(bytes))
+        return *decoded;
+    return decodeByContent(bytes);
 }
 
-QByteArray encodeText(const QString &text, const EncodedForm &form)
+DecodedText decodePage(const QByteArray &bytes)
+{
+    if (auto decoded = decodeByBom(bytes))
+        return *decoded;
+    if (auto decoded = decodeByDeclaration(bytes))
+        return *decoded;
+    return decodeByContent(bytes);
+}
+
+QByteArray encodeText(QStringView text, const EncodedForm &form)
 {
     QByteArray out;
-    if (form.encoding == TextEncoding::Utf8) {
-        if (form.hasBom)
-            out = Utf8Bom;
-        // A lone surrogate cannot be written as UTF-8; it becomes a reference like any unwritable character.
-        qsizetype runStart = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text[i];
-            if (!c.isSurrogate())
-                continue;
-            if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-                ++i;
-                continue;
-            }
-            out += QStringView(text).mid(runStart, i - runStart).toUtf8();
-            appendCharacterReference(out, c.unicode());
-            runStart = i + 1;
-        }
-        out += QStringView(text).mid(runStart).toUtf8();
-        return out;
-    }
-
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t codePoint = text[i].unicode();
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            codePoint = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
-        }
-        const int byte = encodeCp1252(codePoint);
-        if (byte >= 0)
-            out += char(byte);
-        else
-            appendCharacterReference(out, codePoint);
-    }
+    if (form.hasBom)
+        out = bomOf(form.encoding).toByteArray();
+    IcuConverter converter(converterName(form));
+    out.reserve(out.size() + text.size());
+    encodeWith(converter.isValid() ? &converter : nullptr, text, out);
     return out;
 }

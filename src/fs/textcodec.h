@@ -3,25 +3,33 @@
 #include <QByteArray>
 #include <QString>
 
-// The two encodings pages come in: UTF-8 (with or without BOM) and the Windows code page 1252.
-enum class TextEncoding { Utf8, Windows1252 };
+// The encodings a file is read and written in. Declared stands for any other one a page names.
+enum class TextEncoding { Utf8, Utf16Le, Utf16Be, Utf32Le, Utf32Be, Windows1252, Declared };
 
 struct EncodedForm
 {
     TextEncoding encoding = TextEncoding::Utf8;
     bool hasBom = false;
+    // With Declared: the encoding's name as the page gives it, such as "Shift_JIS".
+    QByteArray declaredName;
 
     bool operator==(const EncodedForm &) const = default;
 };
 
 struct DecodedText
 {
-    QString text;
+    QString text; // bytes that do not decode are held as stand-ins (standins.h)
     EncodedForm form;
 };
 
-// UTF-8 when the bytes carry a UTF-8 BOM or are valid UTF-8; otherwise Windows-1252.
+// Our own lists: the encoding a BOM names; otherwise UTF-8 when the bytes are valid UTF-8; otherwise
+// Windows-1252.
 DecodedText decodeText(const QByteArray &bytes);
 
-// Characters the encoding cannot hold are written as numeric character references ("&#8364;").
-QByteArray encodeText(const QString &text, const EncodedForm &form);
+// A page: the encoding a BOM names; otherwise the one its first 1024 bytes declare; otherwise as
+// decodeText. Whatever the choice, encodeText gives back the same bytes.
+DecodedText decodePage(const QByteArray &bytes);
+
+// The BOM when the form has one, then the text: byte stand-ins as their bytes, and characters the
+// encoding cannot hold as numeric character references ("&#8364;").
+QByteArray encodeText(QStringView text, const EncodedForm &form);

@@ -1,7 +1,5 @@
 #include "textstream.h"
 
-#include <QSaveFile>
-
 std::unique_ptr<TextStream> TextStream::forReading(DecodedText content)
 {
     std::unique_ptr<TextStream> stream(new TextStream);
@@ -10,14 +8,13 @@ std::unique_ptr<TextStream> TextStream::forReading(DecodedText content)
     return stream;
 }
 
-std::unique_ptr<TextStream> TextStream::forWriting(std::unique_ptr<QSaveFile> file, EncodedForm form)
+std::unique_ptr<TextStream> TextStream::forWriting(const QString &path, EncodedForm form, WriteRule rule)
 {
     std::unique_ptr<TextStream> stream(new TextStream);
-    stream->m_file = std::move(file);
-    // The mark goes out once, here; the chunks written later are encoded without it.
-    stream->m_form = { form.encoding, false };
-    if (form.hasBom)
-        stream->Write(QString(QChar::ByteOrderMark));
+    stream->m_writing = true;
+    stream->m_path = path;
+    stream->m_form = std::move(form);
+    stream->m_rule = std::move(rule);
     return stream;
 }
 
@@ -48,18 +45,15 @@ QString TextStream::ReadAll()
 
 bool TextStream::AtEndOfStream() const
 {
-    return m_position >= m_text.size();
+    return m_writing || m_position >= m_text.size();
 }
 
 bool TextStream::Write(const QString &text)
 {
-    if (!m_file)
+    if (!m_writing)
         return false;
-    const QByteArray bytes = encodeText(text, m_form);
-    if (m_file->write(bytes) != bytes.size()) {
-        m_error = m_file->errorString();
-        return false;
-    }
+    // Kept whole until Close: the new size must be known before an old file is touched.
+    m_text += text;
     return true;
 }
 
@@ -70,11 +64,10 @@ bool TextStream::WriteLine(const QString &text)
 
 bool TextStream::Close()
 {
-    if (!m_file)
+    if (!m_writing)
         return true;
-    const bool committed = m_file->commit();
-    if (!committed && m_error.isEmpty())
-        m_error = m_file->errorString();
-    m_file.reset();
-    return committed;
+    m_writing = false;
+    const bool written = writeFileSafely(m_path, encodeText(m_text, m_form), m_rule, &m_error);
+    m_text.clear();
+    return written;
 }

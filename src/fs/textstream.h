@@ -1,19 +1,19 @@
 #pragma once
 
+#include "safewrite.h"
 #include "textcodec.h"
 
 #include <QString>
 
 #include <memory>
 
-class QSaveFile;
-
-// A text file opened for reading (decoded whole) or for writing (replaced atomically on Close).
+// A text file opened for reading (decoded whole) or for writing (kept until Close, which replaces the
+// file's contents safely: safewrite.h).
 class TextStream
 {
 public:
     static std::unique_ptr<TextStream> forReading(DecodedText content);
-    static std::unique_ptr<TextStream> forWriting(std::unique_ptr<QSaveFile> file, EncodedForm form);
+    static std::unique_ptr<TextStream> forWriting(const QString &path, EncodedForm form, WriteRule rule);
     ~TextStream();
 
     TextStream(const TextStream &) = delete;
@@ -37,6 +37,8 @@ private:
     QString m_text;
     qsizetype m_position = 0;
     EncodedForm m_form;
-    std::unique_ptr<QSaveFile> m_file;
+    bool m_writing = false;
+    QString m_path;
+    WriteRule m_rule;
     QString m_error;
 };

@@ -6,6 +6,14 @@
 #include <QDir>
 #include <QStringList>
 
+namespace {
+
+// Twelve lines, each a word, a number, a name or a folder path: far below this. A larger file is read
+// only up to here.
+constexpr qint64 SettingsReadLimit = 64 * 1024;
+
+} // namespace
+
 SettingsFile::SettingsFile(const FileSystemObject &fileSystem, const QString &programFolder)
     : m_fileSystem(fileSystem)
     , m_path(QDir(programFolder).filePath(QStringLiteral("Settings")))
@@ -17,7 +25,8 @@ SettingsStore SettingsFile::LoadSettings() const
     if (!m_fileSystem.GetFile(m_path))
         WriteDefaultSettingsFile();
 
-    auto stream = m_fileSystem.OpenTextFile(m_path, IOMode::ForReading);
+    // Anything but a regular file (a FIFO, a link to a device) loads the defaults, without waiting on it.
+    auto stream = m_fileSystem.OpenTextFile(m_path, IOMode::ForReading, nullptr, {}, SettingsReadLimit);
     if (!stream)
         return SettingsStore();
     QStringList lines;

@@ -4,20 +4,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-
-
-} // namespace
 
 class TestRecentList : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void ensureCreatesAnEmptyList();
     void firstAdditionGivesTwoLines();
@@ -27,11 +25,21 @@ private slots:
     void readsWhatItCanOfABadFile();
     void unwritableFolderLeavesTheListAlone();
     void temporaryCopyIsPrivate();
+    void writesUtf8OverAnOldWindows1252List();
+    void leavesOutANameThatCannotBeOnOneLine_data();
+    void leavesOutANameThatCannotBeOnOneLine();
+    void withoutAPrivateFolderNothingIsWrittenHere();
+    void linkPlantedAtTheTemporaryCopyIsNotFollowed();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     FileSystemObject m_fs;
 };
+
+void TestRecentList::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void TestRecentList::init()
 {
@@ -134,6 +142,76 @@ void TestRecentList::temporaryCopyIsPrivate()
     const QString copy = QDir(m_fs.GetSpecialFolder(SpecialFolder::Temporary)).filePath("tmpRecent.Quillon");
     QCOMPARE(readBytes(copy), QByteArray("old.htm\r\n/o/\r\n"));
     QVERIFY(!copy.startsWith(QDir::tempPath() + "/tmpRecent"));
+}
+
+void TestRecentList::writesUtf8OverAnOldWindows1252List()
+{
+    const RecentList recent(m_fs, m_dir->path());
+    writeBytes(recent.path(), "caf\xE9.htm\r\n/w/\r\n");
+    QCOMPARE(recent.entries().first().name, QString::fromUtf8("café.htm"));
+    recent.AddRecentDocument(QString::fromUtf8("ペ.html"), QString::fromUtf8("/x/ペ.html"));
+    QCOMPARE(readBytes(recent.path()), QByteArray("\xE3\x83\x9A.html\r\n/x/\r\ncaf\xC3\xA9.htm\r\n/w/\r\n"));
+    QCOMPARE(recent.entries().size(), 2);
+    QCOMPARE(recent.entries().first().name, QString::fromUtf8("ペ.html"));
+    QCOMPARE(recent.entries().last().name, QString::fromUtf8("café.htm"));
+    // Listed now, the name is not added again.
+    recent.AddRecentDocument(QString::fromUtf8("ペ.html"), QString::fromUtf8("/x/ペ.html"));
+    QCOMPARE(recent.entries().size(), 2);
+}
+
+void TestRecentList::leavesOutANameThatCannotBeOnOneLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("line feed in the name") << "a\nb.htm" << "/s/a\nb.htm";
+    QTest::newRow("carriage return in the name") << "a\rb.htm" << "/s/a\rb.htm";
+    QTest::newRow("line break in the folder") << "page.htm" << "/s\r\nt/page.htm";
+}
+
+void TestRecentList::leavesOutANameThatCannotBeOnOneLine()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, path);
+    const RecentList recent(m_fs, m_dir->path());
+    writeBytes(recent.path(), "old.htm\r\n/o/\r\n");
+    recent.AddRecentDocument(name, path);
+    recent.addEntry(name, path);
+    QCOMPARE(readBytes(recent.path()), QByteArray("old.htm\r\n/o/\r\n"));
+}
+
+void TestRecentList::withoutAPrivateFolderNothingIsWrittenHere()
+{
+    const QTemporaryDir current;
+    const QString previousFolder = QDir::currentPath();
+    const QByteArray home = qgetenv("HOME");
+    const auto restore = qScopeGuard([&] {
+        QDir::setCurrent(previousFolder);
+        qputenv("HOME", home);
+    });
+    QVERIFY(QDir::setCurrent(current.path()));
+    // No private folder can be made under a home that is a device.
+    qputenv("HOME", "/dev/null/home");
+    const FileSystemObject fileSystem;
+    const RecentList recent(fileSystem, m_dir->path());
+    writeBytes(recent.path(), "old.htm\r\n/o/\r\n");
+    recent.AddRecentDocument("a.htm", "/a/a.htm");
+    QCOMPARE(readBytes(recent.path()), QByteArray("old.htm\r\n/o/\r\n"));
+    QCOMPARE(QDir(current.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestRecentList::linkPlantedAtTheTemporaryCopyIsNotFollowed()
+{
+    const QString victim = m_dir->filePath("victim");
+    writeBytes(victim, "someone else's");
+    const QString copy = QDir(m_fs.GetSpecialFolder(SpecialFolder::Temporary)).filePath("tmpRecent.Quillon");
+    QFile::remove(copy);
+    QVERIFY(QFile::link(victim, copy));
+    const RecentList recent(m_fs, m_dir->path());
+    writeBytes(recent.path(), "old.htm\r\n/o/\r\n");
+    recent.AddRecentDocument("a.htm", "/a/a.htm");
+    QCOMPARE(readBytes(victim), QByteArray("someone else's"));
+    QVERIFY(!QFileInfo(copy).isSymLink());
+    QCOMPARE(readBytes(recent.path()), QByteArray("a.htm\r\n/a/\r\nold.htm\r\n/o/\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestRecentList)

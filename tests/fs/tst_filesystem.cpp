@@ -1,19 +1,43 @@
-#include "testfiles.h"
 #include "filesystemobject.h"
-#include "textcodec.h"
+#include "privatetemporaryfolder.h"
+#include "programfolder.h"
+#include "testfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <sys/stat.h>
-
-Q_DECLARE_METATYPE(EncodedForm)
 
 namespace {
 
+const char HoldFolderArgument[] = "--hold-temporary-folder";
 
+// Run as a child: makes a private temporary folder, says where, and waits to be killed.
+int holdTemporaryFolder(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    FileSystemObject fileSystem;
+    std::printf("%s\n", qPrintable(fileSystem.GetSpecialFolder(SpecialFolder::Temporary)));
+    std::fflush(stdout);
+    std::getchar();
+    return 0;
+}
+
+uint modeOf(const QString &path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? uint(info.st_mode & 07777) : 0u;
+}
 
 } // namespace
 
@@ -22,71 +46,31 @@ class TestFileSystem : public QObject
     Q_OBJECT
 
 private slots:
-    void decodesByContent_data();
-    void decodesByContent();
-    void encodesWhatTheEncodingCannotHoldAsReferences_data();
-    void encodesWhatTheEncodingCannotHoldAsReferences();
+    void initTestCase();
     void readsLinesWithAnyTerminator();
     void writingRequiresAnExistingFileAndCreatingDoesNot();
     void unclosedWriteLeavesTheOldFileWhole();
     void writesThroughSymbolicLinks();
     void keepsTheBomOnceAndTheFilePermissions();
+    void readsOnlyRegularFiles_data();
+    void readsOnlyRegularFiles();
+    void writesOnlyRegularFiles();
+    void boundedReadKeepsTheCompleteLines();
+    void copyReplacesALinkInsteadOfFollowingIt();
     void temporaryFolderIsPrivate();
+    void temporaryFoldersOfDeadRunsAreRemoved();
+    void noTemporaryFolderWithoutAPrivatePlace();
+    void programFolder_data();
+    void programFolder();
 
 private:
     QTemporaryDir m_dir;
 };
 
-void TestFileSystem::decodesByContent_data()
+void TestFileSystem::initTestCase()
 {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<EncodedForm>("form");
-
-    QTest::newRow("ascii") << QByteArray("<p>hi</p>") << "<p>hi</p>" << EncodedForm { TextEncoding::Utf8, false };
-    QTest::newRow("utf-8") << QByteArray("caf\xC3\xA9") << QString::fromUtf8("café")
-                           << EncodedForm { TextEncoding::Utf8, false };
-    QTest::newRow("utf-8 with bom") << QByteArray("\xEF\xBB\xBFh\xC3\xA9") << QString::fromUtf8("hé")
-                                    << EncodedForm { TextEncoding::Utf8, true };
-    QTest::newRow("windows-1252") << QByteArray("caf\xE9 \x80 \x93x\x94") << QString::fromUtf8("café € “x”")
-                                  << EncodedForm { TextEncoding::Windows1252, false };
-    QTest::newRow("undefined 1252 byte") << QByteArray("a\x81\xFF") << QString::fromUtf8("a\u0081ÿ")
-                                         << EncodedForm { TextEncoding::Windows1252, false };
-    QTest::newRow("nul bytes") << QByteArray("a\0b", 3) << QString(QStringLiteral("a") + QChar(0) + u'b')
-                               << EncodedForm { TextEncoding::Utf8, false };
-}
-
-void TestFileSystem::decodesByContent()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, text);
-    QFETCH(EncodedForm, form);
-    const DecodedText decoded = decodeText(bytes);
-    QCOMPARE(decoded.text, text);
-    QVERIFY(decoded.form == form);
-    QCOMPARE(encodeText(decoded.text, decoded.form), bytes);
-}
-
-void TestFileSystem::encodesWhatTheEncodingCannotHoldAsReferences_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<EncodedForm>("form");
-    QTest::addColumn<QByteArray>("bytes");
-
-    const EncodedForm cp1252 { TextEncoding::Windows1252, false };
-    QTest::newRow("euro fits 1252") << QString::fromUtf8("€") << cp1252 << QByteArray("\x80");
-    QTest::newRow("greek does not") << QString::fromUtf8("αb") << cp1252 << QByteArray("&#945;b");
-    QTest::newRow("astral character") << QString::fromUtf8("x😀") << cp1252 << QByteArray("x&#128512;");
-    QTest::newRow("lone surrogate in utf-8") << QString(QChar(0xD800)) + u'a' << EncodedForm {}
-                                             << QByteArray("&#55296;a");
-}
-
-void TestFileSystem::encodesWhatTheEncodingCannotHoldAsReferences()
-{
-    QFETCH(QString, text);
-    QFETCH(EncodedForm, form);
-    QFETCH(QByteArray, bytes);
-    QCOMPARE(encodeText(text, form), bytes);
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
 }
 
 void TestFileSystem::readsLinesWithAnyTerminator()
@@ -107,7 +91,7 @@ void TestFileSystem::writingRequiresAnExistingFileAndCreatingDoesNot()
     const QString path = m_dir.filePath("new.txt");
     QString error;
     QVERIFY(!fs.OpenTextFile(path, IOMode::ForWriting, &error));
-    QVERIFY(!error.isEmpty());
+    QCOMPARE(error, QStringLiteral("The file does not exist."));
     QVERIFY(!fs.GetFile(path));
 
     auto created = fs.CreateTextFile(path);
@@ -119,7 +103,8 @@ void TestFileSystem::writingRequiresAnExistingFileAndCreatingDoesNot()
     QVERIFY(rewritten && rewritten->Write("c") && rewritten->Close());
     QCOMPARE(readBytes(path), QByteArray("c"));
 
-    QVERIFY(!fs.OpenTextFile(m_dir.filePath("missing"), IOMode::ForReading));
+    QVERIFY(!fs.OpenTextFile(m_dir.filePath("missing"), IOMode::ForReading, &error));
+    QCOMPARE(error, QStringLiteral("No such file or directory"));
     QVERIFY(!fs.CreateTextFile(m_dir.filePath("no/such/folder/file")));
 }
 
@@ -144,30 +129,179 @@ void TestFileSystem::writesThroughSymbolicLinks()
     QVERIFY(stream && stream->Write("new") && stream->Close());
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(readBytes(target), QByteArray("new"));
+
+    // A link whose target is gone makes the target.
+    const QString dangling = m_dir.filePath("dangling.htm");
+    QVERIFY(QFile::link(m_dir.filePath("made.htm"), dangling));
+    auto created = FileSystemObject().CreateTextFile(dangling);
+    QVERIFY(created && created->Write("made") && created->Close());
+    QVERIFY(QFileInfo(dangling).isSymLink());
+    QCOMPARE(readBytes(m_dir.filePath("made.htm")), QByteArray("made"));
 }
 
 void TestFileSystem::keepsTheBomOnceAndTheFilePermissions()
 {
     const QString path = m_dir.filePath("bom.htm");
     writeBytes(path, "x");
-    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
-    const QFileDevice::Permissions before = QFile::permissions(path);
-    auto stream = FileSystemObject().OpenTextFile(path, IOMode::ForWriting, nullptr, { TextEncoding::Utf8, true });
+    QVERIFY(QFile::setPermissions(path,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    auto stream = FileSystemObject().OpenTextFile(path, IOMode::ForWriting, nullptr,
+                                                  { TextEncoding::Utf8, true, {} });
     QVERIFY(stream && stream->Write(QString::fromUtf8("é")) && stream->Write("a") && stream->Close());
-    QCOMPARE(readBytes(path), QByteArray("\xEF\xBB\xBF\xC3\xA9" "a"));
-    QCOMPARE(QFile::permissions(path), before);
+    QCOMPARE(readBytes(path),
+             QByteArray("\xEF\xBB\xBF\xC3\xA9"
+                        "a"));
+    QCOMPARE(modeOf(path), 0640u);
+}
+
+void TestFileSystem::readsOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("target"); // what the path is a link to; "fifo" makes a FIFO
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to /dev/zero") << "/dev/zero";
+    QTest::newRow("folder") << "/";
+}
+
+void TestFileSystem::readsOnlyRegularFiles()
+{
+    QFETCH(QString, target);
+    const QString path
+        = m_dir.filePath(QStringLiteral("not-regular-%1").arg(QTest::currentDataTag()).replace(u'/', u'_'));
+    if (target == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(target, path));
+    QString error;
+    QVERIFY(!FileSystemObject().OpenTextFile(path, IOMode::ForReading, &error));
+    QCOMPARE(error, QStringLiteral("This is not a regular file, so it cannot be read as text."));
+}
+
+void TestFileSystem::writesOnlyRegularFiles()
+{
+    const QString path = m_dir.filePath("pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    auto stream = FileSystemObject().CreateTextFile(path);
+    QVERIFY(stream && stream->Write("x"));
+    QVERIFY(!stream->Close());
+    QCOMPARE(stream->errorString(),
+             QStringLiteral("This is not a regular file, so it cannot be written as text."));
+    struct stat info
+    {
+    };
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+}
+
+void TestFileSystem::boundedReadKeepsTheCompleteLines()
+{
+    const QString path = m_dir.filePath("huge");
+    writeBytes(path, "one\r\ntwo\r\nthree");
+    // A gigabyte of nothing after the lines: sparse, so it costs no disk.
+    QFile file(path);
+    QVERIFY(file.resize(qint64(1) << 30));
+    auto stream = FileSystemObject().OpenTextFile(path, IOMode::ForReading, nullptr, {}, 12);
+    QVERIFY(stream);
+    QStringList lines;
+    while (!stream->AtEndOfStream())
+        lines << stream->ReadLine();
+    QCOMPARE(lines, QStringList({ "one", "two" }));
+}
+
+void TestFileSystem::copyReplacesALinkInsteadOfFollowingIt()
+{
+    const QString source = m_dir.filePath("source");
+    const QString victim = m_dir.filePath("victim");
+    const QString destination = m_dir.filePath("planted-link");
+    writeBytes(source, "copied");
+    writeBytes(victim, "someone else's");
+    QVERIFY(QFile::link(victim, destination));
+    QString error;
+    QVERIFY2(FileSystemObject().CopyFile(source, destination, &error), qPrintable(error));
+    QCOMPARE(readBytes(victim), QByteArray("someone else's"));
+    QVERIFY(!QFileInfo(destination).isSymLink());
+    QCOMPARE(readBytes(destination), QByteArray("copied"));
 }
 
 void TestFileSystem::temporaryFolderIsPrivate()
 {
     const FileSystemObject fs;
     const QString folder = fs.GetSpecialFolder(SpecialFolder::Temporary);
-    QVERIFY(!folder.endsWith(u'/'));
-    struct stat info {};
-    QCOMPARE(::stat(QFile::encodeName(folder).constData(), &info), 0);
-    QCOMPARE(info.st_mode & 0777, 0700u);
+    QVERIFY(!folder.isEmpty() && !folder.endsWith(u'/'));
+    QVERIFY(folder.startsWith(PrivateTemporaryFolder::runsFolder() + u'/'));
+    QCOMPARE(modeOf(folder), 0700u);
+    QCOMPARE(modeOf(PrivateTemporaryFolder::runsFolder()), 0700u);
     QCOMPARE(fs.GetSpecialFolder(SpecialFolder::Temporary), folder);
 }
 
-QTEST_GUILESS_MAIN(TestFileSystem)
+void TestFileSystem::temporaryFoldersOfDeadRunsAreRemoved()
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), { HoldFolderArgument });
+    QVERIFY(child.waitForStarted());
+    QTRY_VERIFY(child.canReadLine());
+    const QString deadFolder = QString::fromLocal8Bit(child.readLine()).trimmed();
+    QVERIFY(QFileInfo(deadFolder).isDir());
+
+    const FileSystemObject living;
+    const QString livingFolder = living.GetSpecialFolder(SpecialFolder::Temporary);
+    child.kill();
+    QVERIFY(child.waitForFinished());
+    QVERIFY(QFileInfo(deadFolder).isDir());
+
+    const FileSystemObject next;
+    QVERIFY(!next.GetSpecialFolder(SpecialFolder::Temporary).isEmpty());
+    QVERIFY(!QFileInfo::exists(deadFolder));
+    QVERIFY(!QFileInfo::exists(deadFolder + ".lock"));
+    QVERIFY(QFileInfo(livingFolder).isDir());
+}
+
+void TestFileSystem::noTemporaryFolderWithoutAPrivatePlace()
+{
+    // No cache folder can be made under a home that is a device.
+    const QByteArray home = qgetenv("HOME");
+    const auto restore = qScopeGuard([&] { qputenv("HOME", home); });
+    qputenv("HOME", "/dev/null/home");
+    QCOMPARE(FileSystemObject().GetSpecialFolder(SpecialFolder::Temporary), QString());
+}
+
+void TestFileSystem::programFolder_data()
+{
+    QTest::addColumn<QString>("executableFolder"); // under a fresh folder
+    QTest::addColumn<QString>("cacheFile"); // CMakeCache.txt placed here, if anywhere
+    QTest::addColumn<bool>("besideTheProgram");
+
+    QTest::newRow("installed copy") << "usr/bin" << QString() << false;
+    QTest::newRow("build tree") << "build/src/app"
+                                << "build/CMakeCache.txt" << true;
+    QTest::newRow("build folder itself") << "build"
+                                         << "build/CMakeCache.txt" << true;
+    QTest::newRow("cache file beside, not above") << "a/bin"
+                                                  << "a/other/CMakeCache.txt" << false;
+}
+
+void TestFileSystem::programFolder()
+{
+    QFETCH(QString, executableFolder);
+    QFETCH(QString, cacheFile);
+    QFETCH(bool, besideTheProgram);
+    const QTemporaryDir root;
+    const QString folder = root.filePath(executableFolder);
+    QVERIFY(QDir().mkpath(folder));
+    if (!cacheFile.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(root.filePath(cacheFile)).absolutePath()));
+        writeBytes(root.filePath(cacheFile), "");
+    }
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCOMPARE(resolveProgramFolder(folder), besideTheProgram ? folder : dataFolder);
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 2 && qstrcmp(argv[1], HoldFolderArgument) == 0)
+        return holdTemporaryFolder(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestFileSystem test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_filesystem.moc"

@@ -3,8 +3,11 @@
 #include "settingsfile.h"
 
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(SettingsStore)
 
@@ -29,6 +32,7 @@ class TestSettings : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void firstRunWritesAndLoadsTheDefaults();
     void loadsEachLineByItsNumber();
@@ -38,11 +42,19 @@ private slots:
     void writeWithoutAFileStillHoldsTheGivenLines();
     void emptyDocumentNameKeepsTwelveLines();
     void writeReportsFailure();
+    void readsOnlyARegularFile_data();
+    void readsOnlyARegularFile();
+    void hugeFileGivesItsTwelveLines();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     FileSystemObject m_fs;
 };
+
+void TestSettings::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void TestSettings::init()
 {
@@ -174,6 +186,44 @@ void TestSettings::writeReportsFailure()
     QVERIFY(!file.WriteDefaultSettingsFile(&defaultError));
     QCOMPARE(error, defaultError);
     QVERIFY(file.LoadSettings() == SettingsStore());
+}
+
+void TestSettings::readsOnlyARegularFile_data()
+{
+    QTest::addColumn<QString>("target"); // what Settings is a link to; "fifo" makes a FIFO of it
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to /dev/zero") << "/dev/zero";
+}
+
+void TestSettings::readsOnlyARegularFile()
+{
+    QFETCH(QString, target);
+    const SettingsFile file(m_fs, m_dir->path());
+    const QByteArray path = QFile::encodeName(file.path());
+    if (target == u"fifo")
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(target, file.path()));
+    // Neither waits nor reads without end: the defaults, and the file left as it is.
+    QVERIFY(file.LoadSettings() == SettingsStore());
+    struct stat info {};
+    QCOMPARE(::lstat(path.constData(), &info), 0);
+    QVERIFY(target == u"fifo" ? S_ISFIFO(info.st_mode) : S_ISLNK(info.st_mode));
+}
+
+void TestSettings::hugeFileGivesItsTwelveLines()
+{
+    const SettingsFile file(m_fs, m_dir->path());
+    writeBytes(file.path(), "False\r\nTrue\r\nTrue\r\nUntitled\r\nMonospace\r\n12\r\n255\r\n65280\r\nTrue\r\n"
+                            "12632256\r\n3\r\n/home/me/pages\r\n");
+    // A gigabyte of NUL bytes after them: sparse, so it costs no disk.
+    QFile huge(file.path());
+    QVERIFY(huge.resize(qint64(1) << 30));
+    const SettingsStore store = file.LoadSettings();
+    QCOMPARE(store.ShowStartUpScreen, false);
+    QCOMPARE(store.DefaultDocumentName, QStringLiteral("Untitled"));
+    QCOMPARE(store.ExitMode, 3);
+    QCOMPARE(store.SaveToFolder, QStringLiteral("/home/me/pages"));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -244,7 +244,7 @@ void TestNewDialog::templatesAndBlankPagesShareOneCounter()
     QVERIFY(!first->Saved);
     QVERIFY(!first->SavedBefore);
     QVERIFY(first->SavedBeforePath.isEmpty());
-    QCOMPARE(first->format.lineEnding, LineEnding::CrLf);
+    QCOMPARE(first->format.lineEndings.forNewLines(), LineEnding::CrLf);
     QCOMPARE(bed.newBlankPage()->caption(), QStringLiteral("New Page 2"));
     QCOMPARE(NewDocumentFromTemplate(bed.context, "Footer", [] {})->caption(), QStringLiteral("New Page 3"));
 }

@@ -1,0 +1,166 @@
+#include "safewrite.h"
+
+#include "inplacewrite.h"
+#include "posixfile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FileSystemObject", text);
+}
+
+// Symbolic links followed as the system follows them; a dangling link names the file it would make.
+std::optional<QString> resolveTarget(const QString &path, bool followLinks, QString *error)
+{
+    QString current = QFileInfo(path).absoluteFilePath();
+    if (!followLinks)
+        return current;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info
+        {
+        };
+        if (::lstat(nativePath(current).constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        const QString canonical = QFileInfo(current).canonicalFilePath();
+        if (!canonical.isEmpty())
+            return canonical;
+        current = QFile::symLinkTarget(current);
+    }
+    *error = systemError(ELOOP);
+    return std::nullopt;
+}
+
+enum class Outcome { Done, Failed, InPlaceNeeded };
+
+// Removes the temporary file unless it was renamed into place.
+struct TemporaryName
+{
+    QByteArray path;
+    bool renamed = false;
+    ~TemporaryName()
+    {
+        if (!path.isEmpty() && !renamed)
+            ::unlink(path.constData());
+    }
+};
+
+bool isNoRightToMake(int errorNumber)
+{
+    return errorNumber == EACCES || errorNumber == EPERM || errorNumber == EROFS;
+}
+
+// oldInfo is null for a file made anew. The temporary file is made here, never a link followed.
+Outcome replaceByRename(const QString &target, QByteArrayView bytes, const struct stat *oldInfo,
+                        std::optional<uint> modeIfCreated, QString *error)
+{
+    const QFileInfo targetInfo(target);
+    const auto fail = [error](int errorNumber) {
+        *error = systemError(errorNumber);
+        return Outcome::Failed;
+    };
+    TemporaryName temporary;
+    UniqueFd fd;
+    const mode_t creationMode = oldInfo || modeIfCreated ? 0600 : 0666;
+    for (int attempt = 0; attempt < 16 && !fd.isValid(); ++attempt) {
+        const QString name
+            = QStringLiteral(".tagwright-%1.tmp").arg(QRandomGenerator::global()->generate64(), 0, 36);
+        temporary.path = nativePath(targetInfo.absolutePath() + u'/' + name);
+        fd = UniqueFd(::open(temporary.path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                             creationMode));
+        if (!fd.isValid() && errno != EEXIST) {
+            const int reason = errno;
+            temporary.path.clear();
+            if (oldInfo && isNoRightToMake(reason))
+                return Outcome::InPlaceNeeded;
+            return fail(reason);
+        }
+    }
+    if (!fd.isValid()) {
+        temporary.path.clear();
+        return fail(EEXIST);
+    }
+    if (oldInfo) {
+        // The new file must be the old one's: its owner and group first (that clears set-id bits), then its
+        // mode.
+        struct stat mine
+        {
+        };
+        if (::fstat(fd.get(), &mine) != 0)
+            return fail(errno);
+        if ((mine.st_uid != oldInfo->st_uid || mine.st_gid != oldInfo->st_gid)
+            && ::fchown(fd.get(), oldInfo->st_uid, oldInfo->st_gid) != 0)
+            return Outcome::InPlaceNeeded;
+        if (::fchmod(fd.get(), oldInfo->st_mode & 07777) != 0)
+            return Outcome::InPlaceNeeded;
+    } else if (modeIfCreated) {
+        ::fchmod(fd.get(), mode_t(*modeIfCreated & 0777));
+    }
+    if (!writeAllAt(fd.get(), bytes, 0) || ::fsync(fd.get()) != 0 || !fd.close())
+        return fail(errno);
+    if (::rename(temporary.path.constData(), nativePath(target).constData()) != 0) {
+        const int reason = errno;
+        if (oldInfo && (isNoRightToMake(reason) || reason == EBUSY))
+            return Outcome::InPlaceNeeded;
+        return fail(reason);
+    }
+    temporary.renamed = true;
+    syncFolder(targetInfo.absolutePath());
+    return Outcome::Done;
+}
+
+bool refuse(QString *error, const QString &reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+} // namespace
+
+bool writeFileSafely(const QString &path, QByteArrayView bytes, const WriteRule &rule, QString *error)
+{
+    QString reason;
+    const auto target = resolveTarget(path, rule.followLinks, &reason);
+    if (!target)
+        return refuse(error, reason);
+    const QByteArray native = nativePath(*target);
+    struct stat info
+    {
+    };
+    const bool exists = ::lstat(native.constData(), &info) == 0;
+    if (!exists && errno != ENOENT)
+        return refuse(error, systemError(errno));
+    const bool replacesLink = exists && S_ISLNK(info.st_mode) && !rule.followLinks;
+    if (!exists || replacesLink) {
+        if (!rule.createIfMissing)
+            return refuse(error, tr("The file does not exist."));
+        return replaceByRename(*target, bytes, nullptr, rule.modeIfCreated, &reason) == Outcome::Done
+            || refuse(error, reason);
+    }
+    if (!S_ISREG(info.st_mode))
+        return refuse(error, tr("This is not a regular file, so it cannot be written as text."));
+    // The right to write the file itself, asked of the system with our own identity.
+    UniqueFd writable(::open(native.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!writable.isValid())
+        return refuse(error, systemError(errno));
+    if (::fstat(writable.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return refuse(error, tr("This is not a regular file, so it cannot be written as text."));
+    writable.close();
+
+    Outcome outcome = Outcome::InPlaceNeeded;
+    if (info.st_nlink <= 1)
+        outcome = replaceByRename(*target, bytes, &info, std::nullopt, &reason);
+    if (outcome == Outcome::InPlaceNeeded)
+        outcome = writeInPlace(*target, info, bytes, &reason) ? Outcome::Done : Outcome::Failed;
+    return outcome == Outcome::Done || refuse(error, reason);
+}

@@ -1,0 +1,283 @@
+#include "documentfile.h"
+#include "filesystemobject.h"
+#include "standins.h"
+#include "testfiles.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray utf16Le(const QString &text)
+{
+    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
+
+QByteArray utf16Be(const QString &text)
+{
+    QByteArray bytes = utf16Le(text);
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+        std::swap(bytes[i], bytes[i + 1]);
+    return bytes;
+}
+
+QByteArray utf32Le(const QString &text)
+{
+    QByteArray bytes;
+    for (char32_t c : text.toUcs4())
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes += char((c >> shift) & 0xFF);
+    return bytes;
+}
+
+// Binary bytes of every value, one "@" among them where the edit goes.
+QByteArray randomBinary()
+{
+    QRandomGenerator generator(17);
+    QByteArray bytes(4096, Qt::Uninitialized);
+    for (char &byte : bytes) {
+        byte = char(generator.bounded(256));
+        if (byte == '@')
+            byte = 'A';
+    }
+    bytes[2048] = '@';
+    return bytes;
+}
+
+// The text as the editor's document holds it and gives it back.
+QString throughDocument(QTextDocument &document)
+{
+    return document.toRawText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+uint modeOf(const QString &path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? uint(info.st_mode & 07777) : 0u;
+}
+
+} // namespace
+
+class TestDocumentFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void oneEditChangesOnlyItsBytes_data();
+    void oneEditChangesOnlyItsBytes();
+    void lineEndingsFollowEdits_data();
+    void lineEndingsFollowEdits();
+    void recreatedFileKeepsItsMode();
+    void refusesWhatIsNoPage_data();
+    void refusesWhatIsNoPage();
+
+private:
+    QTemporaryDir m_dir;
+    FileSystemObject m_fs;
+};
+
+void TestDocumentFile::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+}
+
+void TestDocumentFile::oneEditChangesOnlyItsBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // one "@" marks where the edit goes
+    QTest::addColumn<QString>("shown"); // part of what the editor must show
+    QTest::addColumn<QString>("replacement"); // typed over the "@"
+    QTest::addColumn<QByteArray>("edited"); // the file after saving
+
+    QTest::newRow("endings mixed three ways")
+        << QByteArray("a\r\nb\nc\rd@e\r\n\r\rf\n") << QString::fromUtf8("c\nd@e") << QString::fromUtf8("é")
+        << QByteArray("a\r\nb\nc\rd\xC3\xA9"
+                      "e\r\n\r\rf\n");
+    QTest::newRow("mixed endings, a line added")
+        << QByteArray("one\r\ntwo\nthree\r\nfour@\nfive\r\n") << QString("four@\nfive") << QString("\nX")
+        << QByteArray("one\r\ntwo\nthree\r\nfour\r\nX\nfive\r\n");
+    QTest::newRow("CR only") << QByteArray("<p>\r<b>@</b>\r</p>") << QString("<p>\n<b>") << QString("\n")
+                             << QByteArray("<p>\r<b>\r</b>\r</p>");
+    QTest::newRow("BOM and stray bytes") << QByteArray("\xEF\xBB\xBF"
+                                                       "caf\xE9 @ \x93q\x94\r\n")
+                                         << QString("caf") << QString::fromUtf8("ü")
+                                         << QByteArray("\xEF\xBB\xBF"
+                                                       "caf\xE9 \xC3\xBC \x93q\x94\r\n");
+    const QString malayalam = QString::fromUtf8("<p>\u0D0A\u0D0D\r\n@</p>\n");
+    const QString malayalamEdited = QString::fromUtf8("<p>\u0D0A\u0D0D\r\né</p>\n");
+    QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE") + utf16Le(malayalam)
+                               << QString::fromUtf8("\u0D0A\u0D0D\n") << QString::fromUtf8("é")
+                               << QByteArray("\xFF\xFE") + utf16Le(malayalamEdited);
+    QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF") + utf16Be(malayalam)
+                               << QString::fromUtf8("\u0D0A\u0D0D\n") << QString::fromUtf8("é")
+                               << QByteArray("\xFE\xFF") + utf16Be(malayalamEdited);
+    QTest::newRow("UTF-16 LE, odd last byte")
+        << QByteArray("\xFF\xFE") + utf16Le("a@b") + "\x0D" << QString("a@b") << QString("xy")
+        << QByteArray("\xFF\xFE") + utf16Le("axyb") + "\x0D";
+    QTest::newRow("UTF-32 LE") << QByteArray("\xFF\xFE\0\0", 4) + utf32Le(QString::fromUtf8("😀@\r\n"))
+                               << QString::fromUtf8("😀@\n") << QString::fromUtf8("ß")
+                               << QByteArray("\xFF\xFE\0\0", 4) + utf32Le(QString::fromUtf8("😀ß\r\n"));
+    QTest::newRow("declared Shift-JIS")
+        << QByteArray("<meta charset=\"Shift_JIS\">\r\n<p>\x93\xFA\x96\x7B\x87\x40\xED\x40@</p>\r\n")
+        << QString::fromUtf8("日本①") << QString::fromUtf8("語")
+        << QByteArray("<meta charset=\"Shift_JIS\">\r\n<p>\x93\xFA\x96\x7B\x87\x40\xED\x40\x8C\xEA</p>\r\n");
+    QTest::newRow("declared KOI8-R")
+        << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=koi8-r\">\n"
+                      "<p>\xF0\xD2\xC9\xD7\xC5\xD4 @</p>\n")
+        << QString::fromUtf8("Привет") << QString::fromUtf8("ж€")
+        << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=koi8-r\">\n"
+                      "<p>\xF0\xD2\xC9\xD7\xC5\xD4 \xD6&#8364;</p>\n");
+    QTest::newRow("reserved characters") << QByteArray("a\xE2\x80\xA8"
+                                                       "b\xE2\x80\xA9"
+                                                       "c\xEF\xB7\x90"
+                                                       "d\xEF\xB7\xAF\xEF\xBF\xBC"
+                                                       "e@\r\n")
+                                         << QString("a") << QString("x")
+                                         << QByteArray("a\xE2\x80\xA8"
+                                                       "b\xE2\x80\xA9"
+                                                       "c\xEF\xB7\x90"
+                                                       "d\xEF\xB7\xAF\xEF\xBF\xBC"
+                                                       "ex\r\n");
+    QTest::newRow("NUL bytes") << QByteArray("a\0b\0@\0\r\n", 8) << QString(QChar(0)) + u'@'
+                               << QString::fromUtf8("é") << QByteArray("a\0b\0\xC3\xA9\0\r\n", 9);
+    QByteArray edited = randomBinary();
+    edited.replace('@', "\xE9");
+    QTest::newRow("random binary") << randomBinary() << QString("@") << QString::fromUtf8("é") << edited;
+}
+
+void TestDocumentFile::oneEditChangesOnlyItsBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QFETCH(QString, replacement);
+    QFETCH(QByteArray, edited);
+    const QString path = m_dir.filePath(QString(QTest::currentDataTag()) + ".htm");
+    writeBytes(path, bytes);
+    QVERIFY(QFile::setPermissions(path,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+
+    QString error;
+    auto file = readDocumentFile(m_fs, path, &error);
+    QVERIFY2(file, qPrintable(error));
+    QVERIFY2(file->text.contains(shown), qPrintable(file->text));
+    for (QChar c : std::as_const(file->text))
+        QVERIFY(!StandIns::isReservedByEditor(c.unicode()) && c != u'\r');
+
+    // The editor's document keeps the text as it was given.
+    QTextDocument document;
+    document.setPlainText(file->text);
+    QCOMPARE(throughDocument(document), file->text);
+
+    QVERIFY2(writeDocumentFile(m_fs, path, throughDocument(document), file->format, false, &error),
+             qPrintable(error));
+    QCOMPARE(readBytes(path), bytes);
+
+    const int at = int(file->text.indexOf(u'@'));
+    QVERIFY(at >= 0);
+    QTextCursor cursor(&document);
+    cursor.setPosition(at);
+    cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
+    cursor.insertText(replacement);
+    // As the editor layer does: the line breaks an edit adds are told to the line endings.
+    file->format.lineEndings.replace(file->text.left(at).count(u'\n'), 0, replacement.count(u'\n'));
+    QVERIFY2(writeDocumentFile(m_fs, path, throughDocument(document), file->format, false, &error),
+             qPrintable(error));
+    QCOMPARE(readBytes(path), edited);
+    QCOMPARE(modeOf(path), 0640u);
+}
+
+void TestDocumentFile::lineEndingsFollowEdits_data()
+{
+    QTest::addColumn<QString>("fileText");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("inserted");
+    QTest::addColumn<QString>("endings"); // C: CR LF, L: LF, R: CR
+
+    QTest::newRow("added inside a run") << "a\r\nb\r\nc\r\n" << 2 << 0 << 1 << "CCCC";
+    QTest::newRow("added between kinds") << "a\r\nb\nc\rd" << 1 << 0 << 2 << "CCCLR";
+    QTest::newRow("removed across runs") << "1\r\n2\r\n3\n4\n5\r6\r" << 1 << 3 << 0 << "CRR";
+    QTest::newRow("replaced across runs") << "1\r\n2\r\n3\n4\n5\r6\r" << 1 << 3 << 1 << "CCRR";
+    QTest::newRow("most common is taken") << "1\n2\n3\r\n" << 3 << 0 << 1 << "LLCL";
+    QTest::newRow("appended") << "a\nb\n" << 2 << 0 << 1 << "LLL";
+    QTest::newRow("removal past the end") << "a\nb\n" << 1 << 5 << 0 << "L";
+    QTest::newRow("file without breaks") << "abc" << 0 << 0 << 2 << "CC";
+}
+
+void TestDocumentFile::lineEndingsFollowEdits()
+{
+    QFETCH(QString, fileText);
+    QFETCH(int, first);
+    QFETCH(int, removed);
+    QFETCH(int, inserted);
+    QFETCH(QString, endings);
+    QString editorText = fileText;
+    LineEndings lineEndings = LineEndings::split(editorText);
+    QVERIFY(!editorText.contains(u'\r'));
+    QCOMPARE(lineEndings.join(editorText), fileText);
+
+    lineEndings.replace(first, removed, inserted);
+    QString seen;
+    for (qsizetype i = 0; i < lineEndings.size(); ++i)
+        seen += QStringLiteral("CLR")[int(lineEndings.at(i))];
+    QCOMPARE(seen, endings);
+    // A line beyond those known takes the most common ending.
+    const QStringList textOf { "\r\n", "\n", "\r" };
+    QString expected;
+    for (qsizetype i = 0; i < lineEndings.size(); ++i)
+        expected += textOf[int(lineEndings.at(i))];
+    expected += textOf[int(lineEndings.forNewLines())];
+    QCOMPARE(lineEndings.join(QString(lineEndings.size() + 1, u'\n')), expected);
+}
+
+void TestDocumentFile::recreatedFileKeepsItsMode()
+{
+    const QString path = m_dir.filePath("private.htm");
+    writeBytes(path, "<p>secret</p>");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const auto file = readDocumentFile(m_fs, path);
+    QVERIFY(file);
+    QVERIFY(QFile::remove(path));
+    QString error;
+    QVERIFY(!writeDocumentFile(m_fs, path, file->text, file->format, false, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY2(writeDocumentFile(m_fs, path, file->text, file->format, true, &error), qPrintable(error));
+    QCOMPARE(readBytes(path), QByteArray("<p>secret</p>"));
+    QCOMPARE(modeOf(path), 0600u);
+}
+
+void TestDocumentFile::refusesWhatIsNoPage_data()
+{
+    QTest::addColumn<QString>("target"); // what the page's path is a link to, or "fifo"
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to /dev/zero") << "/dev/zero";
+    QTest::newRow("folder") << "/";
+}
+
+void TestDocumentFile::refusesWhatIsNoPage()
+{
+    QFETCH(QString, target);
+    const QString path = m_dir.filePath(QString(QTest::currentDataTag()).replace(u'/', u'_'));
+    if (target == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(target, path));
+    QString error;
+    QVERIFY(!readDocumentFile(m_fs, path, &error));
+    QCOMPARE(error, QStringLiteral("This is not a regular file, so it cannot be read as text."));
+    QVERIFY(!writeDocumentFile(m_fs, path, "x", FileFormat(), true, &error));
+    QCOMPARE(error, QStringLiteral("This is not a regular file, so it cannot be written as text."));
+}
+
+QTEST_MAIN(TestDocumentFile)
+#include "tst_documentfile.moc"
