@@ -38,9 +38,11 @@ void DocumentCommands::reportWriteFailure(const QString &path, const QString &re
 bool DocumentCommands::writeTo(frmMain *window, const QString &path, bool createIfMissing, bool reportFailure)
 {
     QString error;
-    if (writeDocumentFile(m_context.fileSystem, path, window->editor()->Text(), window->format, createIfMissing,
-                          &error))
+    const QString text = window->editor()->Text();
+    if (writeDocumentFile(m_context.fileSystem, path, text, window->format, createIfMissing, &error)) {
+        noteWritten(window->format, text);
         return true;
+    }
     if (reportFailure)
         reportWriteFailure(path, error);
     return false;

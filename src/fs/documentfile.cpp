@@ -32,13 +32,21 @@ std::optional<DocumentFile> readDocumentFile(const FileSystemObject &fileSystem,
     file.format.lineEndings = LineEndings::split(decoded.text);
     file.format.mode = contents->mode;
     file.text = StandIns::hideReserved(std::move(decoded.text));
+    file.format.lines = LineEndings::fingerprints(file.text);
     return file;
 }
 
 bool writeDocumentFile(const FileSystemObject &fileSystem, const QString &path, const QString &editorText,
                        const FileFormat &format, bool createIfMissing, QString *error)
 {
-    const QString fileText = format.lineEndings.join(StandIns::restoreReserved(editorText));
+    const LineEndings endings = format.lineEndings.following(format.lines, editorText);
+    const QString fileText = endings.join(StandIns::restoreReserved(editorText));
     return fileSystem.writeFile(path, encodeText(fileText, format.encoding),
                                 WriteRule { createIfMissing, true, format.mode }, error);
+}
+
+void noteWritten(FileFormat &format, QStringView editorText)
+{
+    format.lineEndings = format.lineEndings.following(format.lines, editorText);
+    format.lines = LineEndings::fingerprints(editorText);
 }

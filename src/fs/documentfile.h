@@ -15,8 +15,9 @@ class FileSystemObject;
 struct FileFormat
 {
     EncodedForm encoding;
-    // Each line's own ending; the editor layer updates it as lines are added or removed.
+    // Each line's own ending, for the lines as they were last read or written, known by their fingerprints.
     LineEndings lineEndings;
+    QList<size_t> lines;
     // The permission bits the file had when read: a file deleted since is made again with them.
     std::optional<uint> mode;
 };
@@ -33,7 +34,11 @@ struct DocumentFile
 std::optional<DocumentFile> readDocumentFile(const FileSystemObject &fileSystem, const QString &path,
                                              QString *error = nullptr);
 
-// Writes the editor's text in the document's format (writeFileSafely); with createIfMissing false, a
-// file that does not exist is not created.
+// Writes the editor's text in the document's format (writeFileSafely): each line found unchanged with its
+// own ending, a new line with the most common one. With createIfMissing false, a file that does not exist is
+// not created.
 bool writeDocumentFile(const FileSystemObject &fileSystem, const QString &path, const QString &editorText,
                        const FileFormat &format, bool createIfMissing, QString *error = nullptr);
+
+// After the text was written: its lines and endings are the ones the next save starts from.
+void noteWritten(FileFormat &format, QStringView editorText);

@@ -1,5 +1,7 @@
 #include "lineending.h"
 
+#include <QHash>
+
 #include <array>
 
 namespace {
@@ -92,31 +94,86 @@ QString LineEndings::join(QStringView editorText) const
     return text;
 }
 
-void LineEndings::replace(qsizetype first, qsizetype removed, qsizetype inserted)
+QList<size_t> LineEndings::fingerprints(QStringView editorText)
 {
-    first = qBound(qsizetype(0), first, size());
-    removed = qBound(qsizetype(0), removed, size() - first);
+    QList<size_t> lines;
+    qsizetype lineStart = 0;
+    for (qsizetype i = editorText.indexOf(u'\n'); i >= 0; i = editorText.indexOf(u'\n', lineStart)) {
+        lines.append(qHash(editorText.sliced(lineStart, i - lineStart)));
+        lineStart = i + 1;
+    }
+    lines.append(qHash(editorText.sliced(lineStart)));
+    return lines;
+}
+
+LineEndings LineEndings::following(const QList<size_t> &linesBefore, QStringView editorTextNow) const
+{
+    const QList<size_t> linesNow = fingerprints(editorTextNow);
+    const qsizetype before = linesBefore.size();
+    const qsizetype now = linesNow.size();
+    // Each line now, as the line it was before, or -1 for a line new to the text.
+    QList<qsizetype> wasLine(now, -1);
+
+    // The lines before and after the edited stretch are the same lines; inside it, a line is matched to
+    // the first like it after the last one matched, so that lines keep their order.
+    qsizetype prefix = 0;
+    while (prefix < before && prefix < now && linesBefore[prefix] == linesNow[prefix]) {
+        wasLine[prefix] = prefix;
+        ++prefix;
+    }
+    qsizetype suffix = 0;
+    while (suffix < before - prefix && suffix < now - prefix
+           && linesBefore[before - 1 - suffix] == linesNow[now - 1 - suffix]) {
+        wasLine[now - 1 - suffix] = before - 1 - suffix;
+        ++suffix;
+    }
+    struct Places
+    {
+        QList<qsizetype> lines;
+        qsizetype next = 0;
+    };
+    QHash<size_t, Places> middle;
+    for (qsizetype j = prefix; j < before - suffix; ++j)
+        middle[linesBefore[j]].lines.append(j);
+    qsizetype lastMatched = prefix - 1;
+    for (qsizetype i = prefix; i < now - suffix; ++i) {
+        const auto found = middle.find(linesNow[i]);
+        if (found == middle.end())
+            continue;
+        Places &places = *found;
+        while (places.next < places.lines.size() && places.lines[places.next] <= lastMatched)
+            ++places.next;
+        if (places.next < places.lines.size())
+            wasLine[i] = lastMatched = places.lines[places.next++];
+    }
+
+    // Between two lines found again, the changed lines take the endings of the lines that were there,
+    // counted from the end: a line split by a new break keeps its ending after the new one, and lines
+    // joined keep the last one's.
+    qsizetype previousNow = -1;
+    qsizetype previousBefore = -1;
+    for (qsizetype i = 0; i <= now; ++i) {
+        if (i < now && wasLine[i] < 0)
+            continue;
+        const qsizetype anchorBefore = i < now ? wasLine[i] : before;
+        for (qsizetype k = 1; i - k > previousNow && anchorBefore - k > previousBefore; ++k)
+            wasLine[i - k] = anchorBefore - k;
+        previousNow = i;
+        previousBefore = anchorBefore;
+    }
+
+    QList<LineEnding> known;
+    known.reserve(size());
+    for (const Run &run : m_runs)
+        known.insert(known.size(), run.count, run.ending);
     LineEndings result;
     result.m_forNewLines = m_forNewLines;
-    qsizetype position = 0;
-    bool placed = false;
-    const auto placeNewOnes = [&] {
-        result.append(m_forNewLines, inserted);
-        placed = true;
-    };
-    for (const Run &run : m_runs) {
-        const qsizetype runEnd = position + run.count;
-        // The part of this run before the edit, then the new breaks, then the part after the removed ones.
-        result.append(run.ending, qMin(runEnd, first) - position);
-        if (!placed && runEnd >= first)
-            placeNewOnes();
-        result.append(run.ending, runEnd - qMax(position, first + removed));
-        position = runEnd;
+    // The last line of the text has no break, so no ending of its own.
+    for (qsizetype i = 0; i + 1 < now; ++i) {
+        const qsizetype was = wasLine[i];
+        result.append(was >= 0 && was < known.size() ? known[was] : m_forNewLines, 1);
     }
-    if (!placed)
-        placeNewOnes();
-    // The most common ending is the file's own, chosen once: edits do not change what new lines get.
-    *this = result;
+    return result;
 }
 
 qsizetype LineEndings::size() const

@@ -18,10 +18,11 @@ public:
     // The editor's text with each "\n" written as its line's own ending.
     QString join(QStringView editorText) const;
 
-    // Follows an edit that removed `removed` line breaks, counted from the break with index `first`,
-    // and put `inserted` new ones in their place: the lines after it keep their own endings, the new
-    // ones take the most common ending.
-    void replace(qsizetype first, qsizetype removed, qsizetype inserted);
+    // The fingerprints of the editor text's lines, to know them again after edits.
+    static QList<size_t> fingerprints(QStringView editorText);
+    // The endings for the editor's text now, when these were the endings of the lines with the given
+    // fingerprints: a line found again, in order, keeps its own ending; a new one takes the most common.
+    LineEndings following(const QList<size_t> &linesBefore, QStringView editorTextNow) const;
 
     LineEnding forNewLines() const { return m_forNewLines; }
     // The number of line breaks whose ending is known.

@@ -42,6 +42,7 @@ private slots:
     void savingKeepsTheFileItsKind_data();
     void savingKeepsTheFileItsKind();
     void savingThroughALinkKeepsTheLink();
+    void eachLineKeepsItsEndingThroughEditsAndSaves();
 };
 
 void TestSaving::saveAsWritesTheNameAsTypedAndRenamesTheWindow()
@@ -253,6 +254,25 @@ void TestSaving::savingThroughALinkKeepsTheLink()
     bed.frame->runCommand(FrameCommand::Save);
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(readBytes(target), QByteArray("a<p></p>"));
+}
+
+void TestSaving::eachLineKeepsItsEndingThroughEditsAndSaves()
+{
+    FrameTestBed bed;
+    const QString path = bed.folder.filePath("mixed.htm");
+    writeBytes(path, "<a>\r\n<b>\n<c>\r<d>\r\n<e>\n");
+    frmMain *window = openPage(bed.context, path, RecentListUpdate::None).window;
+    QVERIFY(window);
+    // A line split with Return, then saved; a line joined at another place, then saved again.
+    window->editor()->setSelStart(6);
+    QTest::keyClick(window->editor()->findChild<QPlainTextEdit *>(), Qt::Key_Return);
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(readBytes(path), QByteArray("<a>\r\n<b\r\n>\n<c>\r<d>\r\n<e>\n"));
+    window->editor()->setSelStart(12);
+    window->editor()->setSelLength(1);
+    window->editor()->setSelText(QString());
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(readBytes(path), QByteArray("<a>\r\n<b\r\n>\n<c><d>\r\n<e>\n"));
 }
 
 QTEST_MAIN(TestSaving)

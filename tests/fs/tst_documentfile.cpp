@@ -188,8 +188,6 @@ void TestDocumentFile::oneEditChangesOnlyItsBytes()
     cursor.setPosition(at);
     cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
     cursor.insertText(replacement);
-    // As the editor layer does: the line breaks an edit adds are told to the line endings.
-    file->format.lineEndings.replace(file->text.left(at).count(u'\n'), 0, replacement.count(u'\n'));
     QVERIFY2(writeDocumentFile(m_fs, path, throughDocument(document), file->format, false, &error),
              qPrintable(error));
     QCOMPARE(readBytes(path), edited);
@@ -199,34 +197,35 @@ void TestDocumentFile::oneEditChangesOnlyItsBytes()
 void TestDocumentFile::lineEndingsFollowEdits_data()
 {
     QTest::addColumn<QString>("fileText");
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("removed");
-    QTest::addColumn<int>("inserted");
+    QTest::addColumn<QString>("editedText"); // the editor's text after the edits
     QTest::addColumn<QString>("endings"); // C: CR LF, L: LF, R: CR
 
-    QTest::newRow("added inside a run") << "a\r\nb\r\nc\r\n" << 2 << 0 << 1 << "CCCC";
-    QTest::newRow("added between kinds") << "a\r\nb\nc\rd" << 1 << 0 << 2 << "CCCLR";
-    QTest::newRow("removed across runs") << "1\r\n2\r\n3\n4\n5\r6\r" << 1 << 3 << 0 << "CRR";
-    QTest::newRow("replaced across runs") << "1\r\n2\r\n3\n4\n5\r6\r" << 1 << 3 << 1 << "CCRR";
-    QTest::newRow("most common is taken") << "1\n2\n3\r\n" << 3 << 0 << 1 << "LLCL";
-    QTest::newRow("appended") << "a\nb\n" << 2 << 0 << 1 << "LLL";
-    QTest::newRow("removal past the end") << "a\nb\n" << 1 << 5 << 0 << "L";
-    QTest::newRow("file without breaks") << "abc" << 0 << 0 << 2 << "CC";
+    QTest::newRow("added inside a run") << "a\r\nb\r\nc\r\n" << "a\nb\nx\nc\n" << "CCCC";
+    QTest::newRow("added between kinds") << "a\r\nb\nc\rd" << "a\nb\nx\ny\nc\nd" << "CLCCR";
+    QTest::newRow("removed across runs") << "1\r\n2\r\n3\n4\n5\r6\r" << "1\n5\n6\n" << "CRR";
+    QTest::newRow("replaced across runs") << "1\r\n2\r\n3\n4\n5\r6\r" << "1\nx\n5\n6\n" << "CLRR";
+    QTest::newRow("a line split") << "ab\ncd\r\nef\n" << "ab\nc\nd\nef\n" << "LLCL";
+    QTest::newRow("two lines joined") << "ab\ncd\r\nef\n" << "abcd\nef\n" << "CL";
+    QTest::newRow("most common is taken") << "1\n2\n3\r\n" << "1\n2\n3\nx\n" << "LLCL";
+    QTest::newRow("appended") << "a\nb\n" << "a\nb\nc\n" << "LLL";
+    QTest::newRow("edits in two places") << "a\nb\r\nc\rd\ne\r\n" << "A\nb\nc\nD\ne\n" << "LCRLC";
+    QTest::newRow("a line moved is a new one") << "a\r\nb\nc\r\n" << "b\na\nc\n" << "LCC";
+    QTest::newRow("like lines keep their order") << "x\r\nx\nx\r\n" << "x\nx\nx\nx\n" << "CLCC";
+    QTest::newRow("file without breaks") << "abc" << "abc\nd\ne" << "CC";
+    QTest::newRow("all removed") << "a\nb\n" << "" << "";
 }
 
 void TestDocumentFile::lineEndingsFollowEdits()
 {
     QFETCH(QString, fileText);
-    QFETCH(int, first);
-    QFETCH(int, removed);
-    QFETCH(int, inserted);
+    QFETCH(QString, editedText);
     QFETCH(QString, endings);
     QString editorText = fileText;
-    LineEndings lineEndings = LineEndings::split(editorText);
+    const LineEndings read = LineEndings::split(editorText);
     QVERIFY(!editorText.contains(u'\r'));
-    QCOMPARE(lineEndings.join(editorText), fileText);
+    QCOMPARE(read.join(editorText), fileText);
 
-    lineEndings.replace(first, removed, inserted);
+    const LineEndings lineEndings = read.following(LineEndings::fingerprints(editorText), editedText);
     QString seen;
     for (qsizetype i = 0; i < lineEndings.size(); ++i)
         seen += QStringLiteral("CLR")[int(lineEndings.at(i))];
