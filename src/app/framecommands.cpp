@@ -2,6 +2,7 @@
 
 #include "appcontext.h"
 #include "blankpage.h"
+#include "clipboardtext.h"
 #include "frameinterface.h"
 #include "frmmain.h"
 #include "opendocumentwindow.h"
@@ -32,9 +33,8 @@ void FrameCommands::copy()
     frmMain *window = activeWindow();
     if (!window)
         return;
-    QClipboard *clipboard = QApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(window->editor()->SelText());
+    QApplication::clipboard()->clear();
+    putOnClipboard(window->editor()->SelText());
 }
 
 void FrameCommands::cut()
@@ -49,7 +49,7 @@ void FrameCommands::cut()
 void FrameCommands::paste()
 {
     if (frmMain *window = activeWindow())
-        window->editor()->setSelText(QApplication::clipboard()->text());
+        window->editor()->setSelText(editorTextFromClipboard());
 }
 
 void FrameCommands::selectAll()

@@ -1,13 +1,12 @@
 #include "frmmain.h"
 
 #include "appcontext.h"
+#include "clipboardtext.h"
 #include "frameinterface.h"
 #include "menubars.h"
 #include "menubuilder.h"
 #include "richtextbox.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QStackedLayout>
@@ -154,7 +153,7 @@ void frmMain::showPopupAt(const QPoint &globalPosition)
 
 void frmMain::windowCopy()
 {
-    QApplication::clipboard()->setText(m_richTextBox->SelText());
+    putOnClipboard(m_richTextBox->SelText());
 }
 
 void frmMain::windowCut()
@@ -165,7 +164,7 @@ void frmMain::windowCut()
 
 void frmMain::windowPaste()
 {
-    m_richTextBox->setSelText(QApplication::clipboard()->text());
+    m_richTextBox->setSelText(editorTextFromClipboard());
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

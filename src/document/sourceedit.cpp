@@ -1,5 +1,7 @@
 #include "sourceedit.h"
 
+#include "clipboardtext.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -86,7 +88,7 @@ void SourceEdit::pasteSelectionAt(const QPoint &position)
     const QClipboard *clipboard = QApplication::clipboard();
     if (!clipboard->supportsSelection())
         return;
-    const QString text = clipboard->text(QClipboard::Selection);
+    const QString text = editorTextFromClipboard(QClipboard::Selection);
     if (text.isEmpty())
         return;
     QTextCursor cursor = cursorForPosition(position);
@@ -136,6 +138,6 @@ void SourceEdit::insertFromMimeData(const QMimeData *source)
     if (!source || !source->hasText())
         return;
     QTextCursor cursor = textCursor();
-    cursor.insertText(source->text());
+    cursor.insertText(editorTextFrom(source->text()));
     setTextCursor(cursor);
 }

@@ -6,6 +6,7 @@
 #include "frmmain.h"
 #include "frmmdi.h"
 #include "richtextbox.h"
+#include "standins.h"
 #include "statusarea.h"
 #include "twips.h"
 
@@ -51,6 +52,7 @@ private slots:
     void updateViewResetsStatusAndPreviewFace();
     void clipboardKeysCopyExactlyTheSelection_data();
     void clipboardKeysCopyExactlyTheSelection();
+    void clipboardCarriesThePageCharactersNotStandIns();
     void restoredWindowHasAUsableSize();
     void closingActivatesTheWindowUsedBefore();
 };
@@ -281,6 +283,29 @@ void TestFrame::clipboardKeysCopyExactlyTheSelection()
         QTest::keySequence(edit, paste);
     QCOMPARE(editor->Text(), QStringLiteral("x\u00a0yx\u00a0y") + textAfter);
     QCOMPARE(window->history().HistoryIndex(), indexBefore + 2);
+}
+
+void TestFrame::clipboardCarriesThePageCharactersNotStandIns()
+{
+    FrameTestBed bed;
+    // The editor holds U+DD21 where the page has a paragraph separator, which its document would break at.
+    const QString page = StandIns::hideReserved(QStringLiteral("a\u2029b"));
+    QCOMPARE(page, QStringLiteral("a") + QChar(0xDD21) + u'b');
+    frmMain *window = bed.openPage(page);
+    RichTextBox *editor = window->editor();
+    editor->setSelStart(0);
+    editor->setSelLength(3);
+    bed.frame->runCommand(FrameCommand::Copy);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a\u2029b"));
+    bed.frame->runCommand(FrameCommand::WindowCopy);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a\u2029b"));
+
+    QApplication::clipboard()->setText(QStringLiteral("x\u2028y"));
+    editor->setSelStart(3);
+    bed.frame->runCommand(FrameCommand::Paste);
+    bed.frame->runCommand(FrameCommand::WindowPaste);
+    const QString pasted = QStringLiteral("x") + QChar(0xDD20) + u'y';
+    QCOMPARE(editor->Text(), page + pasted + pasted);
 }
 
 void TestFrame::restoredWindowHasAUsableSize()
