@@ -8,6 +8,7 @@
 #include "frmopen.h"
 #include "menubars.h"
 #include "openfromdialog.h"
+#include "previewcommands.h"
 #include "statusarea.h"
 #include "twips.h"
 
@@ -52,6 +53,15 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     statusBar->addWidget(m_picStatus, 1);
     setStatusBar(statusBar);
 
+    m_preview = new PreviewCommands(context, m_documentCommands,
+                                    { [this] { return activeDocumentWindow(); }, [this] { return m_previewButtonMode; },
+                                      [this](PreviewButtonMode mode) { setPreviewButtonMode(mode); },
+                                      { m_picStatus->txtStatus(), m_picStatus->pStatus(), statusBar } },
+                                    this);
+    connect(m_preview, &PreviewCommands::browserCommandStateChanged, this,
+            [this](const BrowserCommandState &state) { enableBrowserActions(m_toolbar->actions(), state); });
+    enableBrowserActions(m_toolbar->actions(), m_preview->browserCommandState());
+
     m_timer->setObjectName(QStringLiteral("Timer"));
     m_timer->setSingleShot(true);
     m_timer->setInterval(1);
@@ -61,6 +71,7 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     showMenusOf(nullptr);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *subWindow) {
         showMenusOf(subWindow ? qobject_cast<frmMain *>(subWindow->widget()) : nullptr);
+        m_preview->followWindow(activeDocumentWindow());
         UpdateView();
     });
 
@@ -188,17 +199,27 @@ void frmMDI::runCommand(FrameCommand command)
     case FrameCommand::Cascade:
         m_mdiArea->cascadeSubWindows();
         break;
+    case FrameCommand::Preview:
+        m_preview->TogglePreview();
+        break;
+    case FrameCommand::Back:
+        m_preview->Back();
+        break;
+    case FrameCommand::Forward:
+        m_preview->Forward();
+        break;
+    case FrameCommand::Stop:
+        m_preview->Stop();
+        break;
+    case FrameCommand::Refresh:
+        m_preview->Refresh();
+        break;
     // Commands whose dialogs and panes arrive later, and About, which does nothing.
     case FrameCommand::NewDialog:
     case FrameCommand::Find:
     case FrameCommand::TileHorizontally:
     case FrameCommand::TileVertically:
     case FrameCommand::GoToWindow:
-    case FrameCommand::Back:
-    case FrameCommand::Forward:
-    case FrameCommand::Stop:
-    case FrameCommand::Refresh:
-    case FrameCommand::Preview:
     case FrameCommand::Options:
     case FrameCommand::About:
         break;

@@ -11,6 +11,7 @@ class QMdiSubWindow;
 class QMenu;
 class QTimer;
 class QToolBar;
+class PreviewCommands;
 class StatusArea;
 class frmMain;
 struct AppContext;
@@ -56,6 +57,7 @@ private:
     QMdiArea *m_mdiArea;
     QToolBar *m_toolbar;
     StatusArea *m_picStatus;
+    PreviewCommands *m_preview;
     QTimer *m_timer;
     QList<QMenu *> m_frameMenus;
     PreviewButtonMode m_previewButtonMode = PreviewButtonMode::Preview;
