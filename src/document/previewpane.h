@@ -14,7 +14,8 @@ class WebBrowser;
 // A document window's browser, filling its preview pane. The engine behind it starts with the first
 // page it is asked to show, so a window that is never previewed costs nothing. It reports loading in
 // the terms the status area wants.
-class PreviewPane final : public QWidget {
+class PreviewPane final : public QWidget
+{
     Q_OBJECT
 
 public:
@@ -29,8 +30,8 @@ public:
     // The browser's widget; null before the first page.
     QWidget *browserWidget() const;
 
-    // Shows the file; its bytes are read in the given encoding unless they carry a BOM or the page
-    // declares its own, as any browser does. False, with the reason shown, when no browser can start.
+    // Shows the file, its text read in the document's encoding unless it starts with a BOM. False, with
+    // the reason shown, when no browser can start.
     bool Navigate(const QString &path, TextEncoding encoding);
     // Shows why there is no page to show, in place of the browser.
     void showReason(const QString &text);

@@ -9,7 +9,8 @@ class QWidget;
 
 // What a browser reports. Plain callbacks, since the browser lives in a module of its own that is
 // loaded at the first preview (see browserengine.h).
-struct WebBrowserEvents {
+struct WebBrowserEvents
+{
     std::function<void(const QUrl &url)> loadStarted;
     std::function<void(int progress)> loadProgress;
     // The page is shown, or its loading was stopped.
@@ -22,13 +23,14 @@ struct WebBrowserEvents {
 };
 
 // The browser engine's view, as the preview pane uses it.
-class WebBrowser {
+class WebBrowser
+{
 public:
     virtual ~WebBrowser() = default;
 
     virtual QWidget *widget() const = 0;
-    // Bytes that carry no BOM and declare no encoding of their own are read in defaultEncoding.
-    virtual void navigate(const QUrl &url, const QString &defaultEncoding) = 0;
+    // Shows the local file at url, its text read in the named encoding unless it starts with a BOM.
+    virtual void navigate(const QUrl &url, const QString &encoding) = 0;
     virtual void goBack() = 0;
     virtual void goForward() = 0;
     virtual void stop() = 0;

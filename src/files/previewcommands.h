@@ -16,7 +16,8 @@ class frmMain;
 struct AppContext;
 
 // Which browser commands can act now.
-struct BrowserCommandState {
+struct BrowserCommandState
+{
     bool back = false;
     bool forward = false;
     bool stop = false;
@@ -26,7 +27,8 @@ struct BrowserCommandState {
 };
 
 // What the preview needs of the frame that holds the document windows.
-struct PreviewFrame {
+struct PreviewFrame
+{
     std::function<frmMain *()> activeWindow;
     std::function<PreviewButtonMode()> previewButtonMode;
     std::function<void(PreviewButtonMode)> setPreviewButtonMode;
@@ -35,7 +37,8 @@ struct PreviewFrame {
 
 // The frame's Preview button and browser commands, on its active document window; the status area
 // and the commands' state follow that window's browser.
-class PreviewCommands final : public QObject {
+class PreviewCommands final : public QObject
+{
     Q_OBJECT
 
 public:

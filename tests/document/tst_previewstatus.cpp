@@ -29,7 +29,8 @@ void showPreviewOf(frmMain *window)
 
 } // namespace
 
-class TestPreviewStatus : public QObject {
+class TestPreviewStatus : public QObject
+{
     Q_OBJECT
 
 private slots:
