@@ -38,16 +38,14 @@ void deleteShareContext()
 
 // The engine draws through an OpenGL context shared with the application's. Made here, at the first
 // preview, rather than by Qt::AA_ShareOpenGLContexts at start-up, which costs every start the time of
-// making a context. Where no context can be made (no OpenGL), the engine draws without one.
+// making a context. As with that attribute, a context that could not be made (no OpenGL) is set all the
+// same: the engine then draws without OpenGL, where it would fail on finding no context at all.
 void ensureShareContext()
 {
     if (qt_gl_global_share_context())
         return;
     auto *context = new QOpenGLContext;
-    if (!context->create()) {
-        delete context;
-        return;
-    }
+    context->create();
     qt_gl_set_global_share_context(context);
     qAddPostRoutine(deleteShareContext);
 }
