@@ -13,6 +13,7 @@
 #include "testfiles.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -49,32 +51,35 @@ QAction *toolbarButton(FrameTestBed &bed, const QString &key)
     return bed.frame->toolbar()->findChild<QAction *>(key);
 }
 
+// Waits for the pane's next signal; a wait that runs the event loop, through which the engine talks to
+// its helpers (a polling wait that sleeps slows it to a crawl).
+template <typename Signal> bool waitFor(const frmMain *window, Signal signal)
+{
+    QSignalSpy spy(PreviewPane::findIn(window->previewPane()), signal);
+    return spy.wait(PageTimeout);
+}
+
 // Runs a frame command and waits until the active window's browser has shown a page.
 bool runAndWaitForPage(FrameTestBed &bed, FrameCommand command)
 {
-    QWidget *picPreview = bed.frame->activeDocumentWindow()->previewPane();
-    const bool hadPane = PreviewPane::findIn(picPreview);
-    std::unique_ptr<QSignalSpy> ended;
-    if (hadPane)
-        ended
-            = std::make_unique<QSignalSpy>(PreviewPane::findIn(picPreview), &PreviewPane::NavigateComplete2);
+    frmMain *window = bed.frame->activeDocumentWindow();
     bed.frame->runCommand(command);
-    if (!hadPane)
-        ended
-            = std::make_unique<QSignalSpy>(PreviewPane::findIn(picPreview), &PreviewPane::NavigateComplete2);
-    return QTest::qWaitFor([&] { return ended->count() > 0; }, PageTimeout);
+    // The page arrives through the event loop, after the command.
+    return waitFor(window, &PreviewPane::NavigateComplete2);
 }
 
 QVariant evaluate(QWebEngineView *view, const QString &script)
 {
     QVariant result;
-    bool done = false;
+    QEventLoop loop;
     view->page()->runJavaScript(script, [&](const QVariant &value) {
         result = value;
-        done = true;
+        loop.quit();
     });
     // A script that never answers gives no value, which fails the comparison it feeds.
-    return QTest::qWaitFor([&] { return done; }, PageTimeout) ? result : QVariant();
+    QTimer::singleShot(PageTimeout, &loop, &QEventLoop::quit);
+    loop.exec();
+    return result;
 }
 
 QString bodyText(QWebEngineView *view)
@@ -88,17 +93,15 @@ QString localPathOf(QWebEngineView *view)
     return QDir::toNativeSeparators(view->url().path());
 }
 
-// A click of the user's own; the engine does not count a script's click as one for the history.
-void clickElement(QWebEngineView *view, const QString &id)
+// Where the element sits in the browser's drawing surface, which takes the mouse.
+QPoint centreOf(QWebEngineView *view, const QString &id)
 {
     const QVariantList centre = evaluate(view,
-        QStringLiteral("(() => { const r = document.getElementById('%1')"
-                       ".getBoundingClientRect();"
+        QStringLiteral("(() => { const r = document.getElementById('%1').getBoundingClientRect();"
                        " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
             .arg(id))
                                     .toList();
-    QCOMPARE(centre.size(), 2);
-    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(centre[0].toInt(), centre[1].toInt()));
+    return centre.size() == 2 ? QPoint(centre[0].toInt(), centre[1].toInt()) : QPoint(-1, -1);
 }
 
 QString writePage(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
@@ -232,7 +235,8 @@ void TestPreview::newPageIsShownFromTheTemporaryFile()
     QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
 
     QWebEngineView *view = browserOf(window);
-    QTRY_COMPARE_WITH_TIMEOUT(statusText(bed), QStringLiteral("Done"), PageTimeout);
+    QVERIFY(waitFor(window, &PreviewPane::NavigateComplete2));
+    QCOMPARE(statusText(bed), QStringLiteral("Done"));
     QCOMPARE(localPathOf(view), path);
     QCOMPARE(bodyText(view), QStringLiteral("Heading"));
     QVERIFY(!bed.frame->statusArea()->pStatus()->isVisible());
@@ -275,7 +279,8 @@ void TestPreview::changedFileIsSavedFirst()
     QCOMPARE(statusText(bed), QStringLiteral("Opening page ") + path);
     QCOMPARE(readBytes(path), QByteArray("<p>New</p><p>Old</p>\r\n"));
     QCOMPARE(window->Saved, true);
-    QTRY_COMPARE_WITH_TIMEOUT(statusText(bed), QStringLiteral("Done"), PageTimeout);
+    QVERIFY(waitFor(window, &PreviewPane::NavigateComplete2));
+    QCOMPARE(statusText(bed), QStringLiteral("Done"));
     QCOMPARE(localPathOf(browserOf(window)), path);
     QCOMPARE(bodyText(browserOf(window)), QStringLiteral("New\n\nOld"));
     QCOMPARE(bed.prompts.filesAsked.size(), 0);
@@ -380,9 +385,18 @@ void TestPreview::backAndForwardOnTwoPages()
     bed.frame->runCommand(FrameCommand::Back);
     QCOMPARE(localPathOf(view), first);
 
+    // The link under the mouse shows in the status; a click of the user's own follows it (the engine
+    // leaves a script's click out of the history).
+    const QPoint link = centreOf(view, QStringLiteral("next"));
+    QTest::mouseMove(view->focusProxy(), link);
+    QVERIFY(waitFor(bed.frame->activeDocumentWindow(), &PreviewPane::StatusTextChange));
+    QCOMPARE(statusText(bed), second);
+    QTest::mouseMove(view->focusProxy(), link + QPoint(0, 200));
+    QVERIFY(waitFor(bed.frame->activeDocumentWindow(), &PreviewPane::StatusTextChange));
+    QCOMPARE(statusText(bed), QStringLiteral("Done"));
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
-    clickElement(view, QStringLiteral("next"));
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, PageTimeout);
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, link);
+    QVERIFY(loaded.wait(PageTimeout));
     QCOMPARE(localPathOf(view), second);
     QTRY_VERIFY(toolbarButton(bed, "Back")->isEnabled());
     QVERIFY(!toolbarButton(bed, "Forward")->isEnabled());
@@ -490,9 +504,8 @@ void TestPreview::unreadablePageShowsTheEnginesError()
     QVERIFY(window->Saved);
 
     bed.frame->runCommand(FrameCommand::Preview);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        statusText(bed).startsWith(QStringLiteral("The page ") + path + " could not be shown: "),
-        PageTimeout);
+    QVERIFY(waitFor(window, &PreviewPane::NavigateError));
+    QVERIFY(statusText(bed).startsWith(QStringLiteral("The page ") + path + " could not be shown: "));
     QVERIFY(!bed.frame->statusArea()->pStatus()->isVisible());
     // The pane shows the engine's own page about it, not a blank.
     QTRY_VERIFY_WITH_TIMEOUT(!bodyText(browserOf(window)).isEmpty(), PageTimeout);
