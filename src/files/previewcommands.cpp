@@ -72,21 +72,25 @@ QString PreviewCommands::showPage(frmMain *window, PreviewPane *pane)
         break;
     case PreviewSource::TemporaryFile: {
         const QString folder = m_context.fileSystem.GetSpecialFolder(SpecialFolder::Temporary);
-        QString error = tr("No private temporary folder could be made.");
+        if (folder.isEmpty())
+            return showReason(pane, tr("No private temporary folder could be made for the preview."));
         path = temporaryPreviewPath(folder, window->caption());
-        if (folder.isEmpty()
-            || !writeDocumentFile(
-                m_context.fileSystem, path, window->editor()->Text(), window->format, true, &error)) {
-            const QString reason = tr("The preview could not be written to %1: %2").arg(path, error);
-            pane->showReason(reason);
-            return reason;
-        }
+        QString error;
+        if (!writeDocumentFile(
+                m_context.fileSystem, path, window->editor()->Text(), window->format, true, &error))
+            return showReason(pane, tr("The preview could not be written to %1: %2").arg(path, error));
         break;
     }
     }
     if (!pane->Navigate(path, window->format.encoding.encoding))
         return pane->reason();
     return StatusTexts::openingPage(path);
+}
+
+QString PreviewCommands::showReason(PreviewPane *pane, const QString &reason)
+{
+    pane->showReason(reason);
+    return reason;
 }
 
 void PreviewCommands::Back()

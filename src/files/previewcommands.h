@@ -67,6 +67,8 @@ private:
     void showEditor(frmMain *window);
     // Points the browser at the page and returns the status text that says so.
     QString showPage(frmMain *window, PreviewPane *pane);
+    // Shows in the pane why there is no page, and returns it for the status.
+    static QString showReason(PreviewPane *pane, const QString &reason);
     void reportCommandState();
 
     AppContext &m_context;
