@@ -14,7 +14,9 @@
 #include "frmwindows.h"
 #include "menubars.h"
 #include "openfromdialog.h"
+#include "previewcommands.h"
 #include "statusarea.h"
+#include "statustexts.h"
 #include "twips.h"
 #include "windowarrangement.h"
 
@@ -72,6 +74,12 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     statusBar->addWidget(m_picStatus, 1);
     setStatusBar(statusBar);
 
+    m_preview = new PreviewCommands(context, m_documentCommands,
+                                    { [this] { return activeDocumentWindow(); }, [this] { return m_previewButtonMode; },
+                                      [this](PreviewButtonMode mode) { setPreviewButtonMode(mode); },
+                                      { m_picStatus->txtStatus(), m_picStatus->pStatus(), statusBar } },
+                                    this);
+
     m_timer->setObjectName(QStringLiteral("Timer"));
     m_timer->setSingleShot(true);
     m_timer->setInterval(1);
@@ -85,6 +93,7 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     showMenusFor(false);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] {
         showMenusFor(activeDocumentWindow() != nullptr);
+        m_preview->followWindow(activeDocumentWindow());
         UpdateView();
     });
 
@@ -108,7 +117,7 @@ frmMDI::~frmMDI()
 void frmMDI::MDIForm_Load()
 {
     m_picStatus->pStatus()->hide();
-    m_picStatus->txtStatus()->setText(tr("Done"));
+    m_picStatus->txtStatus()->setText(StatusTexts::done());
     setWindowTitle(FixedTexts::ApplicationTitle);
 }
 
@@ -168,7 +177,7 @@ void frmMDI::UpdateView()
     const bool previewShown = window && !window->previewPane()->isHidden();
     setPreviewButtonMode(previewShown ? PreviewButtonMode::Edit : PreviewButtonMode::Preview);
     m_picStatus->pStatus()->hide();
-    m_picStatus->txtStatus()->setText(tr("Done"));
+    m_picStatus->txtStatus()->setText(StatusTexts::done());
 }
 
 void frmMDI::setPreviewButtonMode(PreviewButtonMode mode)
@@ -261,12 +270,22 @@ void frmMDI::runCommand(FrameCommand command)
     case FrameCommand::Options:
         frmOptions::run(m_context, this);
         break;
-    // Commands whose dialogs and panes arrive later, and About, which does nothing.
-    case FrameCommand::Back:
-    case FrameCommand::Forward:
-    case FrameCommand::Stop:
-    case FrameCommand::Refresh:
     case FrameCommand::Preview:
+        m_preview->TogglePreview();
+        break;
+    case FrameCommand::Back:
+        m_preview->Back();
+        break;
+    case FrameCommand::Forward:
+        m_preview->Forward();
+        break;
+    case FrameCommand::Stop:
+        m_preview->Stop();
+        break;
+    case FrameCommand::Refresh:
+        m_preview->Refresh();
+        break;
+    // Commands whose dialogs and panes arrive later, and About, which does nothing.
     case FrameCommand::About:
         break;
     }

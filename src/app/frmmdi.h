@@ -15,6 +15,7 @@ class QMdiArea;
 class QMenu;
 class QTimer;
 class QToolBar;
+class PreviewCommands;
 class StatusArea;
 
 struct AppContext;
@@ -70,6 +71,7 @@ private:
     QToolBar *m_toolbar;
     CommandActions *m_actions;
     StatusArea *m_picStatus;
+    PreviewCommands *m_preview;
     QTimer *m_timer;
     QList<MenuDefinition> m_frameMenuBar;
     QList<MenuDefinition> m_documentMenuBar;

@@ -1,0 +1,198 @@
+#include "previewpane.h"
+
+#include "browserengine.h"
+#include "statustexts.h"
+#include "webbrowser.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QStackedLayout>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// The name the engine knows the page's encoding by.
+QString encodingName(const EncodedForm &form)
+{
+    switch (form.encoding) {
+    case TextEncoding::Utf8:
+        break;
+    case TextEncoding::Utf16Le:
+        return QStringLiteral("UTF-16LE");
+    case TextEncoding::Utf16Be:
+        return QStringLiteral("UTF-16BE");
+    case TextEncoding::Utf32Le:
+        return QStringLiteral("UTF-32LE");
+    case TextEncoding::Utf32Be:
+        return QStringLiteral("UTF-32BE");
+    case TextEncoding::Windows1252:
+        return QStringLiteral("windows-1252");
+    case TextEncoding::Declared:
+        return QString::fromLatin1(form.declaredName);
+    }
+    return QStringLiteral("UTF-8");
+}
+
+// A local page is named by its path, as the user knows it; any other by its address.
+QString addressOf(const QUrl &url)
+{
+    return url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toDisplayString();
+}
+
+} // namespace
+
+PreviewPane *PreviewPane::in(QWidget *picPreview)
+{
+    if (PreviewPane *pane = findIn(picPreview))
+        return pane;
+    auto *pane = new PreviewPane(picPreview);
+    QLayout *layout = picPreview->layout();
+    if (!layout) {
+        layout = new QVBoxLayout(picPreview);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    layout->addWidget(pane);
+    return pane;
+}
+
+PreviewPane *PreviewPane::findIn(const QWidget *picPreview)
+{
+    return picPreview->findChild<PreviewPane *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+PreviewPane *PreviewPane::shownIn(const QWidget *picPreview)
+{
+    return picPreview->isHidden() ? nullptr : findIn(picPreview);
+}
+
+PreviewPane::PreviewPane(QWidget *picPreview)
+    : QWidget(picPreview)
+    , m_stack(new QStackedLayout(this))
+    , m_lblReason(new QLabel(this))
+{
+    setObjectName(QStringLiteral("PreviewPane"));
+    m_lblReason->setObjectName(QStringLiteral("lblReason"));
+    m_lblReason->setWordWrap(true);
+    m_lblReason->setAlignment(Qt::AlignCenter);
+    m_lblReason->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_stack->addWidget(m_lblReason);
+}
+
+PreviewPane::~PreviewPane()
+{
+    // The browser goes while this pane is whole, and nobody hears of the events its end raises.
+    disconnect();
+    m_webBrowser.reset();
+}
+
+QWidget *PreviewPane::browserWidget() const
+{
+    return m_webBrowser ? m_webBrowser->widget() : nullptr;
+}
+
+bool PreviewPane::createBrowser()
+{
+    WebBrowserEvents events;
+    events.loadStarted = [this](const QUrl &url) { WebBrowser_LoadStarted(url); };
+    events.loadProgress = [this](int progress) { WebBrowser_LoadProgress(progress); };
+    events.loadEnded = [this](const QUrl &url) { WebBrowser_LoadEnded(url); };
+    events.loadFailed = [this](const QUrl &url, const QString &error) { WebBrowser_LoadFailed(url, error); };
+    events.linkHovered = [this](const QString &url) { WebBrowser_LinkHovered(url); };
+    QString error;
+    m_webBrowser = startWebBrowser(this, std::move(events), &error);
+    if (!m_webBrowser) {
+        showReason(tr("The browser could not be started: %1").arg(error));
+        return false;
+    }
+    m_stack->addWidget(m_webBrowser->widget());
+    setFocusProxy(m_webBrowser->widget());
+    return true;
+}
+
+bool PreviewPane::Navigate(const QString &path, const EncodedForm &encoding)
+{
+    if (!m_webBrowser && !createBrowser())
+        return false;
+    m_stack->setCurrentWidget(m_webBrowser->widget());
+    m_lblReason->clear();
+    m_webBrowser->navigate(QUrl::fromLocalFile(path), encodingName(encoding));
+    return true;
+}
+
+void PreviewPane::showReason(const QString &text)
+{
+    if (m_webBrowser)
+        m_webBrowser->stop();
+    m_lblReason->setText(text);
+    m_stack->setCurrentWidget(m_lblReason);
+}
+
+QString PreviewPane::reason() const
+{
+    return showsPage() ? QString() : m_lblReason->text();
+}
+
+bool PreviewPane::showsPage() const
+{
+    return m_webBrowser && m_stack->currentWidget() == m_webBrowser->widget();
+}
+
+void PreviewPane::GoBack()
+{
+    if (m_webBrowser)
+        m_webBrowser->goBack();
+}
+
+void PreviewPane::GoForward()
+{
+    if (m_webBrowser)
+        m_webBrowser->goForward();
+}
+
+void PreviewPane::Stop()
+{
+    if (m_webBrowser)
+        m_webBrowser->stop();
+}
+
+void PreviewPane::Refresh()
+{
+    if (m_webBrowser)
+        m_webBrowser->reload();
+}
+
+void PreviewPane::WebBrowser_LoadStarted(const QUrl &url)
+{
+    m_loading = true;
+    // Going back or forward from a reason shown brings the pages back.
+    m_stack->setCurrentWidget(m_webBrowser->widget());
+    m_restingText = StatusTexts::openingPage(addressOf(url));
+    emit StatusTextChange(m_restingText);
+}
+
+void PreviewPane::WebBrowser_LoadEnded(const QUrl &url)
+{
+    m_loading = false;
+    m_restingText = StatusTexts::done();
+    emit NavigateComplete2(addressOf(url));
+}
+
+void PreviewPane::WebBrowser_LoadFailed(const QUrl &url, const QString &error)
+{
+    m_loading = false;
+    m_restingText = tr("The page %1 could not be shown: %2").arg(addressOf(url), error);
+    emit NavigateError(m_restingText);
+}
+
+void PreviewPane::WebBrowser_LoadProgress(int progress)
+{
+    // Progress shows only while a page loads, so a late report cannot bring the bar back after Done.
+    if (m_loading)
+        emit ProgressChange(progress, 100);
+}
+
+void PreviewPane::WebBrowser_LinkHovered(const QString &url)
+{
+    emit StatusTextChange(url.isEmpty() ? m_restingText : addressOf(QUrl(url)));
+}

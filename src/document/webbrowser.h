@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QUrl;
+class QWidget;
+
+// What a browser reports. Plain callbacks, since the browser lives in a module of its own that is
+// loaded at the first preview (see browserengine.h).
+struct WebBrowserEvents
+{
+    std::function<void(const QUrl &url)> loadStarted;
+    std::function<void(int progress)> loadProgress;
+    // The page is shown, or its loading was stopped.
+    std::function<void(const QUrl &url)> loadEnded;
+    std::function<void(const QUrl &url, const QString &error)> loadFailed;
+    // The link under the mouse; empty when it leaves the link.
+    std::function<void(const QString &url)> linkHovered;
+};
+
+// The browser engine's view, as the preview pane uses it.
+class WebBrowser
+{
+public:
+    virtual ~WebBrowser() = default;
+
+    virtual QWidget *widget() const = 0;
+    // Shows the local file at url, its text read in the named encoding unless it starts with a BOM.
+    virtual void navigate(const QUrl &url, const QString &encoding) = 0;
+    virtual void goBack() = 0;
+    virtual void goForward() = 0;
+    virtual void stop() = 0;
+    virtual void reload() = 0;
+};
+
+// The one function the browser module exports, under the name below: a browser inside parent.
+using CreateWebBrowser = WebBrowser *(*)(QWidget *parent, WebBrowserEvents events);
+inline constexpr char CreateWebBrowserName[] = "createWebBrowser";
