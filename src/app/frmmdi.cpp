@@ -3,6 +3,7 @@
 #include "appcontext.h"
 #include "commandactions.h"
 #include "commandtable.h"
+#include "diskchanges.h"
 #include "fixedtexts.h"
 #include "frametoolbar.h"
 #include "frmexit.h"
@@ -21,6 +22,8 @@
 #include "windowarrangement.h"
 
 #include <QCloseEvent>
+#include <QFileSystemWatcher>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -49,6 +52,7 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     , m_actions(new CommandActions(*this, m_toolbar, this))
     , m_picStatus(new StatusArea(this))
     , m_timer(new QTimer(this))
+    , m_fileWatcher(new QFileSystemWatcher(this))
     , m_frameMenuBar(menuBarDefinition(MenuBarOf::Frame))
     , m_documentMenuBar(menuBarDefinition(MenuBarOf::DocumentWindow))
     , m_previewFace(commandAction(FrameCommand::Preview)->icon())
@@ -95,7 +99,14 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
         showMenusFor(activeDocumentWindow() != nullptr);
         m_preview->followWindow(activeDocumentWindow());
         UpdateView();
+        checkActiveFileLater();
     });
+    // Back from another program, the page in front may have been changed there.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            checkActiveFileLater();
+    });
+    connect(m_fileWatcher, &QFileSystemWatcher::fileChanged, this, [this] { checkActiveFileLater(); });
 
     // Find Next again, from any of the program's windows, the Find dialog's included.
     auto *findNext = new QShortcut(QKeySequence::FindNext, this);
@@ -162,6 +173,24 @@ void frmMDI::showMenusFor(bool documentWindow)
         bar->addMenu(menu);
     applyCaptions(documentWindow ? m_documentMenuBar : m_frameMenuBar,
                   [this](FrameCommand command) { return commandAction(command); });
+}
+
+void frmMDI::checkActiveFileLater()
+{
+    // After the event that brought the window forward: a question must not come in the middle of it.
+    QTimer::singleShot(0, this, [this] {
+        if (m_checkingFiles || m_exiting)
+            return;
+        m_checkingFiles = true;
+        frmMain *window = activeDocumentWindow();
+        noticeChangesOnDisk(m_context, window, this);
+        // Only the page in front is watched; the others are checked when they come forward.
+        if (!m_fileWatcher->files().isEmpty())
+            m_fileWatcher->removePaths(m_fileWatcher->files());
+        if (window && window->SavedBefore)
+            m_fileWatcher->addPath(window->SavedBeforePath);
+        m_checkingFiles = false;
+    });
 }
 
 void frmMDI::showActiveWindowMenusLater()

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 class CommandActions;
+class QFileSystemWatcher;
 class QMdiArea;
 class QMenu;
 class QTimer;
@@ -60,6 +61,8 @@ private:
     // The document window's menu bar while one is active, the frame's own otherwise.
     void showMenusFor(bool documentWindow);
     void showActiveWindowMenusLater();
+    // Asks about another program's change to the active window's file, and watches that file.
+    void checkActiveFileLater();
     void Timer_Timer();
     void Exit();
 
@@ -73,6 +76,7 @@ private:
     StatusArea *m_picStatus;
     PreviewCommands *m_preview;
     QTimer *m_timer;
+    QFileSystemWatcher *m_fileWatcher;
     QList<MenuDefinition> m_frameMenuBar;
     QList<MenuDefinition> m_documentMenuBar;
     QList<QMenu *> m_frameMenus;
@@ -81,6 +85,7 @@ private:
     QIcon m_editFace;
     PreviewButtonMode m_previewButtonMode = PreviewButtonMode::Preview;
     bool m_exiting = false;
+    bool m_checkingFiles = false;
     // While the frame is destroyed, its windows lose focus with no frame to tell.
     bool m_tearingDown = false;
 };

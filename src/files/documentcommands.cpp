@@ -1,6 +1,7 @@
 #include "documentcommands.h"
 
 #include "appcontext.h"
+#include "diskchanges.h"
 #include "documentfile.h"
 #include "filesystemobject.h"
 #include "fixedtexts.h"
@@ -37,10 +38,13 @@ void DocumentCommands::reportWriteFailure(const QString &path, const QString &re
 
 bool DocumentCommands::writeTo(frmMain *window, const QString &path, bool createIfMissing, bool reportFailure)
 {
+    if (!mayReplaceOwnFile(m_context, window, path, dialogParent()))
+        return false;
     QString error;
     const QString text = window->editor()->Text();
-    if (writeDocumentFile(m_context.fileSystem, path, text, window->format, createIfMissing, &error)) {
-        noteWritten(window->format, text);
+    FileStamp written;
+    if (writeDocumentFile(m_context.fileSystem, path, text, window->format, createIfMissing, &error, &written)) {
+        noteWritten(window->format, text, written);
         return true;
     }
     if (reportFailure)
@@ -74,8 +78,8 @@ bool DocumentCommands::Save(frmMain *window)
         return true;
     if (!window->SavedBefore)
         return SaveAs(window);
-    // Writing into the existing file first; when that fails (the file is gone), creating it anew.
-    if (!writeTo(window, window->SavedBeforePath, false, false) && !writeTo(window, window->SavedBeforePath, true))
+    // A file deleted since is made anew.
+    if (!writeTo(window, window->SavedBeforePath, true))
         return false;
     window->Saved = true;
     return true;

@@ -20,7 +20,8 @@ public:
     // Closes the window, first offering to save its changes.
     void Close(frmMain *window);
 
-    // Writes the window's text to a file, telling the user when that fails.
+    // Writes the window's text to a file, telling the user when that fails; a change another program made to
+    // the window's own file is replaced only when the user says so.
     bool writeTo(frmMain *window, const QString &path, bool createIfMissing, bool reportFailure = true);
 
 private:

@@ -31,22 +31,27 @@ std::optional<DocumentFile> readDocumentFile(const FileSystemObject &fileSystem,
     file.format.encoding = decoded.form;
     file.format.lineEndings = LineEndings::split(decoded.text);
     file.format.mode = contents->mode;
+    file.format.stamp = stampOf(path, contents->bytes);
     file.text = StandIns::hideReserved(std::move(decoded.text));
     file.format.lines = LineEndings::fingerprints(file.text);
     return file;
 }
 
 bool writeDocumentFile(const FileSystemObject &fileSystem, const QString &path, const QString &editorText,
-                       const FileFormat &format, bool createIfMissing, QString *error)
+                       const FileFormat &format, bool createIfMissing, QString *error, FileStamp *written)
 {
     const LineEndings endings = format.lineEndings.following(format.lines, editorText);
-    const QString fileText = endings.join(StandIns::restoreReserved(editorText));
-    return fileSystem.writeFile(path, encodeText(fileText, format.encoding),
-                                WriteRule { createIfMissing, true, format.mode }, error);
+    const QByteArray bytes = encodeText(endings.join(StandIns::restoreReserved(editorText)), format.encoding);
+    if (!fileSystem.writeFile(path, bytes, WriteRule { createIfMissing, true, format.mode }, error))
+        return false;
+    if (written)
+        *written = stampOf(path, bytes);
+    return true;
 }
 
-void noteWritten(FileFormat &format, QStringView editorText)
+void noteWritten(FileFormat &format, QStringView editorText, const FileStamp &written)
 {
+    format.stamp = written;
     format.lineEndings = format.lineEndings.following(format.lines, editorText);
     format.lines = LineEndings::fingerprints(editorText);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filestamp.h"
 #include "lineending.h"
 #include "regularfile.h"
 #include "textcodec.h"
@@ -20,6 +21,8 @@ struct FileFormat
     QList<size_t> lines;
     // The permission bits the file had when read: a file deleted since is made again with them.
     std::optional<uint> mode;
+    // The file as it was read or last written, to notice when another program changes it.
+    std::optional<FileStamp> stamp;
 };
 
 struct DocumentFile
@@ -38,7 +41,9 @@ std::optional<DocumentFile> readDocumentFile(const FileSystemObject &fileSystem,
 // own ending, a new line with the most common one. With createIfMissing false, a file that does not exist is
 // not created.
 bool writeDocumentFile(const FileSystemObject &fileSystem, const QString &path, const QString &editorText,
-                       const FileFormat &format, bool createIfMissing, QString *error = nullptr);
+                       const FileFormat &format, bool createIfMissing, QString *error = nullptr,
+                       FileStamp *written = nullptr);
 
-// After the text was written: its lines and endings are the ones the next save starts from.
-void noteWritten(FileFormat &format, QStringView editorText);
+// After the text was written to the document's own file: its lines, endings and stamp are the ones the
+// next save starts from.
+void noteWritten(FileFormat &format, QStringView editorText, const FileStamp &written);

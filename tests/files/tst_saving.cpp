@@ -123,9 +123,25 @@ void TestSaving::saveWritesOnlyWhenChanged()
     bed.frame->runCommand(FrameCommand::Save);
     QCOMPARE(readBytes(path), QByteArray("changed elsewhere"));
     typeAt(window, 0, "!");
+    // Another program's change is replaced only when the user says so.
+    bed.prompts.buttonAnswers.enqueue(QMessageBox::No);
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(bed.prompts.messagesAsked.last().text,
+             QStringLiteral("The file %1 was changed by another program since this window read or saved it.\n\n"
+                            "Replace it with this window's text?")
+                 .arg(path));
+    QCOMPARE(readBytes(path), QByteArray("changed elsewhere"));
+    QCOMPARE(window->Saved, false);
+    bed.prompts.buttonAnswers.enqueue(QMessageBox::Yes);
     bed.frame->runCommand(FrameCommand::Save);
     QCOMPARE(readBytes(path), QByteArray("!<p>on disk</p>"));
     QCOMPARE(window->Saved, true);
+    // What this window wrote is its own: the next save asks nothing.
+    const qsizetype asked = bed.prompts.messagesAsked.size();
+    typeAt(window, 0, "?");
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(readBytes(path), QByteArray("?!<p>on disk</p>"));
+    QCOMPARE(bed.prompts.messagesAsked.size(), asked);
 }
 
 void TestSaving::saveRecreatesADeletedFile()

@@ -1,0 +1,87 @@
+#include "diskchanges.h"
+
+#include "appcontext.h"
+#include "documentfile.h"
+#include "fixedtexts.h"
+#include "frmmain.h"
+#include "prompts.h"
+#include "regularfile.h"
+#include "richtextbox.h"
+
+#include <QObject>
+
+namespace {
+
+QMessageBox::StandardButton ask(AppContext &context, QWidget *parent, const QString &text,
+                                QMessageBox::StandardButton defaultButton)
+{
+    Prompts::Message question;
+    question.title = FixedTexts::ApplicationTitle;
+    question.text = text;
+    question.buttons = QMessageBox::Yes | QMessageBox::No;
+    question.defaultButton = defaultButton;
+    question.icon = QMessageBox::Question;
+    return context.prompts.message(parent, question);
+}
+
+bool isOwnFile(const frmMain *window, const QString &path)
+{
+    return window->SavedBefore && window->format.stamp && path == window->SavedBeforePath;
+}
+
+} // namespace
+
+bool mayReplaceOwnFile(AppContext &context, frmMain *window, const QString &path, QWidget *parent)
+{
+    if (!isOwnFile(window, path) || diskStateOf(path, *window->format.stamp) != DiskState::Changed)
+        return true;
+    return ask(context, parent,
+               QObject::tr("The file %1 was changed by another program since this window read or saved it.\n\n"
+                           "Replace it with this window's text?")
+                   .arg(path),
+               QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+void noticeChangesOnDisk(AppContext &context, frmMain *window, QWidget *parent)
+{
+    if (!window || !isOwnFile(window, window->SavedBeforePath))
+        return;
+    const QString path = window->SavedBeforePath;
+    switch (diskStateOf(path, *window->format.stamp)) {
+    case DiskState::Unchanged:
+        return;
+    case DiskState::Missing: {
+        // Told once: the window's text is all there is of the page now.
+        window->format.stamp.reset();
+        window->Saved = false;
+        Prompts::Message message;
+        message.title = FixedTexts::ApplicationTitle;
+        message.text = QObject::tr("The file %1 was deleted by another program. This window keeps its text; "
+                                   "Save writes the file again.")
+                           .arg(path);
+        message.icon = QMessageBox::Warning;
+        context.prompts.message(parent, message);
+        return;
+    }
+    case DiskState::Changed:
+        break;
+    }
+    const QString question = window->Saved
+        ? QObject::tr("The file %1 was changed by another program.\n\nReload it?").arg(path)
+        : QObject::tr("The file %1 was changed by another program.\n\nReload it? The changes made in this window "
+                      "would be lost.")
+              .arg(path);
+    QString error;
+    const auto file = readDocumentFile(context.fileSystem, path, &error);
+    if (file && ask(context, parent, question, QMessageBox::Yes) == QMessageBox::Yes) {
+        // One change of the editor, which Undo takes back.
+        window->editor()->setText(file->text);
+        window->format = file->format;
+        window->Saved = true;
+        return;
+    }
+    // Kept: what is on the disk now is known, and this window's text differs from it.
+    window->format.stamp = file ? file->format.stamp : std::nullopt;
+    window->Saved = false;
+}

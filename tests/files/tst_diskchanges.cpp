@@ -1,0 +1,122 @@
+#include "diskchanges.h"
+#include "frametestbed.h"
+#include "frmmain.h"
+#include "frmmdi.h"
+#include "openpage.h"
+#include "richtextbox.h"
+#include "testfiles.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+namespace {
+
+// A page opened from its file, then typed in unless asked otherwise.
+struct ChangedBed : FrameTestBed
+{
+    explicit ChangedBed(bool typed = true)
+    {
+        path = folder.filePath(QStringLiteral("page.htm"));
+        writeBytes(path, "<p>mine</p>");
+        window = ::openPage(context, path, RecentListUpdate::None).window;
+        if (typed)
+            window->editor()->setSelText(QStringLiteral("typed"));
+    }
+
+    QString path;
+    frmMain *window = nullptr;
+};
+
+} // namespace
+
+class TestDiskChanges : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void unchangedOrOnlyTouchedAsksNothing();
+    void changedAndReloaded();
+    void changedAndKept();
+    void deletedKeepsTheTextUnsaved();
+    void comingForwardAsks();
+};
+
+void TestDiskChanges::unchangedOrOnlyTouchedAsksNothing()
+{
+    ChangedBed bed;
+    noticeChangesOnDisk(bed.context, bed.window, bed.frame.get());
+    QFile file(bed.path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+    noticeChangesOnDisk(bed.context, bed.window, bed.frame.get());
+    QVERIFY(bed.prompts.messagesAsked.isEmpty());
+    QVERIFY(!bed.window->Saved);
+}
+
+void TestDiskChanges::changedAndReloaded()
+{
+    ChangedBed bed;
+    writeBytes(bed.path, "<p>theirs</p>\r\n");
+    bed.prompts.buttonAnswers.enqueue(QMessageBox::Yes);
+    noticeChangesOnDisk(bed.context, bed.window, bed.frame.get());
+    QCOMPARE(bed.prompts.messagesAsked.size(), 1);
+    QVERIFY(bed.prompts.messagesAsked.first().text.contains(QStringLiteral("would be lost")));
+    QCOMPARE(bed.window->editor()->Text(), QStringLiteral("<p>theirs</p>\n"));
+    QVERIFY(bed.window->Saved);
+    // The page's own line ends are known again, and the reload is one step of the history.
+    bed.window->Undo();
+    QCOMPARE(bed.window->editor()->Text(), QStringLiteral("typed<p>mine</p>"));
+    bed.window->Redo();
+    bed.window->editor()->setSelStart(0);
+    bed.window->editor()->setSelText(QStringLiteral("!"));
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(readBytes(bed.path), QByteArray("!<p>theirs</p>\r\n"));
+}
+
+void TestDiskChanges::changedAndKept()
+{
+    ChangedBed bed(false);
+    writeBytes(bed.path, "<p>theirs</p>");
+    bed.prompts.buttonAnswers.enqueue(QMessageBox::No);
+    noticeChangesOnDisk(bed.context, bed.window, bed.frame.get());
+    QCOMPARE(bed.prompts.messagesAsked.size(), 1);
+    QVERIFY(!bed.prompts.messagesAsked.first().text.contains(QStringLiteral("would be lost")));
+    QCOMPARE(bed.window->editor()->Text(), QStringLiteral("<p>mine</p>"));
+    QVERIFY(!bed.window->Saved);
+    // Kept as this window's text: saving it replaces theirs without a second question.
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(bed.prompts.messagesAsked.size(), 1);
+    QCOMPARE(readBytes(bed.path), QByteArray("<p>mine</p>"));
+}
+
+void TestDiskChanges::deletedKeepsTheTextUnsaved()
+{
+    ChangedBed bed(false);
+    QVERIFY(QFile::remove(bed.path));
+    noticeChangesOnDisk(bed.context, bed.window, bed.frame.get());
+    noticeChangesOnDisk(bed.context, bed.window, bed.frame.get());
+    QCOMPARE(bed.prompts.messagesAsked.size(), 1);
+    QVERIFY(bed.prompts.messagesAsked.first().text.contains(QStringLiteral("deleted")));
+    QCOMPARE(bed.window->editor()->Text(), QStringLiteral("<p>mine</p>"));
+    QVERIFY(!bed.window->Saved);
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(readBytes(bed.path), QByteArray("<p>mine</p>"));
+}
+
+void TestDiskChanges::comingForwardAsks()
+{
+    ChangedBed bed;
+    frmMain *other = bed.newBlankPage();
+    writeBytes(bed.path, "<p>theirs</p>");
+    bed.prompts.buttonAnswers.enqueue(QMessageBox::No);
+    QVERIFY(bed.prompts.messagesAsked.isEmpty());
+    bed.frame->documentArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(bed.window->parentWidget()));
+    QTRY_COMPARE(bed.prompts.messagesAsked.size(), 1);
+    Q_UNUSED(other);
+}
+
+QTEST_MAIN(TestDiskChanges)
+#include "tst_diskchanges.moc"
