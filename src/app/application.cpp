@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "appcontext.h"
+#include "desktopstart.h"
 #include "filesystemobject.h"
 #include "fixedtexts.h"
 #include "frmmdi.h"
@@ -28,6 +29,9 @@ void loadSettingsInto(AppContext &context)
 int runTagwright(QApplication &app)
 {
     prepareApplication(app);
+    DesktopStart start(app.arguments());
+    if (const std::optional<int> exitCode = start.exitCode())
+        return *exitCode;
     QtPrompts prompts;
     FileSystemObject fileSystem;
     AppContext context(prompts, fileSystem, resolveProgramFolder());
@@ -41,7 +45,10 @@ int runTagwright(QApplication &app)
     frame.resize(screen.size() * 3 / 4);
     frame.move(screen.center() - frame.rect().center());
     frame.showMaximized();
-    if (context.settings.ShowStartUpScreen)
+    start.serve(context, &frame);
+    if (!start.files().isEmpty())
+        openGivenPages(context, start.files(), &frame);
+    else if (context.settings.ShowStartUpScreen)
         frmStartUp(context, &frame).exec();
     return app.exec();
 }
