@@ -23,6 +23,7 @@ inline std::optional<int> runOnPrivateSessionBus(char **argv)
         arguments.push_back(*argument);
     arguments.push_back(nullptr);
     execvp(arguments.front(), arguments.data());
-    std::fprintf(stderr, "dbus-run-session (package dbus-daemon) could not be started: %s\n", std::strerror(errno));
+    std::fprintf(
+        stderr, "dbus-run-session (package dbus-daemon) could not be started: %s\n", std::strerror(errno));
     return 1;
 }

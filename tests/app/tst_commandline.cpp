@@ -5,8 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestCommandLine : public QObject
-{
+class TestCommandLine : public QObject {
     Q_OBJECT
 
 private slots:
@@ -37,19 +36,17 @@ void TestCommandLine::filesAreTakenFromTheCurrentFolder_data()
 
     QTest::newRow("none") << QStringList() << QStringList() << false;
     QTest::newRow("relative") << QStringList { "index.html" } << QStringList { "site/index.html" } << false;
-    QTest::newRow("relative with dots")
-        << QStringList { "./pages/../index.html", "../site/pages/a.htm" }
-        << QStringList { "site/index.html", "site/pages/a.htm" } << false;
+    QTest::newRow("relative with dots") << QStringList { "./pages/../index.html", "../site/pages/a.htm" }
+                                        << QStringList { "site/index.html", "site/pages/a.htm" } << false;
     // Whether a page can be read is found out when it opens, where the user is told.
     QTest::newRow("missing, in the order given")
         << QStringList { "no such page.html", "index.html" }
         << QStringList { "site/no such page.html", "site/index.html" } << false;
-    QTest::newRow("options mixed in")
-        << QStringList { "index.html", "--new-instance", "pages/b.html" }
-        << QStringList { "site/index.html", "site/pages/b.html" } << true;
+    QTest::newRow("options mixed in") << QStringList { "index.html", "--new-instance", "pages/b.html" }
+                                      << QStringList { "site/index.html", "site/pages/b.html" } << true;
     QTest::newRow("after --, a name that looks like an option")
-        << QStringList { "--", "--new-instance", "-v" }
-        << QStringList { "site/--new-instance", "site/-v" } << false;
+        << QStringList { "--", "--new-instance", "-v" } << QStringList { "site/--new-instance", "site/-v" }
+        << false;
     QTest::newRow("the same page twice") << QStringList { "index.html", "index.html" }
                                          << QStringList { "site/index.html", "site/index.html" } << false;
     QTest::newRow("not ASCII") << QStringList { QStringLiteral("pages/caf\u00e9 \u00fc.html") }
@@ -62,7 +59,8 @@ void TestCommandLine::filesAreTakenFromTheCurrentFolder()
     QFETCH(QStringList, files);
     QFETCH(bool, newInstance);
 
-    const CommandLine commandLine = parseCommandLine(QStringList { "tagwright" } + arguments, m_folder.filePath("site"));
+    const CommandLine commandLine
+        = parseCommandLine(QStringList { "tagwright" } + arguments, m_folder.filePath("site"));
     QCOMPARE(commandLine.request, CommandLine::Request::Start);
     QStringList expected;
     for (const QString &file : files)
@@ -85,17 +83,22 @@ void TestCommandLine::answersInsteadOfStarting_data()
                                      << QStringLiteral("[files...]") << 0;
     QTest::newRow("--help-all") << QStringList { "--help-all" } << CommandLine::Request::ShowHelp
                                 << QStringLiteral("--version") << 0;
-    QTest::newRow("--version") << QStringList { "--version" } << CommandLine::Request::ShowVersion << version << 0;
+    QTest::newRow("--version") << QStringList { "--version" } << CommandLine::Request::ShowVersion << version
+                               << 0;
     QTest::newRow("-v") << QStringList { "-v" } << CommandLine::Request::ShowVersion << version << 0;
     // The desktop toolkit's own one-dash words are not read as rows of letters (-r -e -v …).
-    QTest::newRow("-reverse is no -v") << QStringList { "-reverse", "a.html" } << CommandLine::Request::Mistake
-                                       << QStringLiteral("tagwright: Unknown option 'reverse'.") << 1;
-    QTest::newRow("unknown option") << QStringList { "a.html", "--frobnicate" } << CommandLine::Request::Mistake
-                                    << QStringLiteral("tagwright: Unknown option 'frobnicate'.\nSee \"tagwright "
-                                                      "--help\" for what it understands.\n")
+    QTest::newRow("-reverse is no -v")
+        << QStringList { "-reverse", "a.html" } << CommandLine::Request::Mistake
+        << QStringLiteral("tagwright: Unknown option 'reverse'.") << 1;
+    QTest::newRow("unknown option") << QStringList { "a.html", "--frobnicate" }
+                                    << CommandLine::Request::Mistake
+                                    << QStringLiteral(
+                                           "tagwright: Unknown option 'frobnicate'.\nSee \"tagwright "
+                                           "--help\" for what it understands.\n")
                                     << 1;
-    QTest::newRow("help despite a mistake") << QStringList { "--frobnicate", "--help" }
-                                            << CommandLine::Request::ShowHelp << QStringLiteral("Usage: ") << 0;
+    QTest::newRow("help despite a mistake")
+        << QStringList { "--frobnicate", "--help" } << CommandLine::Request::ShowHelp
+        << QStringLiteral("Usage: ") << 0;
 }
 
 void TestCommandLine::answersInsteadOfStarting()
@@ -105,7 +108,8 @@ void TestCommandLine::answersInsteadOfStarting()
     QFETCH(QString, answerHolds);
     QFETCH(int, exitCode);
 
-    const CommandLine commandLine = parseCommandLine(QStringList { "/usr/bin/tagwright" } + arguments, QDir::tempPath());
+    const CommandLine commandLine
+        = parseCommandLine(QStringList { "/usr/bin/tagwright" } + arguments, QDir::tempPath());
     QCOMPARE(commandLine.request, request);
     QVERIFY2(commandLine.answer.contains(answerHolds), qPrintable(commandLine.answer));
     QVERIFY(commandLine.files.isEmpty());

@@ -19,12 +19,11 @@
 namespace {
 
 // A frame that opens dropped pages as the program's does, over a folder of pages.
-struct DropBed
-{
+struct DropBed {
     DropBed()
     {
         new FileDrops(bed.frame.get(),
-                      [this](const QStringList &paths) { openGivenPages(bed.context, paths, bed.frame.get()); });
+            [this](const QStringList &paths) { openGivenPages(bed.context, paths, bed.frame.get()); });
         writeBytes(page("a.html"), "<p>a</p>");
         writeBytes(page("b.htm"), "<b>b</b>\r\n");
     }
@@ -48,8 +47,8 @@ struct DropBed
 
 // Sends a drag's enter, move and drop as the desktop would to the widget under the pointer; returns
 // whether the drop was taken, with the action it was taken with.
-std::pair<bool, Qt::DropAction> drop(QWidget *target, QMimeData *data, Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction,
-                                     Qt::DropAction proposed = Qt::CopyAction)
+std::pair<bool, Qt::DropAction> drop(QWidget *target, QMimeData *data,
+    Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction, Qt::DropAction proposed = Qt::CopyAction)
 {
     const QPointF point(5, 5);
     QDragEnterEvent enter(point.toPoint(), actions, data, Qt::LeftButton, Qt::NoModifier);
@@ -80,8 +79,7 @@ QMimeData *filesData(const QList<QUrl> &urls)
 
 } // namespace
 
-class TestPagesFromOutside : public QObject
-{
+class TestPagesFromOutside : public QObject {
     Q_OBJECT
 
 private slots:
@@ -119,8 +117,9 @@ void TestPagesFromOutside::aPageThatCannotBeReadIsReportedNotMade()
     const QList<Prompts::Message> &asked = bed.bed.prompts.messagesAsked;
     QCOMPARE(asked.size(), 2);
     QVERIFY2(asked.at(0).text.startsWith(QStringLiteral("The page %1 cannot be opened.\n\n").arg(missing)),
-             qPrintable(asked.at(0).text));
-    QVERIFY(asked.at(1).text.startsWith(QStringLiteral("The page %1 cannot be opened.").arg(bed.pages.path())));
+        qPrintable(asked.at(0).text));
+    QVERIFY(
+        asked.at(1).text.startsWith(QStringLiteral("The page %1 cannot be opened.").arg(bed.pages.path())));
     QCOMPARE(asked.at(0).title, QStringLiteral("Tagwright"));
     QCOMPARE(asked.at(0).icon, QMessageBox::Warning);
 }
@@ -152,7 +151,8 @@ void TestPagesFromOutside::droppedFilesOpen()
     QWidget *target = onEditor ? bed.editorViewport(first) : static_cast<QWidget *>(bed.bed.frame.get());
 
     const std::unique_ptr<QMimeData> data(filesData(urls));
-    const auto [taken, action] = drop(target, data.get(), Qt::CopyAction | Qt::MoveAction, Qt::DropAction(proposed));
+    const auto [taken, action]
+        = drop(target, data.get(), Qt::CopyAction | Qt::MoveAction, Qt::DropAction(proposed));
     QVERIFY(taken);
     QCOMPARE(action, Qt::CopyAction);
     QTRY_COMPARE(bed.captions(), QStringList({ "first.htm", "a.html", "b.htm" }));
