@@ -20,5 +20,7 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "editor for the source of HTML pages
  the frame.")
 # The libraries the program links are found by dpkg-shlibdeps; none of them is a development package.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt draws the SVG icons through plugins, which no linker records: their package is named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 
 include(CPack)
