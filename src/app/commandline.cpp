@@ -11,14 +11,9 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
-
 QString versionText()
 {
-    return tr("%1 %2").arg(FixedTexts::ApplicationTitle, QStringLiteral(TAGWRIGHT_VERSION));
+    return CommandLine::tr("%1 %2").arg(FixedTexts::ApplicationTitle, QStringLiteral(TAGWRIGHT_VERSION));
 }
 
 } // namespace
@@ -29,17 +24,18 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &curren
     // One dash takes a whole word, as the desktop toolkit's own options (-reverse, -stylesheet) do, so that
     // none of them reads as a row of one-letter options such as -v.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        tr("Edits the source of HTML pages. Each page given opens in its own window; when %1 already "
-           "runs on this display, the pages open there.")
-            .arg(FixedTexts::ApplicationTitle));
+    const QString description
+        = CommandLine::tr("Edits the source of HTML pages. Each page given opens in its own "
+                          "window; when %1 already runs on this display, the pages open there.");
+    parser.setApplicationDescription(description.arg(FixedTexts::ApplicationTitle));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption newInstance(QStringLiteral("new-instance"),
-        tr("Start a frame of its own, even when %1 already runs on this display.")
+        CommandLine::tr("Start a frame of its own, even when %1 already runs on this display.")
             .arg(FixedTexts::ApplicationTitle));
     parser.addOption(newInstance);
-    parser.addPositionalArgument(QStringLiteral("files"), tr("The pages to open."), tr("[files...]"));
+    parser.addPositionalArgument(
+        QStringLiteral("files"), CommandLine::tr("The pages to open."), CommandLine::tr("[files...]"));
 
     CommandLine commandLine;
     const bool understood = parser.parse(arguments);
@@ -58,8 +54,8 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &curren
         const QString program = arguments.isEmpty() ? FixedTexts::ApplicationTitle.toLower()
                                                     : QFileInfo(arguments.constFirst()).fileName();
         commandLine.request = CommandLine::Request::Mistake;
-        commandLine.answer
-            = tr("%1: %2\nSee \"%1 --help\" for what it understands.\n").arg(program, parser.errorText());
+        commandLine.answer = CommandLine::tr("%1: %2\nSee \"%1 --help\" for what it understands.\n")
+                                 .arg(program, parser.errorText());
         return commandLine;
     }
     commandLine.newInstance = parser.isSet(newInstance);

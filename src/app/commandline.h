@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +8,9 @@
 
 // What the command line asks of this start: pages to open, or an answer to print and end with.
 struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
     enum class Request { Start, ShowHelp, ShowVersion, Mistake };
 
     Request request = Request::Start;
