@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "appcontext.h"
+#include "desktopstart.h"
 #include "filesystemobject.h"
 #include "fixedtexts.h"
 #include "frmmdi.h"
@@ -32,6 +33,9 @@ void loadSettingsInto(AppContext &context)
 int runTagwright(QApplication &app)
 {
     prepareApplication(app);
+    DesktopStart start(app.arguments());
+    if (const std::optional<int> exitCode = start.exitCode())
+        return *exitCode;
     QtPrompts prompts;
     FileSystemObject fileSystem;
     AppContext context(prompts, fileSystem, resolveProgramFolder());
@@ -53,8 +57,11 @@ int runTagwright(QApplication &app)
     frame.resize(screen.size() * 3 / 4);
     frame.move(screen.center() - frame.rect().center());
     frame.showMaximized();
+    start.serve(context, &frame);
     const bool restored = offerRecoveredPages(context, recovery);
-    if (!restored && context.settings.ShowStartUpScreen)
+    if (!start.files().isEmpty())
+        openGivenPages(context, start.files(), &frame);
+    else if (!restored && context.settings.ShowStartUpScreen)
         frmStartUp(context, &frame).exec();
     return app.exec();
 }

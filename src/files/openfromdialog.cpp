@@ -15,7 +15,11 @@ frmMain *OpenFromDialog(AppContext &context, bool ShowDialog)
             return nullptr;
         context.lastDialogFileName = path;
     }
-    const QString path = context.lastDialogFileName;
+    return openPageOrReport(context, context.lastDialogFileName, parent);
+}
+
+frmMain *openPageOrReport(AppContext &context, const QString &path, QWidget *parent)
+{
     const OpenedPage opened = openPage(context, path, RecentListUpdate::AddUnlessListed);
     if (!opened.window) {
         Prompts::Message message;

@@ -1,0 +1,90 @@
+#include "commandline.h"
+
+#include "fixedtexts.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+QString versionText()
+{
+    return CommandLine::tr("%1 %2").arg(FixedTexts::ApplicationTitle, QStringLiteral(TAGWRIGHT_VERSION));
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList &arguments, const QString &currentFolder)
+{
+    QCommandLineParser parser;
+    // One dash takes a whole word, as the desktop toolkit's own options (-reverse, -stylesheet) do, so that
+    // none of them reads as a row of one-letter options such as -v.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QString description
+        = CommandLine::tr("Edits the source of HTML pages. Each page given opens in its own "
+                          "window; when %1 already runs on this display, the pages open there.");
+    parser.setApplicationDescription(description.arg(FixedTexts::ApplicationTitle));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption newInstance(QStringLiteral("new-instance"),
+        CommandLine::tr("Start a frame of its own, even when %1 already runs on this display.")
+            .arg(FixedTexts::ApplicationTitle));
+    parser.addOption(newInstance);
+    parser.addPositionalArgument(
+        QStringLiteral("files"), CommandLine::tr("The pages to open."), CommandLine::tr("[files...]"));
+
+    CommandLine commandLine;
+    const bool understood = parser.parse(arguments);
+    // Help and version are answered even beside a mistake, as the user asked for them.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        commandLine.request = CommandLine::Request::ShowHelp;
+        commandLine.answer = parser.helpText();
+        return commandLine;
+    }
+    if (parser.isSet(version)) {
+        commandLine.request = CommandLine::Request::ShowVersion;
+        commandLine.answer = versionText() + u'\n';
+        return commandLine;
+    }
+    if (!understood) {
+        const QString program = arguments.isEmpty() ? FixedTexts::ApplicationTitle.toLower()
+                                                    : QFileInfo(arguments.constFirst()).fileName();
+        commandLine.request = CommandLine::Request::Mistake;
+        commandLine.answer = CommandLine::tr("%1: %2\nSee \"%1 --help\" for what it understands.\n")
+                                 .arg(program, parser.errorText());
+        return commandLine;
+    }
+    commandLine.newInstance = parser.isSet(newInstance);
+    const QDir folder(currentFolder);
+    for (const QString &file : parser.positionalArguments())
+        commandLine.files << QDir::toNativeSeparators(QDir::cleanPath(folder.absoluteFilePath(file)));
+    return commandLine;
+}
+
+int printAnswer(const CommandLine &commandLine)
+{
+    const bool mistake = commandLine.request == CommandLine::Request::Mistake;
+    std::fputs(commandLine.answer.toLocal8Bit().constData(), mistake ? stderr : stdout);
+    return mistake ? 1 : 0;
+}
+
+std::optional<int> answerOnConsole(int &argc, char **argv)
+{
+    // A console-only application gives the usage line the program's name without reaching a display.
+    const QCoreApplication console(argc, argv);
+    const CommandLine commandLine = parseCommandLine(console.arguments(), QDir::currentPath());
+    switch (commandLine.request) {
+    case CommandLine::Request::ShowHelp:
+    case CommandLine::Request::ShowVersion:
+        return printAnswer(commandLine);
+    case CommandLine::Request::Start:
+    // Options of the desktop toolkit (-platform, -style …) are known only once it starts.
+    case CommandLine::Request::Mistake:
+        break;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the command line asks of this start: pages to open, or an answer to print and end with.
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
+    enum class Request { Start, ShowHelp, ShowVersion, Mistake };
+
+    Request request = Request::Start;
+    // Absolute paths in the order given; whether each can be read is for opening to find out.
+    QStringList files;
+    // A frame of its own, even when one already runs on this display.
+    bool newInstance = false;
+    // The help or version text, or what is wrong with the arguments.
+    QString answer;
+};
+
+// Reads the program's arguments, its own name first; a relative path is taken from currentFolder.
+CommandLine parseCommandLine(const QStringList &arguments, const QString &currentFolder);
+
+// Prints the help or version text on standard output, a mistake on standard error; returns the exit code.
+int printAnswer(const CommandLine &commandLine);
+
+// Answers --help and --version before any display is reached, so they work on a bare console; nothing
+// when the program should go on to start.
+std::optional<int> answerOnConsole(int &argc, char **argv);

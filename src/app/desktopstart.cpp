@@ -1,0 +1,52 @@
+#include "desktopstart.h"
+
+#include "bringtofront.h"
+#include "filedrops.h"
+#include "frameservice.h"
+#include "openfromdialog.h"
+#include "singleframe.h"
+
+#include <QDBusConnection>
+#include <QDir>
+#include <QWidget>
+
+DesktopStart::DesktopStart(const QStringList &arguments)
+    : m_commandLine(parseCommandLine(arguments, QDir::currentPath()))
+{
+    if (m_commandLine.request != CommandLine::Request::Start) {
+        m_exitCode = printAnswer(m_commandLine);
+        return;
+    }
+    // A frame of its own neither asks the running one nor answers later starts.
+    if (m_commandLine.newInstance)
+        return;
+    m_service = std::make_unique<FrameService>(QDBusConnection::sessionBus());
+    // Wayland launchers give a start the token that lets its window come to the front.
+    const QString activationToken = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    const FrameRole role = meetRunningFrame(*m_service, FrameService::nameForThisDisplay(),
+        m_commandLine.files, activationToken, HandOverTimeoutMs);
+    if (role == FrameRole::HandedOver)
+        m_exitCode = 0;
+}
+
+DesktopStart::~DesktopStart() = default;
+
+void DesktopStart::serve(AppContext &context, QWidget *frame)
+{
+    // The frame owns the drops' watcher: it goes with the frame.
+    new FileDrops(
+        frame, [&context, frame](const QStringList &paths) { openGivenPages(context, paths, frame); });
+    if (!m_service)
+        return;
+    QObject::connect(m_service.get(), &FrameService::openRequested, frame,
+        [&context, frame](const QStringList &paths, const QString &activationToken) {
+            bringToFront(frame, activationToken);
+            openGivenPages(context, paths, frame);
+        });
+}
+
+void openGivenPages(AppContext &context, const QStringList &paths, QWidget *parent)
+{
+    for (const QString &path : paths)
+        openPageOrReport(context, path, parent);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "commandline.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class FrameService;
+class QWidget;
+struct AppContext;
+
+// What the desktop hands this start: the pages of its command line, then those of later starts on the
+// same display and of drops on the frame. Made once the application exists, before the frame.
+class DesktopStart {
+public:
+    // How long a later start waits for the running frame to take its pages before making its own.
+    static constexpr int HandOverTimeoutMs = 10000;
+
+    explicit DesktopStart(const QStringList &arguments);
+    ~DesktopStart();
+
+    // Set when this start has nothing more to do: an answer printed, or the pages handed to the frame
+    // that runs on this display.
+    std::optional<int> exitCode() const { return m_exitCode; }
+    // The pages of the command line, absolute; the start-up screen is not shown when there are any.
+    const QStringList &files() const { return m_commandLine.files; }
+
+    // From now on, pages of later starts and of drops open in frame.
+    void serve(AppContext &context, QWidget *frame);
+
+private:
+    CommandLine m_commandLine;
+    std::optional<int> m_exitCode;
+    std::unique_ptr<FrameService> m_service;
+};
+
+// Opens each page given from outside the frame (command line, later start, drop) in its own window, as
+// the toolbar's Open does; each one that cannot be read is reported over parent, and the rest still open.
+void openGivenPages(AppContext &context, const QStringList &paths, QWidget *parent);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+// The running frame's door on the session bus, in the desktop's interface for programs that run once
+// (org.freedesktop.Application): a later start on the same display hands its pages in and ends.
+class FrameService final : public QObject {
+    Q_OBJECT
+
+public:
+    static inline const QString Interface = QStringLiteral("org.freedesktop.Application");
+    static inline const QString ObjectPath = QStringLiteral("/org/tagwright/Tagwright");
+    // The desktop's key for the token that lets a window come to the front (Wayland's xdg-activation).
+    static inline const QString ActivationTokenKey = QStringLiteral("activation-token");
+
+    // The frame's well-known name for a display. One frame serves each display: a start on another
+    // display of the same user gets a frame of its own there.
+    static QString nameForDisplay(const QString &platformName, const QString &display);
+    // The name for the display this process shows on.
+    static QString nameForThisDisplay();
+
+    explicit FrameService(const QDBusConnection &bus, QObject *parent = nullptr);
+    ~FrameService() override;
+
+    const QDBusConnection &bus() const { return m_bus; }
+
+    enum class Claim {
+        IfFree,
+        // From a frame that holds the name but no longer answers: later starts come here instead.
+        TakingOver,
+    };
+    // Answers under serviceName from now on; false when the bus gives the name to another.
+    bool publish(const QString &serviceName, Claim claim);
+
+public slots:
+    Q_SCRIPTABLE void Activate(const QVariantMap &platformData);
+    Q_SCRIPTABLE void Open(const QStringList &uris, const QVariantMap &platformData);
+
+signals:
+    // Raised once the caller has its answer, so a page that asks the user something never keeps it
+    // waiting. No paths: only to the front.
+    void openRequested(const QStringList &paths, const QString &activationToken);
+
+private:
+    void requestLater(const QStringList &paths, const QVariantMap &platformData);
+
+    QDBusConnection m_bus;
+    bool m_exported = false;
+    QString m_serviceName;
+};

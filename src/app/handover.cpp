@@ -1,0 +1,26 @@
+#include "handover.h"
+
+#include "frameservice.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QUrl>
+#include <QVariantMap>
+
+bool handOverPages(const QDBusConnection &bus, const QString &serviceName, const QStringList &paths,
+    const QString &activationToken, int timeoutMs)
+{
+    QVariantMap platformData;
+    if (!activationToken.isEmpty())
+        platformData.insert(FrameService::ActivationTokenKey, activationToken);
+    QDBusMessage call = QDBusMessage::createMethodCall(serviceName, FrameService::ObjectPath,
+        FrameService::Interface, paths.isEmpty() ? QStringLiteral("Activate") : QStringLiteral("Open"));
+    if (!paths.isEmpty()) {
+        QStringList uris;
+        for (const QString &path : paths)
+            uris << QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+        call << uris;
+    }
+    call << platformData;
+    return bus.call(call, QDBus::Block, timeoutMs).type() == QDBusMessage::ReplyMessage;
+}

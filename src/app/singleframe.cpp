@@ -1,0 +1,17 @@
+#include "singleframe.h"
+
+#include "frameservice.h"
+#include "handover.h"
+
+FrameRole meetRunningFrame(FrameService &service, const QString &serviceName, const QStringList &paths,
+    const QString &activationToken, int timeoutMs)
+{
+    if (!service.bus().isConnected())
+        return FrameRole::Alone;
+    if (service.publish(serviceName, FrameService::Claim::IfFree))
+        return FrameRole::Serving;
+    if (handOverPages(service.bus(), serviceName, paths, activationToken, timeoutMs))
+        return FrameRole::HandedOver;
+    return service.publish(serviceName, FrameService::Claim::TakingOver) ? FrameRole::Serving
+                                                                         : FrameRole::Alone;
+}

@@ -1,0 +1,120 @@
+#include "commandline.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void filesAreTakenFromTheCurrentFolder_data();
+    void filesAreTakenFromTheCurrentFolder();
+    void answersInsteadOfStarting_data();
+    void answersInsteadOfStarting();
+
+private:
+    QTemporaryDir m_folder;
+};
+
+void TestCommandLine::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    QDir(m_folder.path()).mkpath(QStringLiteral("site/pages"));
+    QFile page(m_folder.filePath(QStringLiteral("site/index.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+}
+
+void TestCommandLine::filesAreTakenFromTheCurrentFolder_data()
+{
+    // Paths are relative to the test's folder; the current folder is its "site".
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("newInstance");
+
+    QTest::newRow("none") << QStringList() << QStringList() << false;
+    QTest::newRow("relative") << QStringList { "index.html" } << QStringList { "site/index.html" } << false;
+    QTest::newRow("relative with dots") << QStringList { "./pages/../index.html", "../site/pages/a.htm" }
+                                        << QStringList { "site/index.html", "site/pages/a.htm" } << false;
+    // Whether a page can be read is found out when it opens, where the user is told.
+    QTest::newRow("missing, in the order given")
+        << QStringList { "no such page.html", "index.html" }
+        << QStringList { "site/no such page.html", "site/index.html" } << false;
+    QTest::newRow("options mixed in") << QStringList { "index.html", "--new-instance", "pages/b.html" }
+                                      << QStringList { "site/index.html", "site/pages/b.html" } << true;
+    QTest::newRow("after --, a name that looks like an option")
+        << QStringList { "--", "--new-instance", "-v" } << QStringList { "site/--new-instance", "site/-v" }
+        << false;
+    QTest::newRow("the same page twice") << QStringList { "index.html", "index.html" }
+                                         << QStringList { "site/index.html", "site/index.html" } << false;
+    QTest::newRow("not ASCII") << QStringList { QStringLiteral("pages/caf\u00e9 \u00fc.html") }
+                               << QStringList { QStringLiteral("site/pages/caf\u00e9 \u00fc.html") } << false;
+}
+
+void TestCommandLine::filesAreTakenFromTheCurrentFolder()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, files);
+    QFETCH(bool, newInstance);
+
+    const CommandLine commandLine
+        = parseCommandLine(QStringList { "tagwright" } + arguments, m_folder.filePath("site"));
+    QCOMPARE(commandLine.request, CommandLine::Request::Start);
+    QStringList expected;
+    for (const QString &file : files)
+        expected << m_folder.filePath(file);
+    QCOMPARE(commandLine.files, expected);
+    QCOMPARE(commandLine.newInstance, newInstance);
+}
+
+void TestCommandLine::answersInsteadOfStarting_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLine::Request>("request");
+    QTest::addColumn<QString>("answerHolds");
+    QTest::addColumn<int>("exitCode");
+
+    const QString version = QStringLiteral("Tagwright " TAGWRIGHT_VERSION "\n");
+    QTest::newRow("--help") << QStringList { "--help" } << CommandLine::Request::ShowHelp
+                            << QStringLiteral("--new-instance") << 0;
+    QTest::newRow("-h beside pages") << QStringList { "a.html", "-h" } << CommandLine::Request::ShowHelp
+                                     << QStringLiteral("[files...]") << 0;
+    QTest::newRow("--help-all") << QStringList { "--help-all" } << CommandLine::Request::ShowHelp
+                                << QStringLiteral("--version") << 0;
+    QTest::newRow("--version") << QStringList { "--version" } << CommandLine::Request::ShowVersion << version
+                               << 0;
+    QTest::newRow("-v") << QStringList { "-v" } << CommandLine::Request::ShowVersion << version << 0;
+    // The desktop toolkit's own one-dash words are not read as rows of letters (-r -e -v …).
+    QTest::newRow("-reverse is no -v")
+        << QStringList { "-reverse", "a.html" } << CommandLine::Request::Mistake
+        << QStringLiteral("tagwright: Unknown option 'reverse'.") << 1;
+    QTest::newRow("unknown option") << QStringList { "a.html", "--frobnicate" }
+                                    << CommandLine::Request::Mistake
+                                    << QStringLiteral(
+                                           "tagwright: Unknown option 'frobnicate'.\nSee \"tagwright "
+                                           "--help\" for what it understands.\n")
+                                    << 1;
+    QTest::newRow("help despite a mistake")
+        << QStringList { "--frobnicate", "--help" } << CommandLine::Request::ShowHelp
+        << QStringLiteral("Usage: ") << 0;
+}
+
+void TestCommandLine::answersInsteadOfStarting()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLine::Request, request);
+    QFETCH(QString, answerHolds);
+    QFETCH(int, exitCode);
+
+    const CommandLine commandLine
+        = parseCommandLine(QStringList { "/usr/bin/tagwright" } + arguments, QDir::tempPath());
+    QCOMPARE(commandLine.request, request);
+    QVERIFY2(commandLine.answer.contains(answerHolds), qPrintable(commandLine.answer));
+    QVERIFY(commandLine.files.isEmpty());
+    QCOMPARE(printAnswer(commandLine), exitCode);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

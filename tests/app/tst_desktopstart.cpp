@@ -1,0 +1,231 @@
+#include "filesystemobject.h"
+#include "frameservice.h"
+#include "privatesessionbus.h"
+#include "recentlist.h"
+#include "testfiles.h"
+
+#include <QApplication>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A frame started from the build takes a while, under the sanitizers most.
+constexpr int Slow = 60000;
+
+// A copy of the program in a folder of its own, which is then its program folder, as for a copy in a build
+// tree: its recent list tells which pages that copy opened.
+struct ProgramCopy {
+    explicit ProgramCopy(const QString &folder)
+        : programFolder(folder)
+        , path(QDir(folder).filePath(QStringLiteral("tagwright")))
+    {
+        QDir().mkpath(folder);
+        QFile::copy(QStringLiteral(TAGWRIGHT_PROGRAM), path);
+        QFile(QDir(folder).filePath(QStringLiteral("CMakeCache.txt"))).open(QIODevice::WriteOnly);
+    }
+
+    // Oldest first.
+    QStringList opened() const
+    {
+        QStringList paths;
+        for (const RecentEntry &entry : RecentList(fileSystem, programFolder).entries())
+            paths.prepend(entry.folder + entry.name);
+        return paths;
+    }
+
+    FileSystemObject fileSystem;
+    QString programFolder;
+    QString path;
+};
+
+// The process that owns the frame's name on this test's bus, or 0.
+qint64 ownerProcess()
+{
+    QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+    const QString name = FrameService::nameForThisDisplay();
+    return bus->isServiceRegistered(name).value() ? qint64(bus->servicePid(name).value()) : 0;
+}
+
+} // namespace
+
+class TestDesktopStart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void laterStartOpensItsPagesInTheRunningFrame();
+    void newInstanceMakesAFrameOfItsOwn();
+    void startAfterTheFrameIsGoneMakesItsOwn();
+    void withoutASessionBusAStartMakesItsOwnFrame();
+    void answersNeedNoDisplay_data();
+    void answersNeedNoDisplay();
+
+private:
+    // Starts the copy in the pages' folder; a frame runs until this test ends it.
+    QProcess *launch(const ProgramCopy &copy, const QStringList &arguments,
+        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+    QString page(const QString &name) const { return m_pages.filePath(name); }
+
+    QTemporaryDir m_pages;
+    QTemporaryDir m_programs;
+    QList<QProcess *> m_started;
+};
+
+void TestDesktopStart::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    for (const char *name : { "a.html", "b.html", "c.htm" })
+        writeBytes(page(name), QByteArray("<p>") + name + "</p>");
+    QVERIFY(QDir(m_pages.path()).mkdir(QStringLiteral("sub")));
+}
+
+void TestDesktopStart::cleanup()
+{
+    for (QProcess *process : std::as_const(m_started)) {
+        process->kill();
+        process->waitForFinished();
+        delete process;
+    }
+    m_started.clear();
+    QTRY_COMPARE(ownerProcess(), 0);
+}
+
+QProcess *TestDesktopStart::launch(
+    const ProgramCopy &copy, const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    auto *process = new QProcess;
+    m_started << process;
+    process->setProcessEnvironment(environment);
+    process->setWorkingDirectory(m_pages.path());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(copy.path, arguments);
+    return process;
+}
+
+void TestDesktopStart::laterStartOpensItsPagesInTheRunningFrame()
+{
+    const ProgramCopy first(m_programs.filePath(QStringLiteral("later/first")));
+    const ProgramCopy second(m_programs.filePath(QStringLiteral("later/second")));
+    QProcess *frame = launch(first, { page("a.html") });
+    QTRY_COMPARE_WITH_TIMEOUT(first.opened(), QStringList { page("a.html") }, Slow);
+    QTRY_COMPARE_WITH_TIMEOUT(ownerProcess(), frame->processId(), Slow);
+
+    // As from another terminal, with names relative to where it starts.
+    QProcess *later = launch(second, { "b.html", "sub/../c.htm" });
+    QTRY_COMPARE_WITH_TIMEOUT(later->state(), QProcess::NotRunning, Slow);
+    QCOMPARE(later->exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        first.opened(), QStringList({ page("a.html"), page("b.html"), page("c.htm") }), Slow);
+    QVERIFY(second.opened().isEmpty());
+    QCOMPARE(frame->state(), QProcess::Running);
+}
+
+void TestDesktopStart::newInstanceMakesAFrameOfItsOwn()
+{
+    const ProgramCopy first(m_programs.filePath(QStringLiteral("new/first")));
+    const ProgramCopy second(m_programs.filePath(QStringLiteral("new/second")));
+    QProcess *frame = launch(first, { "a.html" });
+    QTRY_COMPARE_WITH_TIMEOUT(ownerProcess(), frame->processId(), Slow);
+
+    QProcess *own = launch(second, { "--new-instance", "b.html" });
+    QTRY_COMPARE_WITH_TIMEOUT(second.opened(), QStringList { page("b.html") }, Slow);
+    QCOMPARE(own->state(), QProcess::Running);
+    QCOMPARE(first.opened(), QStringList { page("a.html") });
+    // Later starts still go to the first frame.
+    QCOMPARE(ownerProcess(), frame->processId());
+}
+
+void TestDesktopStart::startAfterTheFrameIsGoneMakesItsOwn()
+{
+    const ProgramCopy first(m_programs.filePath(QStringLiteral("gone/first")));
+    const ProgramCopy second(m_programs.filePath(QStringLiteral("gone/second")));
+    QProcess *frame = launch(first, { "a.html" });
+    QTRY_COMPARE_WITH_TIMEOUT(ownerProcess(), frame->processId(), Slow);
+    frame->kill();
+    QVERIFY(frame->waitForFinished());
+
+    QProcess *next = launch(second, { "b.html" });
+    QTRY_COMPARE_WITH_TIMEOUT(second.opened(), QStringList { page("b.html") }, Slow);
+    QTRY_COMPARE_WITH_TIMEOUT(ownerProcess(), next->processId(), Slow);
+    // The start after it reaches the new frame.
+    QProcess *later = launch(first, { "c.htm" });
+    QTRY_COMPARE_WITH_TIMEOUT(later->state(), QProcess::NotRunning, Slow);
+    QCOMPARE(later->exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(second.opened(), QStringList({ page("b.html"), page("c.htm") }), Slow);
+}
+
+void TestDesktopStart::withoutASessionBusAStartMakesItsOwnFrame()
+{
+    const ProgramCopy first(m_programs.filePath(QStringLiteral("nobus/first")));
+    const ProgramCopy second(m_programs.filePath(QStringLiteral("nobus/second")));
+    QProcess *frame = launch(first, { "a.html" });
+    QTRY_COMPARE_WITH_TIMEOUT(ownerProcess(), frame->processId(), Slow);
+
+    // No bus address, nor a display or runtime folder through which one could be found or started.
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess *alone = launch(second, { "b.html" }, environment);
+    QTRY_COMPARE_WITH_TIMEOUT(second.opened(), QStringList { page("b.html") }, Slow);
+    QCOMPARE(alone->state(), QProcess::Running);
+    QCOMPARE(first.opened(), QStringList { page("a.html") });
+}
+
+void TestDesktopStart::answersNeedNoDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+
+    // The X11 platform without an X display would end the program: these never reach it.
+    QTest::newRow("--version") << QStringList { "--version" } << "xcb" << 0
+                               << QStringLiteral("Tagwright " TAGWRIGHT_VERSION "\n");
+    QTest::newRow("--help") << QStringList { "a.html", "--help" } << "xcb" << 0
+                            << QStringLiteral("--new-instance");
+    QTest::newRow("a mistake, on standard error") << QStringList { "--frobnicate", "a.html" } << "offscreen"
+                                                  << 1 << QStringLiteral("Unknown option 'frobnicate'.");
+}
+
+void TestDesktopStart::answersNeedNoDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+
+    const ProgramCopy copy(m_programs.filePath(QStringLiteral("answers")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    QProcess start;
+    start.setProcessEnvironment(environment);
+    start.start(copy.path, arguments);
+    QVERIFY(start.waitForFinished(Slow));
+    QCOMPARE(start.exitCode(), exitCode);
+    const QString printed = QString::fromLocal8Bit(
+        exitCode == 0 ? start.readAllStandardOutput() : start.readAllStandardError());
+    QVERIFY2(printed.contains(output), qPrintable(printed));
+    QVERIFY(copy.opened().isEmpty());
+}
+
+int main(int argc, char *argv[])
+{
+    if (const std::optional<int> exitCode = runOnPrivateSessionBus(argv))
+        return *exitCode;
+    QApplication app(argc, argv);
+    TestDesktopStart test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_desktopstart.moc"
