@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QStringList>
 
@@ -50,5 +51,11 @@ std::optional<QString> BuildTemplatePage(
 
 QString programPictureFolder()
 {
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    // A build keeps the pictures beside the program; an installed copy in its data folder, share/tagwright
+    // beside bin.
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString installed = QDir::cleanPath(programFolder.filePath(QStringLiteral("../share/tagwright")));
+    const bool besideProgram = QFileInfo::exists(programFolder.filePath(QStringLiteral("earth.jpg")));
+    const bool inDataFolder = QFileInfo::exists(QDir(installed).filePath(QStringLiteral("earth.jpg")));
+    return QDir::toNativeSeparators(!besideProgram && inDataFolder ? installed : programFolder.path());
 }

@@ -10,5 +10,5 @@
 std::optional<QString> BuildTemplatePage(
     const QString &name, const QString &title, const QString &programFolder);
 
-// The folder the pages' pictures are shipped in: the executable's, as the platform reports it.
+// The folder the pages' pictures are shipped in: the executable's in a build, share/tagwright when installed.
 QString programPictureFolder();
