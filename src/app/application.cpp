@@ -58,7 +58,8 @@ int runTagwright(QApplication &app)
     frame.move(screen.center() - frame.rect().center());
     frame.showMaximized();
     start.serve(context, &frame);
-    const bool restored = offerRecoveredPages(context, recovery);
+    const bool restoredPages = offerRecoveredPages(context, recovery);
+    const bool restored = offerInterruptedSaves(context) || restoredPages;
     if (!start.files().isEmpty())
         openGivenPages(context, start.files(), &frame);
     else if (!restored && context.settings.ShowStartUpScreen)

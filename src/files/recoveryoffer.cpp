@@ -8,7 +8,9 @@
 #include "opendocumentwindow.h"
 #include "prompts.h"
 #include "recoveryjournal.h"
+#include "savebackups.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 bool offerRecoveredPages(AppContext &context, RecoveryJournal &journal)
@@ -49,4 +51,44 @@ bool offerRecoveredPages(AppContext &context, RecoveryJournal &journal)
     journal.writePending();
     journal.discard(leftovers);
     return true;
+}
+
+bool offerInterruptedSaves(AppContext &context)
+{
+    const QList<SaveBackup> backups = leftoverSaveBackups();
+    if (backups.isEmpty())
+        return false;
+    QStringList names;
+    for (const SaveBackup &backup : backups)
+        names << backup.originalPath;
+    Prompts::Message question;
+    question.title = FixedTexts::ApplicationTitle;
+    question.text = QObject::tr("Saving these files was cut short, so they may hold only part of their new text. "
+                                "Their contents from before the save were kept:\n\n%1\n\nOpen shows each as an "
+                                "unsaved page to compare and save, Discard throws the kept contents away, Cancel "
+                                "keeps them for the next start.")
+                        .arg(names.join(u'\n'));
+    question.buttons = QMessageBox::Open | QMessageBox::Discard | QMessageBox::Cancel;
+    question.defaultButton = QMessageBox::Open;
+    question.icon = QMessageBox::Warning;
+    const QMessageBox::StandardButton answer = context.prompts.message(context.frame().dialogParent(), question);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    bool opened = false;
+    for (const SaveBackup &backup : backups) {
+        if (answer == QMessageBox::Open) {
+            const auto kept = readDocumentFile(context.fileSystem, backup.backupPath);
+            if (!kept)
+                continue; // left for the next start
+            frmMain *window = OpenDocumentWindow(context, kept->text, QFileInfo(backup.originalPath).fileName(),
+                                                 false, backup.originalPath);
+            window->format = kept->format;
+            // The file holds something else now; the user decides what to write.
+            window->format.stamp.reset();
+            window->Saved = false;
+            opened = true;
+        }
+        removeSaveBackup(backup);
+    }
+    return opened;
 }

@@ -5,10 +5,12 @@
 #include "recoveryjournal.h"
 #include "recoveryoffer.h"
 #include "richtextbox.h"
+#include "savebackups.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QFile>
 #include <QTest>
@@ -60,6 +62,8 @@ private slots:
     void offerRestoresDiscardsOrKeeps_data();
     void offerRestoresDiscardsOrKeeps();
     void pagesTypedBeforeAKillAreOfferedBack();
+    void interruptedSavesAreOfferedBack_data();
+    void interruptedSavesAreOfferedBack();
 };
 
 void TestRecovery::recoveryFileKeepsEveryCharacter_data()
@@ -203,6 +207,53 @@ void TestRecovery::pagesTypedBeforeAKillAreOfferedBack()
     QVERIFY(leftovers.first().page.text.startsWith(QStringLiteral("typed before the kill")));
 }
 
+void TestRecovery::interruptedSavesAreOfferedBack_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("Open") << QMessageBox::Open << true << false;
+    QTest::newRow("Discard") << QMessageBox::Discard << false << false;
+    QTest::newRow("Cancel") << QMessageBox::Cancel << false << true;
+}
+
+void TestRecovery::interruptedSavesAreOfferedBack()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, opened);
+    QFETCH(bool, kept);
+    RecoveryBed bed;
+    const QString page = bed.folder.filePath(QStringLiteral("cut.htm"));
+    QFile half(page);
+    QVERIFY(half.open(QIODevice::WriteOnly));
+    half.write("<p>half of the new");
+    half.close();
+    // As a save killed while it wrote the file in place leaves it.
+    QString error;
+    QVERIFY2(makeSaveBackup(page, "<p>the old page</p>\r\n", &error), qPrintable(error));
+
+    bed.prompts.buttonAnswers.enqueue(answer);
+    QCOMPARE(offerInterruptedSaves(bed.context), opened);
+    QCOMPARE(bed.prompts.messagesAsked.size(), 1);
+    QVERIFY(bed.prompts.messagesAsked.first().text.contains(page));
+    QCOMPARE(leftoverSaveBackups().size(), kept ? 1 : 0);
+    for (const SaveBackup &backup : leftoverSaveBackups())
+        removeSaveBackup(backup);
+    QCOMPARE(bed.context.DocumentWindowCount, opened ? 1 : 0);
+    if (!opened)
+        return;
+    frmMain *window = bed.frame->activeDocumentWindow();
+    QCOMPARE(window->caption(), QStringLiteral("cut.htm"));
+    QCOMPARE(window->editor()->Text(), QStringLiteral("<p>the old page</p>\n"));
+    QVERIFY(!window->Saved);
+    // Saving puts the old page back, line ends and all, without asking about the half-written file.
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(bed.prompts.messagesAsked.size(), 1);
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("<p>the old page</p>\r\n"));
+}
+
 // The child of the kill test: types into a new page, waits for the copy, and is killed as a crash would.
 int dieTyping(int argc, char *argv[])
 {
@@ -223,6 +274,7 @@ int main(int argc, char *argv[])
     if (argc == 3 && argv[1] == DieTypingArgument)
         return dieTyping(argc, argv);
     QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
     TestRecovery test;
     return QTest::qExec(&test, argc, argv);
 }
