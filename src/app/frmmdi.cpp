@@ -150,7 +150,10 @@ void frmMDI::UpdateView()
     const bool previewShown = window && !window->previewPane()->isHidden();
     setPreviewButtonMode(previewShown ? PreviewButtonMode::Edit : PreviewButtonMode::Preview);
     m_picStatus->pStatus()->hide();
-    m_picStatus->txtStatus()->setText(tr("Done"));
+    // Every key release asks for the text; the box repaints itself for any text set, even its own.
+    const QString done = tr("Done");
+    if (m_picStatus->txtStatus()->text() != done)
+        m_picStatus->txtStatus()->setText(done);
 }
 
 void frmMDI::setPreviewButtonMode(PreviewButtonMode mode)

@@ -407,7 +407,11 @@ void RichTextBox::setSelFont(const QString &name, qint16 size)
         format.setFontPointSize(size);
     const QTextCursor selection = m_edit->textCursor();
     if (!selection.hasSelection()) {
-        mergeSelectionFormat(format);
+        // Every key release asks for the font of the text typed next, which mostly has it already.
+        const QTextCharFormat next = m_edit->currentCharFormat();
+        if (next.fontFamilies().toStringList() != QStringList { name }
+            || (size > 0 && next.fontPointSize() != size))
+            mergeSelectionFormat(format);
         return;
     }
     // Only where the font differs: a selection already in it, such as all of a page after Select All,
