@@ -153,6 +153,28 @@ ColoringWindow TagList::update(const TextSource &text, int position, int removed
 
 void TagList::replace(Index from, Index to, const QList<Tag> &fresh, int delta)
 {
+    if (!atEnd(from) && from.chunk == to.chunk
+        && m_chunks[from.chunk].tags.size() + fresh.size() <= 2 * ChunkTags) {
+        // Within one chunk, as most edits are: its later tags move, and the ones after the edit change.
+        Chunk &chunk = m_chunks[from.chunk];
+        for (qsizetype i = to.tag; i < chunk.tags.size(); ++i) {
+            chunk.tags[i].open += delta;
+            chunk.tags[i].close += delta;
+        }
+        chunk.tags.remove(from.tag, to.tag - from.tag);
+        QList<Tag> stored = fresh;
+        for (Tag &tag : stored) {
+            tag.open -= chunk.offset;
+            tag.close -= chunk.offset;
+        }
+        chunk.tags.insert(from.tag, stored.size(), Tag());
+        std::copy(stored.cbegin(), stored.cend(), chunk.tags.begin() + from.tag);
+        for (qsizetype c = from.chunk + 1; c < m_chunks.size(); ++c)
+            m_chunks[c].offset += delta;
+        if (chunk.tags.isEmpty())
+            m_chunks.removeAt(from.chunk);
+        return;
+    }
     const auto appendShifted
         = [](QList<Tag> &out, const Chunk &chunk, qsizetype begin, qsizetype end, int shift) {
               for (qsizetype i = begin; i < end; ++i) {

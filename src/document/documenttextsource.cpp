@@ -11,12 +11,13 @@ constexpr int LinesWalked = 8;
 
 DocumentTextSource::DocumentTextSource(const QTextDocument *document)
     : m_document(document)
+    , m_length(document->characterCount() - 1)
 {
 }
 
 int DocumentTextSource::length() const
 {
-    return m_document->characterCount() - 1;
+    return m_length;
 }
 
 void DocumentTextSource::moveTo(const QTextBlock &block, int start) const

@@ -25,6 +25,8 @@ private:
     void moveTo(const QTextBlock &block, int start) const;
 
     const QTextDocument *m_document;
+    // The document does not change while a pass reads it.
+    const int m_length;
     mutable QTextBlock m_block;
     mutable int m_blockStart = 0;
     mutable QString m_blockText;
