@@ -206,7 +206,9 @@ void frmMDI::UpdateView()
     const bool previewShown = window && !window->previewPane()->isHidden();
     setPreviewButtonMode(previewShown ? PreviewButtonMode::Edit : PreviewButtonMode::Preview);
     m_picStatus->pStatus()->hide();
-    m_picStatus->txtStatus()->setText(StatusTexts::done());
+    // Every key release asks for the text; the box repaints itself for any text set, even its own.
+    if (m_picStatus->txtStatus()->text() != StatusTexts::done())
+        m_picStatus->txtStatus()->setText(StatusTexts::done());
 }
 
 void frmMDI::setPreviewButtonMode(PreviewButtonMode mode)

@@ -9,6 +9,8 @@ struct ColoringWindow
 {
     int begin = 0;
     int end = 0;
+
+    bool operator==(const ColoringWindow &) const = default;
 };
 
 struct ColorSpan
@@ -24,6 +26,8 @@ struct TagColors
 {
     quint32 tags = 0;
     quint32 comments = 0;
+
+    bool operator==(const TagColors &) const = default;
 };
 
 // The window around the caret: from about 100 characters back to a "<", forward to the first ">" at or

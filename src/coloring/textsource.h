@@ -12,6 +12,8 @@ public:
     virtual QChar at(int position) const = 0;
     // The first position at or after from holding c, or -1.
     virtual int indexOf(QChar c, int from) const = 0;
+    // The first position in [from, to) holding c, or -1; reads nothing past to.
+    virtual int indexOf(QChar c, int from, int to) const = 0;
     // The last position at or before from holding c, or -1.
     virtual int lastIndexOf(QChar c, int from) const = 0;
 };
@@ -28,6 +30,7 @@ public:
     int length() const override;
     QChar at(int position) const override;
     int indexOf(QChar c, int from) const override;
+    int indexOf(QChar c, int from, int to) const override;
     int lastIndexOf(QChar c, int from) const override;
 
 private:

@@ -4,16 +4,26 @@
 #include "settingsstore.h"
 #include "textsource.h"
 
+#include <QScopedValueRollback>
+
 Document::Document(EditorText &editor, const SettingsStore &settings, QObject *parent)
     : QObject(parent)
     , m_editor(editor)
     , m_settings(settings)
 {
+    if (editor.textLength() > 0)
+        m_wholeText.textChanged(*editor.textSource(), 0, 0, editor.textLength());
 }
 
-void Document::noteChange(int position, int charsRemoved, int charsAdded)
+void Document::noteChange(int position, int charsRemoved, int charsAdded, bool textChanged)
 {
     m_EditHistory.noteChange(position, charsRemoved, charsAdded);
+    if (m_wholeTextPassRunning)
+        return;
+    if (textChanged)
+        m_wholeText.textChanged(*m_editor.textSource(), position, charsRemoved, charsAdded);
+    else
+        m_wholeText.colorsChanged(position, position + charsAdded);
 }
 
 void Document::RichTextBox_Change()
@@ -57,9 +67,10 @@ void Document::colorAroundCaret()
     const int start = FirstLoad || SuppressHistory ? 0 : m_editor.SelStart();
     const TagColors colors { m_settings.TagsColor, m_settings.CommentsColor };
     if (start == 0) {
-        // The whole text is read anyway; one copy of it is quicker than reading it line by line.
-        const QString text = m_editor.Text();
-        m_editor.applyColorSpans(colorTags(StringTextSource(text), 0, colors));
+        // Only where the text may differ from the pass's colours: everywhere else it has them already.
+        const QList<ColorSpan> spans = m_wholeText.pass(colors);
+        QScopedValueRollback running(m_wholeTextPassRunning, true);
+        m_editor.applyColorSpans(spans);
     } else {
         m_editor.applyColorSpans(colorTags(*m_editor.textSource(), start, colors));
     }

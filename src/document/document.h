@@ -2,6 +2,7 @@
 
 #include "documentfile.h"
 #include "edithistory.h"
+#include "wholetextcoloring.h"
 
 #include <QObject>
 
@@ -24,8 +25,9 @@ public:
     // How the document's file is written: its encoding and line ends (UTF-8 and CR LF for a new page).
     FileFormat format;
 
-    // Every change of the editor's text or formats, in positions before the change.
-    void noteChange(int position, int charsRemoved, int charsAdded);
+    // Every change of the editor's text or formats, in positions before the change; textChanged is
+    // false when only formats changed.
+    void noteChange(int position, int charsRemoved, int charsAdded, bool textChanged = true);
     // The handling of a change of the editor's text: a snapshot, unsaved, then the colouring pass.
     void RichTextBox_Change();
     void Undo();
@@ -45,7 +47,10 @@ private:
     EditorText &m_editor;
     const SettingsStore &m_settings;
     EditHistory m_EditHistory;
+    WholeTextColoring m_wholeText;
     bool SuppressHistory = false;
+    // Set while the whole-text pass gives the text its colours, which are then known to be the pass's.
+    bool m_wholeTextPassRunning = false;
     bool m_coloringHeld = false;
     bool m_coloringPending = false;
 };

@@ -1,8 +1,8 @@
 #include "edithistory.h"
 
 EditHistory::EditHistory()
+    : m_empty { RichTextSnapshot(std::make_shared<FormatTable>()), 0, 0, 0 }
 {
-    m_slots.append({ RichTextSnapshot(std::make_shared<FormatTable>()), 0, 0, 0 });
 }
 
 void EditHistory::noteChange(int position, int charsRemoved, int charsAdded)
@@ -23,9 +23,10 @@ std::optional<EditHistory::Dirty> EditHistory::dirtyIn(int editorLength) const
     // The document may count its final line break in a change; such a range is held to the text.
     Dirty dirty { qBound(0, m_dirty->from, editorLength), qBound(0, m_dirty->to, editorLength) };
     dirty.from = qMin(dirty.from, dirty.to);
-    const int lengthChange = editorLength - m_slots[m_index].snapshot.length();
+    const int shownLength = slotAt(m_index).snapshot.length();
+    const int lengthChange = editorLength - shownLength;
     // A range that cannot hold the change in length is not trusted: the whole text changed.
-    if (dirty.to - lengthChange < dirty.from || dirty.to - lengthChange > m_slots[m_index].snapshot.length())
+    if (dirty.to - lengthChange < dirty.from || dirty.to - lengthChange > shownLength)
         dirty = { 0, editorLength };
     return dirty;
 }
@@ -38,16 +39,16 @@ EditHistory::Range EditHistory::changedRange(int editorLength) const
 
 void EditHistory::record(const RichText &changedContent, int editorLength)
 {
-    const RichTextSnapshot &current = m_slots[m_index].snapshot;
+    const RichTextSnapshot &current = slotAt(m_index).snapshot;
     const Dirty dirty = dirtyIn(editorLength).value_or(Dirty {});
     const int before = dirty.to - (editorLength - current.length()) - dirty.from;
     Slot next { current.replaced(dirty.from, before, changedContent), dirty.from, before, dirty.to - dirty.from };
 
-    m_slots.remove(m_index + 1, m_slots.size() - m_index - 1);
+    m_slots.remove(m_index, m_slots.size() - m_index);
     if (m_index == LastSlot) {
         // The oldest snapshot goes; the one after it now follows the empty slot 0.
-        m_slots.removeAt(1);
-        Slot &oldest = m_slots[1];
+        m_slots.removeFirst();
+        Slot &oldest = m_slots.first();
         oldest.position = 0;
         oldest.before = 0;
         oldest.after = oldest.snapshot.length();
@@ -61,11 +62,11 @@ void EditHistory::record(const RichText &changedContent, int editorLength)
 EditHistory::Step EditHistory::stepTo(int target, int position, int lengthHere, int lengthThere,
                                       int editorLength) const
 {
-    const RichTextSnapshot &there = m_slots[target].snapshot;
+    const RichTextSnapshot &there = slotAt(target).snapshot;
     Step step;
     step.caret = position + lengthThere;
     const auto dirty = dirtyIn(editorLength);
-    if (editorLength != m_slots[m_index].snapshot.length()) {
+    if (editorLength != slotAt(m_index).snapshot.length()) {
         // The editor's text left the current snapshot without a record: restore the whole text.
         step.to = editorLength;
         step.content = there.extract(0, there.length());
@@ -82,7 +83,7 @@ std::optional<EditHistory::Step> EditHistory::undo(int editorLength)
 {
     if (m_index == 0)
         return std::nullopt;
-    const Slot &slot = m_slots[m_index];
+    const Slot &slot = slotAt(m_index);
     const Step step = stepTo(m_index - 1, slot.position, slot.after, slot.before, editorLength);
     --m_index;
     return step;
@@ -92,7 +93,7 @@ std::optional<EditHistory::Step> EditHistory::redo(int editorLength)
 {
     if (m_index >= newestIndex())
         return std::nullopt;
-    const Slot &next = m_slots[m_index + 1];
+    const Slot &next = slotAt(m_index + 1);
     const Step step = stepTo(m_index + 1, next.position, next.before, next.after, editorLength);
     ++m_index;
     return step;

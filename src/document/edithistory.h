@@ -17,7 +17,7 @@ public:
     EditHistory();
 
     int HistoryIndex() const { return m_index; }
-    int newestIndex() const { return int(m_slots.size()) - 1; }
+    int newestIndex() const { return int(m_slots.size()); }
 
     // A change of the editor's text or formats, in positions before the change.
     void noteChange(int position, int charsRemoved, int charsAdded);
@@ -65,7 +65,10 @@ private:
     };
     std::optional<Dirty> dirtyIn(int editorLength) const;
     Step stepTo(int target, int position, int lengthHere, int lengthThere, int editorLength) const;
+    const Slot &slotAt(int index) const { return index == 0 ? m_empty : m_slots[index - 1]; }
 
+    Slot m_empty;
+    // Slots 1 on, so that a full history drops its oldest at no cost.
     QList<Slot> m_slots;
     int m_index = 0;
     std::optional<Dirty> m_dirty;

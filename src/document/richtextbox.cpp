@@ -14,6 +14,11 @@
 
 namespace {
 
+// Spans closer than this are compared in one walk over the fragments between them.
+constexpr int WalkedGap = 256;
+// Colour changes closer than this are made as one edit.
+constexpr int GroupedGap = 4096;
+
 QColor colorFromBgr(quint32 bgr)
 {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
@@ -133,7 +138,7 @@ RichTextBox::RichTextBox(QWidget *parent)
     connect(document, &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
         if (!m_quiet)
             m_changePending = true;
-        emit rangeChanged(position, removed, added);
+        emit rangeChanged(position, removed, added, !m_formatOnly);
     });
     connect(m_edit, &SourceEdit::keyPressed, this, &RichTextBox::KeyDown);
     connect(m_edit, &SourceEdit::clipboardKeyPressed, this, &RichTextBox::ClipboardKey);
@@ -241,6 +246,7 @@ void RichTextBox::replaceContent(const RichText &content)
     {
         QScopedValueRollback quiet(m_quiet, true);
         m_edit->setPlainText(content.text);
+        QScopedValueRollback formatOnly(m_formatOnly, true);
         applyRuns(0, content.runs);
     }
     emit Change();
@@ -265,10 +271,9 @@ std::unique_ptr<TextSource> RichTextBox::textSource() const
 
 void RichTextBox::applyColorSpans(const QList<ColorSpan> &spans)
 {
-    if (spans.isEmpty())
-        return;
-    // First find the stretches whose colour differs, in one walk over the fragments under the spans
-    // (both come in order), then recolour them: changing formats while walking would move the fragments.
+    // First find the stretches whose colour differs, walking the fragments under each group of
+    // neighbouring spans (both come in order), then recolour them: changing formats while walking
+    // would move the fragments. Spans far apart are walked apart, not with all the text between.
     QList<ColorSpan> changes;
     const auto addChange = [&changes](int start, int end, quint32 color) {
         if (!changes.isEmpty() && changes.last().color == color && changes.last().start + changes.last().length == start)
@@ -276,30 +281,48 @@ void RichTextBox::applyColorSpans(const QList<ColorSpan> &spans)
         else
             changes.append({ start, end - start, color });
     };
-    qsizetype first = 0;
-    forEachFragment(document(), spans.first().start, spans.last().start + spans.last().length,
-                    [&](int pieceStart, int pieceEnd, const FormatRun &format) {
-                        while (first < spans.size() && spans[first].start + spans[first].length <= pieceStart)
-                            ++first;
-                        for (qsizetype k = first; k < spans.size() && spans[k].start < pieceEnd; ++k) {
-                            if (format.color != spans[k].color)
-                                addChange(qMax(spans[k].start, pieceStart),
-                                          qMin(spans[k].start + spans[k].length, pieceEnd), spans[k].color);
-                        }
-                    });
+    for (qsizetype groupStart = 0; groupStart < spans.size();) {
+        qsizetype groupEnd = groupStart + 1;
+        while (groupEnd < spans.size()
+               && spans[groupEnd].start - (spans[groupEnd - 1].start + spans[groupEnd - 1].length)
+                   < WalkedGap)
+            ++groupEnd;
+        qsizetype first = groupStart;
+        forEachFragment(
+            document(), spans[groupStart].start, spans[groupEnd - 1].start + spans[groupEnd - 1].length,
+            [&](int pieceStart, int pieceEnd, const FormatRun &format) {
+                while (first < groupEnd && spans[first].start + spans[first].length <= pieceStart)
+                    ++first;
+                for (qsizetype k = first; k < groupEnd && spans[k].start < pieceEnd; ++k) {
+                    if (format.color != spans[k].color)
+                        addChange(qMax(spans[k].start, pieceStart),
+                                  qMin(spans[k].start + spans[k].length, pieceEnd), spans[k].color);
+                }
+            });
+        groupStart = groupEnd;
+    }
     if (changes.isEmpty())
         return;
 
     QScopedValueRollback quiet(m_quiet, true);
+    QScopedValueRollback formatOnly(m_formatOnly, true);
     m_layout->setColorOnly(true);
     QTextCursor cursor(document());
+    // Changes near each other are one edit, whose lines are laid out once; changes far apart are
+    // edits of their own, so that neither the layout nor the history sees all the text between.
     cursor.beginEditBlock();
+    int editEnd = changes.first().start;
     for (const ColorSpan &change : changes) {
+        if (change.start - editEnd >= GroupedGap) {
+            cursor.endEditBlock();
+            cursor.beginEditBlock();
+        }
         QTextCharFormat format;
         format.setForeground(colorFromBgr(change.color));
         cursor.setPosition(change.start);
         cursor.setPosition(change.start + change.length, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(format);
+        editEnd = change.start + change.length;
     }
     cursor.endEditBlock();
     m_layout->setColorOnly(false);
@@ -349,6 +372,7 @@ void RichTextBox::setSelText(const QString &text)
 void RichTextBox::mergeSelectionFormat(const QTextCharFormat &format)
 {
     QScopedValueRollback quiet(m_quiet, true);
+    QScopedValueRollback formatOnly(m_formatOnly, true);
     m_edit->mergeCurrentCharFormat(format);
 }
 
@@ -383,7 +407,11 @@ void RichTextBox::setSelFont(const QString &name, qint16 size)
         format.setFontPointSize(size);
     const QTextCursor selection = m_edit->textCursor();
     if (!selection.hasSelection()) {
-        mergeSelectionFormat(format);
+        // Every key release asks for the font of the text typed next, which mostly has it already.
+        const QTextCharFormat next = m_edit->currentCharFormat();
+        if (next.fontFamilies().toStringList() != QStringList { name }
+            || (size > 0 && next.fontPointSize() != size))
+            mergeSelectionFormat(format);
         return;
     }
     // Only where the font differs: a selection already in it, such as all of a page after Select All,
@@ -403,6 +431,7 @@ void RichTextBox::setSelFont(const QString &name, qint16 size)
     if (differing.isEmpty())
         return;
     QScopedValueRollback quiet(m_quiet, true);
+    QScopedValueRollback formatOnly(m_formatOnly, true);
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     for (const auto &[start, end] : differing) {

@@ -66,8 +66,9 @@ signals:
     void KeyUp(int key);
     void MouseDown(Qt::MouseButton button, QPoint globalPosition);
     void MouseUp(Qt::MouseButton button);
-    // Every change of text or format, in positions before the change, as the document reports it.
-    void rangeChanged(int position, int charsRemoved, int charsAdded);
+    // Every change of text or format, in positions before the change, as the document reports it;
+    // textChanged is false when only formats changed.
+    void rangeChanged(int position, int charsRemoved, int charsAdded, bool textChanged);
 
 private:
     QTextDocument *document() const;
@@ -78,7 +79,10 @@ private:
 
     SourceEdit *m_edit;
     ColorOnlyLayout *m_layout;
-    // Set while the control changes formats or sets its whole content, so Change is raised once and only for text.
+    // Set while the control changes formats or sets its whole content, so Change is raised once and only for
+    // text.
     bool m_quiet = false;
     bool m_changePending = false;
+    // Set while the control changes formats only.
+    bool m_formatOnly = false;
 };

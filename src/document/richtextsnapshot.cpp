@@ -73,51 +73,34 @@ void RichTextSnapshot::appendRange(const Chunk &chunk, int from, int to, RichTex
     });
 }
 
-RichTextSnapshot RichTextSnapshot::replaced(int position, int removed, const RichText &content) const
+RichTextSnapshot::Place RichTextSnapshot::chunkAt(int position, bool pastPosition) const
 {
-    position = qBound(0, position, m_length);
-    removed = qBound(0, removed, m_length - position);
-
-    // The chunks [first, last] hold the replaced range, or the place of an insertion.
-    const auto sizeOf = [this](qsizetype index) { return int(m_chunks[index]->text.size()); };
-    qsizetype first = 0;
-    int firstStart = 0;
-    while (first + 1 < m_chunks.size() && firstStart + sizeOf(first) <= position) {
-        firstStart += sizeOf(first);
-        ++first;
+    Place place;
+    for (; place.group < m_groups.size(); ++place.group) {
+        const Group &group = *m_groups[place.group];
+        const bool last = place.group + 1 == m_groups.size();
+        const int groupEnd = place.start + group.length;
+        if (!last && (pastPosition ? groupEnd <= position : groupEnd < position)) {
+            place.start = groupEnd;
+            continue;
+        }
+        for (; place.chunk + 1 < group.chunks.size(); ++place.chunk) {
+            const int chunkEnd = place.start + int(group.chunks[place.chunk]->text.size());
+            if (pastPosition ? chunkEnd > position : chunkEnd >= position)
+                break;
+            place.start = chunkEnd;
+        }
+        return place;
     }
-    qsizetype last = first;
-    int lastStart = firstStart;
-    while (last + 1 < m_chunks.size() && lastStart + sizeOf(last) < position + removed) {
-        lastStart += sizeOf(last);
-        ++last;
-    }
+    return place;
+}
 
-    Chunk joined;
-    if (first < m_chunks.size())
-        appendRange(*m_chunks[first], 0, position - firstStart, joined);
-    joined.text += content.text;
-    int covered = 0;
-    for (const FormatRun &run : content.runs) {
-        const int length = qMin(run.length, int(content.text.size()) - covered);
-        appendMerged<QList<Run>, Run>(joined.runs, { length, m_formats->indexOf(run) },
-                                      [](const Run &x, const Run &y) { return x.format == y.format; });
-        covered += length;
-    }
-    // Characters the content's runs leave without a format take the default one.
-    if (covered < content.text.size())
-        appendMerged<QList<Run>, Run>(joined.runs, { int(content.text.size()) - covered, m_formats->indexOf({}) },
-                                      [](const Run &x, const Run &y) { return x.format == y.format; });
-    if (last < m_chunks.size())
-        appendRange(*m_chunks[last], position + removed - lastStart, int(m_chunks[last]->text.size()), joined);
-
-    RichTextSnapshot result(m_formats);
-    result.m_length = m_length - removed + int(content.text.size());
-    result.m_chunks.reserve(m_chunks.size() + joined.text.size() / ChunkSize + 1);
-    result.m_chunks.append(m_chunks.mid(0, first));
-    // What the edit touched becomes chunks of equal size, none larger than ChunkSize, in one walk of its runs.
+QList<RichTextSnapshot::ChunkPointer> RichTextSnapshot::split(const Chunk &joined)
+{
+    QList<ChunkPointer> chunks;
     const int total = int(joined.text.size());
     const int pieces = (total + ChunkSize - 1) / ChunkSize;
+    chunks.reserve(pieces);
     qsizetype run = 0;
     int usedOfRun = 0;
     for (int piece = 0; piece < pieces; ++piece) {
@@ -135,10 +118,74 @@ RichTextSnapshot RichTextSnapshot::replaced(int position, int removed, const Ric
                 usedOfRun = 0;
             }
         }
-        result.m_chunks.append(ChunkPointer(chunk));
+        chunks.append(ChunkPointer(chunk));
     }
-    if (last + 1 < m_chunks.size())
-        result.m_chunks.append(m_chunks.mid(last + 1));
+    return chunks;
+}
+
+QList<RichTextSnapshot::GroupPointer> RichTextSnapshot::grouped(const QList<ChunkPointer> &chunks)
+{
+    QList<GroupPointer> groups;
+    const qsizetype pieces = (chunks.size() + GroupSize - 1) / GroupSize;
+    for (qsizetype piece = 0; piece < pieces; ++piece) {
+        auto *group = new Group;
+        group->chunks = chunks.mid(chunks.size() * piece / pieces,
+                                   chunks.size() * (piece + 1) / pieces - chunks.size() * piece / pieces);
+        for (const ChunkPointer &chunk : std::as_const(group->chunks))
+            group->length += int(chunk->text.size());
+        groups.append(GroupPointer(group));
+    }
+    return groups;
+}
+
+RichTextSnapshot RichTextSnapshot::replaced(int position, int removed, const RichText &content) const
+{
+    position = qBound(0, position, m_length);
+    removed = qBound(0, removed, m_length - position);
+
+    // The chunks from first to last hold the replaced range, or the place of an insertion.
+    const bool empty = m_groups.isEmpty();
+    const Place first = chunkAt(position, true);
+    const Place last = empty ? first : std::max(first, chunkAt(position + removed, false));
+
+    Chunk joined;
+    if (!empty)
+        appendRange(chunk(first), 0, position - first.start, joined);
+    joined.text += content.text;
+    int covered = 0;
+    for (const FormatRun &run : content.runs) {
+        const int length = qMin(run.length, int(content.text.size()) - covered);
+        appendMerged<QList<Run>, Run>(joined.runs, { length, m_formats->indexOf(run) },
+                                      [](const Run &x, const Run &y) { return x.format == y.format; });
+        covered += length;
+    }
+    // Characters the content's runs leave without a format take the default one.
+    if (covered < content.text.size())
+        appendMerged<QList<Run>, Run>(joined.runs, { int(content.text.size()) - covered, m_formats->indexOf({}) },
+                                      [](const Run &x, const Run &y) { return x.format == y.format; });
+    if (!empty)
+        appendRange(chunk(last), position + removed - last.start, int(chunk(last).text.size()), joined);
+
+    // What the edit touched becomes new chunks; they and the untouched chunks of the first and last
+    // groups become new groups, and every other group is shared.
+    QList<ChunkPointer> touched;
+    if (!empty)
+        touched.append(m_groups[first.group]->chunks.mid(0, first.chunk));
+    touched.append(split(joined));
+    qsizetype groupsAfter = last.group + 1;
+    if (!empty)
+        touched.append(m_groups[last.group]->chunks.mid(last.chunk + 1));
+    // A small remainder takes in the next group, so that edits never leave many small groups.
+    if (touched.size() < GroupSize / 4 && groupsAfter < m_groups.size())
+        touched.append(m_groups[groupsAfter++]->chunks);
+
+    RichTextSnapshot result(m_formats);
+    result.m_length = m_length - removed + int(content.text.size());
+    result.m_groups.reserve(m_groups.size() + touched.size() / GroupSize + 1);
+    result.m_groups.append(m_groups.mid(0, first.group));
+    result.m_groups.append(grouped(touched));
+    if (groupsAfter < m_groups.size())
+        result.m_groups.append(m_groups.mid(groupsAfter));
     return result;
 }
 
@@ -148,13 +195,19 @@ RichText RichTextSnapshot::extract(int position, int length) const
     position = qBound(0, position, m_length);
     const int end = qBound(position, position + length, m_length);
     int start = 0;
-    for (const ChunkPointer &chunk : m_chunks) {
-        const int chunkEnd = start + int(chunk->text.size());
-        if (chunkEnd > position && start < end)
-            appendRange(*chunk, qMax(position, start) - start, qMin(end, chunkEnd) - start, out);
-        if (chunkEnd >= end)
-            break;
-        start = chunkEnd;
+    for (const GroupPointer &group : m_groups) {
+        if (start + group->length <= position) {
+            start += group->length;
+            continue;
+        }
+        for (const ChunkPointer &chunk : group->chunks) {
+            const int chunkEnd = start + int(chunk->text.size());
+            if (chunkEnd > position && start < end)
+                appendRange(*chunk, qMax(position, start) - start, qMin(end, chunkEnd) - start, out);
+            if (chunkEnd >= end)
+                return out;
+            start = chunkEnd;
+        }
     }
     return out;
 }

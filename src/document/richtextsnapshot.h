@@ -33,7 +33,8 @@ private:
 };
 
 // An immutable state of the editor's text and formats. Snapshots made from one another share every
-// chunk an edit did not touch, so a history of many snapshots costs little more than one page.
+// chunk an edit did not touch, so a history of many snapshots costs little more than one page. Chunks
+// are held in groups, shared too, so that a new snapshot copies a few dozen pointers, not thousands.
 class RichTextSnapshot
 {
 public:
@@ -46,6 +47,8 @@ public:
 
     // Characters a chunk holds at most, after an edit split it.
     static constexpr int ChunkSize = 2048;
+    // Chunks a group holds at most.
+    static constexpr int GroupSize = 64;
 
 private:
     struct Run
@@ -59,14 +62,38 @@ private:
         QList<Run> runs;
     };
     using ChunkPointer = QExplicitlySharedDataPointer<const Chunk>;
+    struct Group : QSharedData
+    {
+        QList<ChunkPointer> chunks;
+        int length = 0;
+    };
+    using GroupPointer = QExplicitlySharedDataPointer<const Group>;
+    // A chunk, by its group and its place there, and the text position it starts at.
+    struct Place
+    {
+        qsizetype group = 0;
+        qsizetype chunk = 0;
+        int start = 0;
 
+        bool operator<(const Place &other) const
+        {
+            return group < other.group || (group == other.group && chunk < other.chunk);
+        }
+    };
+
+    // The first chunk that ends past position (or at it, unless pastPosition), or the last chunk.
+    Place chunkAt(int position, bool pastPosition) const;
+    const Chunk &chunk(const Place &place) const { return *m_groups[place.group]->chunks[place.chunk]; }
     void appendRange(const Chunk &chunk, int from, int to, RichText &out) const;
     // Calls visit(length, format) for each run's part inside [from, to) of the chunk.
     template<typename Visit>
     static void forEachRun(const Chunk &chunk, int from, int to, Visit visit);
     void appendRange(const Chunk &chunk, int from, int to, Chunk &out) const;
+    // The chunks of the joined text, of equal size, none larger than ChunkSize.
+    static QList<ChunkPointer> split(const Chunk &joined);
+    static QList<GroupPointer> grouped(const QList<ChunkPointer> &chunks);
 
     std::shared_ptr<FormatTable> m_formats;
-    QList<ChunkPointer> m_chunks;
+    QList<GroupPointer> m_groups;
     int m_length = 0;
 };

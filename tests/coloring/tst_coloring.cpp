@@ -81,6 +81,7 @@ private slots:
     void namedCases();
     void switchedOffThereIsNoPass();
     void typingDeepInsideALongPageLeavesFarTags();
+    void randomEditsMatchTheModel_data();
     void randomEditsMatchTheModel();
 };
 
@@ -167,20 +168,41 @@ void TestColoring::typingDeepInsideALongPageLeavesFarTags()
     QCOMPARE(window->editor()->SelStart(), 251);
 }
 
+void TestColoring::randomEditsMatchTheModel_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("shortest");
+    QTest::addColumn<int>("longest");
+    QTest::addColumn<bool>("lineBreaks");
+    QTest::addColumn<int>("edits");
+    QTest::newRow("short pages") << 6 << 50 << 650 << true << 500;
+    // Edits at the very start, Undo and Redo colour the whole text of these.
+    QTest::newRow("page of 200 KB") << 1 << 200 * 1024 << 200 * 1024 << true << 60;
+    QTest::newRow("one line of 100 KB") << 1 << 100 * 1024 << 100 * 1024 << false << 60;
+}
+
 void TestColoring::randomEditsMatchTheModel()
 {
+    QFETCH(int, pages);
+    QFETCH(int, shortest);
+    QFETCH(int, longest);
+    QFETCH(bool, lineBreaks);
+    QFETCH(int, edits);
     QRandomGenerator random(7);
     const QStringList pastes { "<", ">", "<!--", "-->", "<b>", "</b>", "a\nb", "<!DOCTYPE html>", "x" };
-    for (int page = 0; page < 6; ++page) {
+    for (int page = 0; page < pages; ++page) {
         FrameTestBed bed;
-        frmMain *window = bed.openPage(randomText(random, 50 + int(random.bounded(600))));
+        QString text = randomText(random, shortest + int(random.bounded(longest - shortest + 1)));
+        if (!lineBreaks)
+            text.replace(u'\n', u' ');
+        frmMain *window = bed.openPage(text);
         EditingModel model(window, {});
         QVERIFY2(sameVisibleColors(model.editorState(), model.current()),
                  qPrintable(difference(model.editorState(), model.current())));
-        for (int edit = 0; edit < 500; ++edit) {
+        for (int edit = 0; edit < edits; ++edit) {
             const int length = int(model.current().text.size());
             const int position = randomPosition(random, length);
-            switch (random.bounded(4)) {
+            switch (random.bounded(6)) {
             case 0:
                 model.typeAt(position, randomText(random, 1)[0]);
                 break;
@@ -191,17 +213,23 @@ void TestColoring::randomEditsMatchTheModel()
                 model.replace(position, qMin(int(random.bounded(4)), length - position),
                               pastes[random.bounded(int(pastes.size()))]);
                 break;
-            default:
+            case 3:
                 model.replace(position, qMin(int(random.bounded(8)), length - position), QString());
+                break;
+            case 4:
+                model.undo();
+                break;
+            default:
+                model.redo();
                 break;
             }
             const ReferenceText seen = model.editorState();
-            QVERIFY2(sameVisibleColors(seen, model.current()),
-                     qPrintable(QStringLiteral("page %1 edit %2 at %3: %4")
-                                    .arg(page)
-                                    .arg(edit)
-                                    .arg(position)
-                                    .arg(difference(seen, model.current()))));
+            if (!sameVisibleColors(seen, model.current()))
+                QFAIL(qPrintable(QStringLiteral("page %1 edit %2 at %3: %4")
+                                     .arg(page)
+                                     .arg(edit)
+                                     .arg(position)
+                                     .arg(difference(seen, model.current()))));
             QCOMPARE(window->editor()->SelLength(), 0);
         }
     }

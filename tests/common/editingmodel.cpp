@@ -40,8 +40,14 @@ EditingModel::~EditingModel()
 
 ReferenceText EditingModel::editorState() const
 {
-    const RichText content = parseRichText(m_editor->TextRTF());
+    return stateOf(0, m_editor->textLength());
+}
+
+ReferenceText EditingModel::stateOf(int from, int to) const
+{
+    const RichText content = m_editor->richTextRange(from, to);
     ReferenceText state { content.text, {} };
+    state.colors.reserve(state.text.size());
     for (const FormatRun &run : content.runs)
         state.colors.append(QList<quint32>(run.length, run.color));
     state.colors.resize(state.text.size());
@@ -52,15 +58,14 @@ void EditingModel::edited(int position, int removed, int added)
 {
     // The first change of an edit is its text; the pass's colour changes follow it.
     m_expectingEdit = false;
-    const ReferenceText now = editorState();
     // The document may count the final line break in both numbers.
     removed = qMin(removed, int(m_current.text.size()) - position);
-    const int insertedLength = int(now.text.size() - m_current.text.size()) + removed;
-    m_current.text = now.text;
+    const int insertedLength = m_editor->textLength() - int(m_current.text.size()) + removed;
+    const ReferenceText inserted = stateOf(position, position + insertedLength);
+    m_current.text.replace(position, removed, inserted.text);
     m_current.colors.remove(position, removed);
     m_current.colors.insert(position, insertedLength, 0);
-    for (int i = position; i < position + insertedLength; ++i)
-        m_current.colors[i] = now.colors[i];
+    std::copy(inserted.colors.begin(), inserted.colors.end(), m_current.colors.begin() + position);
     Q_UNUSED(added);
     changeHandling();
 }

@@ -31,6 +31,7 @@ public:
     int historyIndex() const { return m_index; }
 
 private:
+    ReferenceText stateOf(int from, int to) const;
     void edited(int position, int removed, int added);
     void changeHandling();
 

@@ -28,10 +28,20 @@ void StringEditor::replaceRange(int from, int to, const RichText &content)
         state.colors.insert(position, run.length, run.color);
         position += run.length;
     }
+    if (changed)
+        changed(from, to - from, int(content.text.size()), true);
 }
 
 void StringEditor::applyColorSpans(const QList<ColorSpan> &spans)
 {
-    for (const ColorSpan &span : spans)
-        state.select(span.start, span.length, span.color);
+    for (const ColorSpan &span : spans) {
+        // Like the real editor, only characters whose colour differs change, and each change is told.
+        for (int i = span.start; i < span.start + span.length; ++i) {
+            if (state.colors[i] == span.color)
+                continue;
+            state.colors[i] = span.color;
+            if (changed)
+                changed(i, 1, 1, false);
+        }
+    }
 }

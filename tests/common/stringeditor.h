@@ -3,6 +3,8 @@
 #include "editortext.h"
 #include "referencemodel.h"
 
+#include <functional>
+
 // An editor that is only a string with one colour per character and a caret: what a document needs,
 // with no widget, so that the document's logic is checked on its own.
 class StringEditor final : public EditorText
@@ -20,4 +22,6 @@ public:
 
     ReferenceText state;
     int caret = 0;
+    // Told of every change the editor itself makes, as the real editor tells its document.
+    std::function<void(int position, int removed, int added, bool textChanged)> changed;
 };

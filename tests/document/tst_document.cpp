@@ -34,6 +34,9 @@ void TestDocument::randomEditsUndoAndRedoMatchTheModel()
     for (int page = 0; page < 6; ++page) {
         StringEditor editor;
         Document document(editor, settings);
+        editor.changed = [&document](int position, int removed, int added, bool textChanged) {
+            document.noteChange(position, removed, added, textChanged);
+        };
         QList<ReferenceText> snapshots { ReferenceText() };
         int index = 0;
         ReferenceText model;
