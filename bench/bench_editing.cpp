@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextStream>
@@ -151,6 +152,22 @@ struct Bench
                        .arg(document, 0, 'f', 1)
                        .arg(ours, 0, 'f', 1)
                        .arg(ours - document, 0, 'f', 1);
+            window->unload();
+            QCoreApplication::processEvents();
+
+            // The same number of edits, each at a place of its own: the history must follow the edits' size.
+            before = heapMegabytes();
+            window = OpenDocumentWindow(context, page, QStringLiteral("memory.htm"), false, QString());
+            QRandomGenerator places(7);
+            for (int i = 0; i < 1000; ++i) {
+                window->editor()->setSelStart(int(places.bounded(qint64(page.size()))));
+                QTest::keyClick(editOf(window), Qt::Key_X);
+            }
+            const double scattered = heapMegabytes() - before;
+            out << QStringLiteral("1000 characters typed at random places: document window %1 MB; edit history above "
+                                  "the document %2 MB (budget 20)\n")
+                       .arg(scattered, 0, 'f', 1)
+                       .arg(scattered - document, 0, 'f', 1);
             window->unload();
         }
         QCoreApplication::processEvents();
