@@ -56,8 +56,7 @@ void Document::releaseColoring()
 void Document::recordSnapshot()
 {
     const int length = m_editor.textLength();
-    const EditHistory::Range changed = m_EditHistory.changedRange(length);
-    m_EditHistory.record(m_editor.richTextRange(changed.from, changed.to), length);
+    m_EditHistory.record([this](int from, int to) { return m_editor.richTextRange(from, to); }, length);
 }
 
 void Document::colorAroundCaret()

@@ -1,5 +1,7 @@
 #include "edithistory.h"
 
+#include <algorithm>
+
 EditHistory::EditHistory()
     : m_empty { RichTextSnapshot(std::make_shared<FormatTable>()), 0, 0, 0 }
 {
@@ -7,42 +9,101 @@ EditHistory::EditHistory()
 
 void EditHistory::noteChange(int position, int charsRemoved, int charsAdded)
 {
-    if (!m_dirty) {
-        m_dirty = Dirty { position, position + charsAdded };
-        return;
+    const int growth = charsAdded - charsRemoved;
+    const int removedEnd = position + charsRemoved;
+    Dirty changed { position, position + charsAdded, growth };
+    QList<Dirty> stretches;
+    stretches.reserve(m_dirty.size() + 1);
+    for (const Dirty &stretch : std::as_const(m_dirty)) {
+        if (stretch.to < position) {
+            stretches.append(stretch);
+        } else if (stretch.from > removedEnd) {
+            stretches.append({ stretch.from + growth, stretch.to + growth, stretch.growth });
+        } else {
+            // Touched by this change: one stretch with it.
+            changed.from = qMin(changed.from, stretch.from);
+            if (stretch.to > removedEnd)
+                changed.to = qMax(changed.to, stretch.to + growth);
+            changed.growth += stretch.growth;
+        }
     }
-    const int from = qMin(m_dirty->from, position);
-    const int endBefore = qMax(m_dirty->to, position + charsRemoved);
-    m_dirty = Dirty { from, endBefore + charsAdded - charsRemoved };
+    const auto at = std::find_if(stretches.begin(), stretches.end(),
+                                 [&changed](const Dirty &stretch) { return stretch.from > changed.from; });
+    stretches.insert(at, changed);
+    while (stretches.size() > MaxDirtyStretches) {
+        // The two nearest become one, with the unchanged text between them.
+        qsizetype nearest = 0;
+        for (qsizetype i = 1; i + 1 < stretches.size(); ++i) {
+            if (stretches[i + 1].from - stretches[i].to < stretches[nearest + 1].from - stretches[nearest].to)
+                nearest = i;
+        }
+        stretches[nearest] = { stretches[nearest].from, stretches[nearest + 1].to,
+                               stretches[nearest].growth + stretches[nearest + 1].growth };
+        stretches.removeAt(nearest + 1);
+    }
+    m_dirty = stretches;
 }
 
-std::optional<EditHistory::Dirty> EditHistory::dirtyIn(int editorLength) const
+QList<EditHistory::Dirty> EditHistory::dirtyIn(int editorLength) const
 {
-    if (!m_dirty)
-        return std::nullopt;
-    // The document may count its final line break in a change; such a range is held to the text.
-    Dirty dirty { qBound(0, m_dirty->from, editorLength), qBound(0, m_dirty->to, editorLength) };
-    dirty.from = qMin(dirty.from, dirty.to);
     const int shownLength = slotAt(m_index).snapshot.length();
     const int lengthChange = editorLength - shownLength;
-    // A range that cannot hold the change in length is not trusted: the whole text changed.
-    if (dirty.to - lengthChange < dirty.from || dirty.to - lengthChange > shownLength)
-        dirty = { 0, editorLength };
-    return dirty;
+    int growth = 0;
+    int previousEnd = 0;
+    bool trusted = true;
+    for (const Dirty &stretch : m_dirty) {
+        growth += stretch.growth;
+        // The document may count its final line break in a change; such a stretch is held to the text.
+        const int from = qBound(0, stretch.from, editorLength);
+        const int to = qBound(from, stretch.to, editorLength);
+        trusted = trusted && from >= previousEnd && to - stretch.growth >= from;
+        previousEnd = to;
+    }
+    // Stretches that cannot account for the change in length are not trusted: the whole text changed.
+    if (!trusted || growth != lengthChange)
+        return { Dirty { 0, editorLength, lengthChange } };
+    QList<Dirty> stretches = m_dirty;
+    for (Dirty &stretch : stretches) {
+        stretch.from = qBound(0, stretch.from, editorLength);
+        stretch.to = qBound(stretch.from, stretch.to, editorLength);
+    }
+    return stretches;
 }
 
-EditHistory::Range EditHistory::changedRange(int editorLength) const
+std::optional<EditHistory::Dirty> EditHistory::dirtySpan(int editorLength) const
 {
-    const auto dirty = dirtyIn(editorLength);
-    return dirty ? Range { dirty->from, dirty->to } : Range {};
+    if (m_dirty.isEmpty())
+        return std::nullopt;
+    const QList<Dirty> stretches = dirtyIn(editorLength);
+    int growth = 0;
+    for (const Dirty &stretch : stretches)
+        growth += stretch.growth;
+    return Dirty { stretches.first().from, stretches.last().to, growth };
 }
 
-void EditHistory::record(const RichText &changedContent, int editorLength)
+void EditHistory::record(const EditorReader &read, int editorLength)
 {
     const RichTextSnapshot &current = slotAt(m_index).snapshot;
-    const Dirty dirty = dirtyIn(editorLength).value_or(Dirty {});
-    const int before = dirty.to - (editorLength - current.length()) - dirty.from;
-    Slot next { current.replaced(dirty.from, before, changedContent), dirty.from, before, dirty.to - dirty.from };
+    const QList<Dirty> stretches = m_dirty.isEmpty() ? QList<Dirty> {} : dirtyIn(editorLength);
+    // Each stretch replaces its part of the current snapshot, the last first, so that the earlier ones'
+    // positions in the snapshot still hold.
+    RichTextSnapshot next = current;
+    int growthBefore = 0;
+    QList<int> snapshotFrom;
+    for (const Dirty &stretch : stretches) {
+        snapshotFrom.append(stretch.from - growthBefore);
+        growthBefore += stretch.growth;
+    }
+    for (qsizetype i = stretches.size() - 1; i >= 0; --i) {
+        const Dirty &stretch = stretches[i];
+        next = next.replaced(snapshotFrom[i], stretch.to - stretch.from - stretch.growth, read(stretch.from, stretch.to));
+    }
+    Slot slot { next, 0, 0, 0 };
+    if (!stretches.isEmpty()) {
+        slot.position = stretches.first().from;
+        slot.after = stretches.last().to - slot.position;
+        slot.before = slot.after - growthBefore;
+    }
 
     m_slots.remove(m_index, m_slots.size() - m_index);
     if (m_index == LastSlot) {
@@ -54,9 +115,9 @@ void EditHistory::record(const RichText &changedContent, int editorLength)
         oldest.after = oldest.snapshot.length();
         --m_index;
     }
-    m_slots.append(next);
+    m_slots.append(slot);
     ++m_index;
-    m_dirty.reset();
+    m_dirty.clear();
 }
 
 EditHistory::Step EditHistory::stepTo(int target, int position, int lengthHere, int lengthThere,
@@ -65,7 +126,7 @@ EditHistory::Step EditHistory::stepTo(int target, int position, int lengthHere, 
     const RichTextSnapshot &there = slotAt(target).snapshot;
     Step step;
     step.caret = position + lengthThere;
-    const auto dirty = dirtyIn(editorLength);
+    const auto dirty = dirtySpan(editorLength);
     if (editorLength != slotAt(m_index).snapshot.length()) {
         // The editor's text left the current snapshot without a record: restore the whole text.
         step.to = editorLength;
@@ -101,5 +162,5 @@ std::optional<EditHistory::Step> EditHistory::redo(int editorLength)
 
 void EditHistory::markClean()
 {
-    m_dirty.reset();
+    m_dirty.clear();
 }

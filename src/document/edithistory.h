@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <optional>
 
 // The undo history of one document window: slots 0 to 1000 of snapshots of the editor's text and
@@ -22,15 +23,10 @@ public:
     // A change of the editor's text or formats, in positions before the change.
     void noteChange(int position, int charsRemoved, int charsAdded);
 
-    struct Range
-    {
-        int from = 0;
-        int to = 0;
-    };
-    // The part of the editor a new snapshot must read.
-    Range changedRange(int editorLength) const;
-    // Records the editor as the next snapshot, given the content of changedRange; ends any redo branch.
-    void record(const RichText &changedContent, int editorLength);
+    // Reads [from, to) of the editor, text and formats.
+    using EditorReader = std::function<RichText(int from, int to)>;
+    // Records the editor as the next snapshot, reading only the stretches that changed; ends any redo branch.
+    void record(const EditorReader &read, int editorLength);
 
     // What makes the editor show another snapshot: [from, to) of the editor becomes content.
     struct Step
@@ -57,13 +53,19 @@ private:
         int after = 0;
     };
 
-    // The editor's changes since it last showed the current snapshot exactly, in editor positions.
+    // A stretch the editor changed since it last showed the current snapshot exactly, in editor positions,
+    // and how much longer it became. Changes far apart stay apart, so that a snapshot shares what lies between.
     struct Dirty
     {
         int from = 0;
         int to = 0;
+        int growth = 0;
     };
-    std::optional<Dirty> dirtyIn(int editorLength) const;
+    static constexpr qsizetype MaxDirtyStretches = 8;
+    // The stretches, or the whole text when they cannot account for the editor's length.
+    QList<Dirty> dirtyIn(int editorLength) const;
+    // The one stretch that covers them all.
+    std::optional<Dirty> dirtySpan(int editorLength) const;
     Step stepTo(int target, int position, int lengthHere, int lengthThere, int editorLength) const;
     const Slot &slotAt(int index) const { return index == 0 ? m_empty : m_slots[index - 1]; }
 
@@ -71,5 +73,5 @@ private:
     // Slots 1 on, so that a full history drops its oldest at no cost.
     QList<Slot> m_slots;
     int m_index = 0;
-    std::optional<Dirty> m_dirty;
+    QList<Dirty> m_dirty;
 };
