@@ -39,6 +39,25 @@ void RangeSet::add(int from, int to)
     }
 }
 
+void RangeSet::remove(int from, int to)
+{
+    if (from >= to)
+        return;
+    QList<ColoringWindow> kept;
+    kept.reserve(m_ranges.size() + 1);
+    for (const ColoringWindow &range : std::as_const(m_ranges)) {
+        if (range.end <= from || range.begin >= to) {
+            kept.append(range);
+            continue;
+        }
+        if (range.begin < from)
+            kept.append({ range.begin, from });
+        if (range.end > to)
+            kept.append({ to, range.end });
+    }
+    m_ranges.swap(kept);
+}
+
 void RangeSet::edit(int position, int removed, int added)
 {
     const int removedEnd = position + removed;

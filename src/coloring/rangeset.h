@@ -13,6 +13,8 @@ public:
     void clear() { m_ranges.clear(); }
 
     void add(int from, int to);
+    // Takes [from, to) out of every stretch.
+    void remove(int from, int to);
     // [position, position + removed) became [position, position + added): later stretches move, and a
     // stretch that held part of the removed text now holds the added text.
     void edit(int position, int removed, int added);

@@ -1,111 +1,49 @@
 #include "richtextbox.h"
 
 #include "coloronlylayout.h"
+#include "documentformats.h"
 #include "documenttextsource.h"
 #include "filesystemobject.h"
+#include "pendingformats.h"
 #include "sourceedit.h"
 
 #include <QFontDatabase>
-#include <QHash>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
-// Spans closer than this are compared in one walk over the fragments between them.
-constexpr int WalkedGap = 256;
-// Colour changes closer than this are made as one edit.
-constexpr int GroupedGap = 4096;
+// Characters given their pending formats at a time while the program is idle.
+constexpr int PendingSlice = 128 * 1024;
+// Lines past the first shown that count as shown: the viewport's own size may not be known yet.
+constexpr int LinesShownAtLeast = 200;
 
-QColor colorFromBgr(quint32 bgr)
+// The text as the document holds it: a line break, a lone carriage return and the paragraph and
+// frame marks each become one line break, as they do when the document reads text.
+QString heldText(const QString &text)
 {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
-quint32 bgrFromColor(const QColor &color)
-{
-    return quint32(color.red()) | quint32(color.green()) << 8 | quint32(color.blue()) << 16;
-}
-
-FormatRun runOf(const QTextCharFormat &format, int length)
-{
-    FormatRun run;
-    run.length = length;
-    if (format.hasProperty(QTextFormat::ForegroundBrush))
-        run.color = bgrFromColor(format.foreground().color());
-    if (format.hasProperty(QTextFormat::FontPointSize))
-        run.fontSize = qint16(format.fontPointSize());
-    const QStringList families = format.fontFamilies().toStringList();
-    if (!families.isEmpty())
-        run.fontName = families.first();
-    return run;
-}
-
-QTextCharFormat formatOf(const FormatRun &run)
-{
-    QTextCharFormat format;
-    format.setForeground(colorFromBgr(run.color));
-    if (run.fontSize > 0)
-        format.setFontPointSize(run.fontSize);
-    if (!run.fontName.isEmpty())
-        format.setFontFamilies({ run.fontName });
-    return format;
-}
-
-// The formats of one walk over the document, looked up once per distinct format. Format indices are
-// small numbers; the fragments of a page share a handful of formats.
-class FormatCache
-{
-public:
-    const FormatRun &of(const QTextFragment &fragment)
-    {
-        const int index = fragment.charFormatIndex();
-        if (index >= m_known.size()) {
-            m_known.resize(index + 1, false);
-            m_runs.resize(index + 1);
-        }
-        if (!m_known[index]) {
-            m_runs[index] = runOf(fragment.charFormat(), 0);
-            m_known[index] = true;
-        }
-        return m_runs[index];
+    const auto isBreak = [](char16_t c) { return c == u'\r' || c == 0x2029 || c == 0xfdd0 || c == 0xfdd1; };
+    const char16_t *from = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *end = from + text.size();
+    const char16_t *first = std::find_if(from, end, isBreak);
+    if (first == end)
+        return text;
+    QString held(text.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(held.data());
+    out = std::copy(from, first, out);
+    for (const char16_t *in = first; in != end; ++in) {
+        if (*in == u'\r' && in + 1 != end && in[1] == u'\n')
+            continue;
+        *out++ = isBreak(*in) ? u'\n' : *in;
     }
-
-private:
-    QList<bool> m_known;
-    QList<FormatRun> m_runs;
-};
-
-// Visits the fragments that reach into [from, to), in order, with their whole extent and format.
-// Positions are counted along the walk: asking a block or fragment for its own is a tree search.
-template<typename Visit>
-void forEachFragment(const QTextDocument *document, int from, int to, Visit visit)
-{
-    FormatCache formats;
-    QTextBlock block = document->findBlock(from);
-    for (int blockStart = block.position(); block.isValid() && blockStart < to; block = block.next()) {
-        int pieceStart = blockStart;
-        for (auto it = block.begin(); !it.atEnd() && pieceStart < to; ++it) {
-            const QTextFragment piece = it.fragment();
-            const int pieceEnd = pieceStart + piece.length();
-            if (pieceEnd > from)
-                visit(pieceStart, pieceEnd, formats.of(piece));
-            pieceStart = pieceEnd;
-        }
-        blockStart += block.length();
-    }
-}
-
-void appendRun(QList<FormatRun> &runs, const FormatRun &format, int length)
-{
-    if (!runs.isEmpty() && runs.last().sameFormat(format)) {
-        runs.last().length += length;
-    } else {
-        runs.append(format);
-        runs.last().length = length;
-    }
+    held.truncate(out - reinterpret_cast<char16_t *>(held.data()));
+    return held;
 }
 
 } // namespace
@@ -138,7 +76,8 @@ RichTextBox::RichTextBox(QWidget *parent)
     connect(document, &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
         if (!m_quiet)
             m_changePending = true;
-        emit rangeChanged(position, removed, added, !m_formatOnly);
+        if (!m_applyingPending)
+            emit rangeChanged(position, removed, added, !m_formatOnly);
     });
     connect(m_edit, &SourceEdit::keyPressed, this, &RichTextBox::KeyDown);
     connect(m_edit, &SourceEdit::clipboardKeyPressed, this, &RichTextBox::ClipboardKey);
@@ -147,6 +86,13 @@ RichTextBox::RichTextBox(QWidget *parent)
     connect(m_edit, &SourceEdit::mouseReleased, this, &RichTextBox::MouseUp);
     connect(m_edit, &SourceEdit::focusGained, this, &RichTextBox::GotFocus);
     connect(m_edit, &SourceEdit::focusLost, this, &RichTextBox::LostFocus);
+
+    m_pendingTimer = new QTimer(this);
+    m_pendingTimer->setSingleShot(true);
+    m_pendingTimer->setInterval(0);
+    connect(m_pendingTimer, &QTimer::timeout, this, &RichTextBox::applyPendingSlice);
+    connect(m_edit, &SourceEdit::aboutToEdit, this, &RichTextBox::flushPending);
+    connect(m_edit->verticalScrollBar(), &QScrollBar::valueChanged, this, &RichTextBox::applyShownPending);
 }
 
 RichTextBox::~RichTextBox()
@@ -177,6 +123,8 @@ void RichTextBox::onContentsChanged()
 
 QString RichTextBox::Text() const
 {
+    if (m_pending)
+        return m_pending->text();
     // The raw text keeps no-break spaces, which the plain-text export would turn into spaces.
     QString text = document()->toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n');
@@ -200,132 +148,153 @@ void RichTextBox::setTextRTF(const QString &rtf)
 
 RichText RichTextBox::richTextRange(int from, int to) const
 {
-    RichText content;
-    from = qBound(0, from, textLength());
-    to = qBound(from, to, textLength());
-    FormatCache formats;
-    QTextBlock block = document()->findBlock(from);
-    // Positions are counted along the walk: asking a block or fragment for its own is a tree search.
-    for (int blockStart = block.position(); block.isValid() && blockStart < to; block = block.next()) {
-        content.text += QStringView(block.text()).mid(qMax(0, from - blockStart), to - qMax(from, blockStart));
-        int pieceStart = blockStart;
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int start = qMax(from, pieceStart);
-            const int end = qMin(to, pieceStart + fragment.length());
-            pieceStart += fragment.length();
-            if (start >= end)
-                continue;
-            appendRun(content.runs, formats.of(fragment), end - start);
-        }
-        // The line break takes the format of the text before it.
-        const int lineBreak = blockStart + block.length() - 1;
-        if (block.next().isValid() && lineBreak >= from && lineBreak < to) {
-            content.text += u'\n';
-            appendRun(content.runs, content.runs.isEmpty() ? FormatRun() : content.runs.last(), 1);
-        }
-        blockStart += block.length();
-    }
-    return content;
-}
-
-void RichTextBox::applyRuns(int from, const QList<FormatRun> &runs)
-{
-    QTextCursor cursor(document());
-    int position = from;
-    for (const FormatRun &run : runs) {
-        cursor.setPosition(position);
-        position = qMin(position + run.length, textLength());
-        cursor.setPosition(position, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(formatOf(run));
-    }
+    if (m_pending)
+        return m_pending->range(from, to);
+    return DocumentFormats(document()).read(from, to);
 }
 
 void RichTextBox::replaceContent(const RichText &content)
 {
+    // What was pending for the old content is of no use now. The new content is known before the
+    // document holds it, so that what it reports during the change reads the string.
+    m_pendingTimer->stop();
+    m_pending = std::make_unique<PendingFormats>(RichText { heldText(content.text), content.runs });
     {
         QScopedValueRollback quiet(m_quiet, true);
         m_edit->setPlainText(content.text);
+        // Should the document have read the text otherwise, it is the one to ask.
+        if (m_pending->text().size() != textLength()) {
+            m_pending.reset();
+            m_pending = std::make_unique<PendingFormats>(RichText { Text(), content.runs });
+        }
         QScopedValueRollback formatOnly(m_formatOnly, true);
-        applyRuns(0, content.runs);
+        DocumentFormats(document()).applyRuns(0, content.runs);
     }
     emit Change();
 }
 
 void RichTextBox::replaceRange(int from, int to, const RichText &content)
 {
+    flushPending();
     QScopedValueRollback quiet(m_quiet, true);
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     cursor.setPosition(qBound(0, from, textLength()));
     cursor.setPosition(qBound(0, to, textLength()), QTextCursor::KeepAnchor);
     cursor.insertText(content.text);
-    applyRuns(from, content.runs);
+    DocumentFormats(document()).applyRuns(from, content.runs);
     cursor.endEditBlock();
 }
 
 std::unique_ptr<TextSource> RichTextBox::textSource() const
 {
+    if (m_pending)
+        return std::make_unique<StringTextSource>(m_pending->text());
     return std::make_unique<DocumentTextSource>(document());
+}
+
+bool RichTextBox::defersFormats() const
+{
+    // Formats are kept back only until the first of them reaches the document.
+    return m_pending && !m_pending->partlyApplied();
+}
+
+void RichTextBox::noteDeferred(int from, int to)
+{
+    emit rangeChanged(from, to - from, to - from, false);
+    // Before the next paint, which the event loop sends after this call.
+    if (!m_shownPendingQueued) {
+        m_shownPendingQueued = true;
+        QMetaObject::invokeMethod(this, &RichTextBox::applyShownPending, Qt::QueuedConnection);
+    }
 }
 
 void RichTextBox::applyColorSpans(const QList<ColorSpan> &spans)
 {
-    // First find the stretches whose colour differs, walking the fragments under each group of
-    // neighbouring spans (both come in order), then recolour them: changing formats while walking
-    // would move the fragments. Spans far apart are walked apart, not with all the text between.
-    QList<ColorSpan> changes;
-    const auto addChange = [&changes](int start, int end, quint32 color) {
-        if (!changes.isEmpty() && changes.last().color == color && changes.last().start + changes.last().length == start)
-            changes.last().length += end - start;
-        else
-            changes.append({ start, end - start, color });
-    };
-    for (qsizetype groupStart = 0; groupStart < spans.size();) {
-        qsizetype groupEnd = groupStart + 1;
-        while (groupEnd < spans.size()
-               && spans[groupEnd].start - (spans[groupEnd - 1].start + spans[groupEnd - 1].length)
-                   < WalkedGap)
-            ++groupEnd;
-        qsizetype first = groupStart;
-        forEachFragment(
-            document(), spans[groupStart].start, spans[groupEnd - 1].start + spans[groupEnd - 1].length,
-            [&](int pieceStart, int pieceEnd, const FormatRun &format) {
-                while (first < groupEnd && spans[first].start + spans[first].length <= pieceStart)
-                    ++first;
-                for (qsizetype k = first; k < groupEnd && spans[k].start < pieceEnd; ++k) {
-                    if (format.color != spans[k].color)
-                        addChange(qMax(spans[k].start, pieceStart),
-                                  qMin(spans[k].start + spans[k].length, pieceEnd), spans[k].color);
-                }
-            });
-        groupStart = groupEnd;
+    if (spans.isEmpty())
+        return;
+    if (defersFormats()) {
+        m_pending->addColors(spans);
+        noteDeferred(spans.first().start, spans.last().start + spans.last().length);
+        return;
     }
+    flushPending();
+    recolor(DocumentFormats(document()).colorChanges(spans));
+}
+
+void RichTextBox::recolor(const QList<ColorSpan> &changes)
+{
     if (changes.isEmpty())
         return;
-
     QScopedValueRollback quiet(m_quiet, true);
     QScopedValueRollback formatOnly(m_formatOnly, true);
     m_layout->setColorOnly(true);
-    QTextCursor cursor(document());
-    // Changes near each other are one edit, whose lines are laid out once; changes far apart are
-    // edits of their own, so that neither the layout nor the history sees all the text between.
-    cursor.beginEditBlock();
-    int editEnd = changes.first().start;
-    for (const ColorSpan &change : changes) {
-        if (change.start - editEnd >= GroupedGap) {
-            cursor.endEditBlock();
-            cursor.beginEditBlock();
-        }
-        QTextCharFormat format;
-        format.setForeground(colorFromBgr(change.color));
-        cursor.setPosition(change.start);
-        cursor.setPosition(change.start + change.length, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(format);
-        editEnd = change.start + change.length;
-    }
-    cursor.endEditBlock();
+    DocumentFormats(document()).recolor(changes);
     m_layout->setColorOnly(false);
+}
+
+void RichTextBox::applyPending(int from, int to)
+{
+    if (!m_pending)
+        return;
+    const QList<PendingFormats::Step> steps = m_pending->take(from, to);
+    // The document now takes formats the control has already reported.
+    QScopedValueRollback applying(m_applyingPending, true);
+    DocumentFormats formats(document());
+    for (const PendingFormats::Step &step : steps) {
+        if (step.font) {
+            QList<ColoringWindow> differing;
+            for (const ColoringWindow &range : step.fontRanges)
+                differing.append(
+                    formats.fontDifferences(range.begin, range.end, step.fontName, step.fontSize));
+            QScopedValueRollback quiet(m_quiet, true);
+            formats.setFont(differing, step.fontName, step.fontSize);
+        } else {
+            recolor(formats.colorChanges(step.colors));
+        }
+    }
+}
+
+void RichTextBox::applyShownPending()
+{
+    m_shownPendingQueued = false;
+    if (!m_pending || !m_pending->hasSteps())
+        return;
+    // The lines shown now, and as many again below them.
+    const QTextBlock first = m_edit->firstShownBlock();
+    const int lines = qMax(LinesShownAtLeast,
+                           2 * m_edit->viewport()->height() / qMax(1, m_edit->fontMetrics().lineSpacing()));
+    QTextBlock last = first;
+    for (int line = 0; line < lines && last.next().isValid(); ++line)
+        last = last.next();
+    applyPending(first.position(), last.position() + last.length());
+    if (!m_pending->allApplied())
+        m_pendingTimer->start();
+    else
+        m_pending.reset();
+}
+
+void RichTextBox::applyPendingSlice()
+{
+    if (!m_pending)
+        return;
+    const int from = m_pending->firstUnapplied();
+    if (from >= 0)
+        applyPending(from, from + PendingSlice);
+    if (m_pending->allApplied())
+        m_pending.reset();
+    else
+        m_pendingTimer->start();
+}
+
+void RichTextBox::flushPending()
+{
+    if (!m_pending)
+        return;
+    m_pendingTimer->stop();
+    if (m_pending->hasSteps())
+        applyPending(0, textLength());
+    m_pending.reset();
 }
 
 int RichTextBox::SelStart() const
@@ -364,6 +333,7 @@ QString RichTextBox::SelText() const
 
 void RichTextBox::setSelText(const QString &text)
 {
+    flushPending();
     QTextCursor cursor = m_edit->textCursor();
     cursor.insertText(text);
     m_edit->setTextCursor(cursor);
@@ -371,6 +341,8 @@ void RichTextBox::setSelText(const QString &text)
 
 void RichTextBox::mergeSelectionFormat(const QTextCharFormat &format)
 {
+    if (m_edit->textCursor().hasSelection())
+        flushPending();
     QScopedValueRollback quiet(m_quiet, true);
     QScopedValueRollback formatOnly(m_formatOnly, true);
     m_edit->mergeCurrentCharFormat(format);
@@ -379,7 +351,7 @@ void RichTextBox::mergeSelectionFormat(const QTextCharFormat &format)
 void RichTextBox::setSelColor(quint32 color)
 {
     QTextCharFormat format;
-    format.setForeground(colorFromBgr(color));
+    format.setForeground(DocumentFormats::colorOf(color));
     mergeSelectionFormat(format);
 }
 
@@ -414,32 +386,36 @@ void RichTextBox::setSelFont(const QString &name, qint16 size)
             mergeSelectionFormat(format);
         return;
     }
+    const int from = selection.selectionStart();
+    const int to = selection.selectionEnd();
+    if (defersFormats()) {
+        QList<ColoringWindow> differing;
+        int start = from;
+        for (const FormatRun &run : m_pending->range(from, to).runs) {
+            if (run.fontName != name || (size > 0 && run.fontSize != size)) {
+                if (!differing.isEmpty() && differing.last().end == start)
+                    differing.last().end = start + run.length;
+                else
+                    differing.append({ start, start + run.length });
+            }
+            start += run.length;
+        }
+        if (differing.isEmpty())
+            return;
+        m_pending->addFont(differing, name, size);
+        noteDeferred(differing.first().begin, differing.last().end);
+        return;
+    }
+    flushPending();
     // Only where the font differs: a selection already in it, such as all of a page after Select All,
     // costs one walk instead of a new format for every character and a layout of the whole text.
-    QList<std::pair<int, int>> differing;
-    forEachFragment(document(), selection.selectionStart(), selection.selectionEnd(),
-                    [&](int start, int end, const FormatRun &run) {
-                        if (run.fontName == name && (size <= 0 || run.fontSize == size))
-                            return;
-                        start = qMax(start, selection.selectionStart());
-                        end = qMin(end, selection.selectionEnd());
-                        if (!differing.isEmpty() && differing.last().second == start)
-                            differing.last().second = end;
-                        else
-                            differing.append({ start, end });
-                    });
+    DocumentFormats formats(document());
+    const QList<ColoringWindow> differing = formats.fontDifferences(from, to, name, size);
     if (differing.isEmpty())
         return;
     QScopedValueRollback quiet(m_quiet, true);
     QScopedValueRollback formatOnly(m_formatOnly, true);
-    QTextCursor cursor(document());
-    cursor.beginEditBlock();
-    for (const auto &[start, end] : differing) {
-        cursor.setPosition(start);
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(format);
-    }
-    cursor.endEditBlock();
+    formats.setFont(differing, name, size);
 }
 
 int RichTextBox::Find(const QString &text, int start, int end, int options)

@@ -7,6 +7,8 @@
 
 class ColorOnlyLayout;
 class FileSystemObject;
+class PendingFormats;
+class QTimer;
 class QTextCharFormat;
 class QTextDocument;
 
@@ -74,8 +76,17 @@ private:
     QTextDocument *document() const;
     void mergeSelectionFormat(const QTextCharFormat &format);
     void replaceContent(const RichText &content);
-    void applyRuns(int from, const QList<FormatRun> &runs);
+    void recolor(const QList<ColorSpan> &changes);
     void onContentsChanged();
+
+    // Formats given to text set whole wait until the text is shown: the lines in view get them at
+    // once, the rest a stretch at a time while the program is idle, and all of them before any edit.
+    bool defersFormats() const;
+    void noteDeferred(int from, int to);
+    void applyPending(int from, int to);
+    void applyShownPending();
+    void applyPendingSlice();
+    void flushPending();
 
     SourceEdit *m_edit;
     ColorOnlyLayout *m_layout;
@@ -85,4 +96,9 @@ private:
     bool m_changePending = false;
     // Set while the control changes formats only.
     bool m_formatOnly = false;
+    std::unique_ptr<PendingFormats> m_pending;
+    QTimer *m_pendingTimer = nullptr;
+    bool m_shownPendingQueued = false;
+    // Set while the document takes pending formats, whose change was reported when they were given.
+    bool m_applyingPending = false;
 };

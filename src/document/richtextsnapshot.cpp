@@ -2,6 +2,8 @@
 
 namespace {
 
+constexpr qsizetype FewFormats = 8;
+
 template<typename RunList, typename Run>
 void appendMerged(RunList &runs, const Run &run, bool (*same)(const Run &, const Run &))
 {
@@ -19,6 +21,11 @@ quint32 FormatTable::indexOf(const FormatRun &format)
 {
     if (m_last < m_formats.size() && m_formats[m_last].sameFormat(format))
         return m_last;
+    // A page has a handful of formats: looking at the first few is quicker than hashing a font name.
+    for (qsizetype i = 0; i < m_formats.size() && i < FewFormats; ++i) {
+        if (m_formats[i].sameFormat(format))
+            return m_last = quint32(i);
+    }
     const Key key { format.color, format.fontSize, format.fontName };
     auto found = m_index.constFind(key);
     if (found == m_index.constEnd()) {
@@ -138,10 +145,109 @@ QList<RichTextSnapshot::GroupPointer> RichTextSnapshot::grouped(const QList<Chun
     return groups;
 }
 
+QList<RichTextSnapshot::Run> RichTextSnapshot::runsOf(const RichText &content) const
+{
+    QList<Run> runs;
+    int covered = 0;
+    for (const FormatRun &run : content.runs) {
+        const int length = qMin(run.length, int(content.text.size()) - covered);
+        appendMerged<QList<Run>, Run>(runs, { length, m_formats->indexOf(run) },
+                                      [](const Run &x, const Run &y) { return x.format == y.format; });
+        covered += length;
+    }
+    // Characters the content's runs leave without a format take the default one.
+    if (covered < content.text.size())
+        appendMerged<QList<Run>, Run>(runs, { int(content.text.size()) - covered, m_formats->indexOf({}) },
+                                      [](const Run &x, const Run &y) { return x.format == y.format; });
+    return runs;
+}
+
+bool RichTextSnapshot::holds(int position, const QString &text) const
+{
+    const int end = position + int(text.size());
+    int start = 0;
+    for (const GroupPointer &group : m_groups) {
+        if (start + group->length <= position) {
+            start += group->length;
+            continue;
+        }
+        for (const ChunkPointer &chunk : group->chunks) {
+            const int chunkEnd = start + int(chunk->text.size());
+            const int a = qMax(position, start), b = qMin(end, chunkEnd);
+            if (a < b
+                && QStringView(chunk->text).mid(a - start, b - a) != QStringView(text).mid(a - position, b - a))
+                return false;
+            if (chunkEnd >= end)
+                return true;
+            start = chunkEnd;
+        }
+    }
+    return start >= end;
+}
+
+RichTextSnapshot RichTextSnapshot::restyled(int position, const RichText &content) const
+{
+    const QList<Run> fresh = runsOf(content);
+    const int end = position + int(content.text.size());
+    RichTextSnapshot result(m_formats);
+    result.m_length = m_length;
+    result.m_groups.reserve(m_groups.size());
+    const auto merged = [](const Run &x, const Run &y) { return x.format == y.format; };
+    qsizetype freshRun = 0;
+    int usedOfFresh = 0;
+    int start = 0;
+    for (const GroupPointer &group : m_groups) {
+        if (start + group->length <= position || start >= end) {
+            result.m_groups.append(group);
+            start += group->length;
+            continue;
+        }
+        auto *rebuilt = new Group;
+        rebuilt->length = group->length;
+        rebuilt->chunks.reserve(group->chunks.size());
+        for (const ChunkPointer &chunk : group->chunks) {
+            const int chunkEnd = start + int(chunk->text.size());
+            if (chunkEnd <= position || start >= end) {
+                rebuilt->chunks.append(chunk);
+                start = chunkEnd;
+                continue;
+            }
+            // The chunk keeps its text, shared, and takes the new runs over its part of the range.
+            auto *styled = new Chunk;
+            styled->text = chunk->text;
+            const int a = qMax(position, start) - start;
+            const int b = qMin(end, chunkEnd) - start;
+            forEachRun(*chunk, 0, a, [&](int length, quint32 format) {
+                appendMerged<QList<Run>, Run>(styled->runs, { length, format }, merged);
+            });
+            for (int left = b - a; left > 0 && freshRun < fresh.size();) {
+                const int take = qMin(left, fresh[freshRun].length - usedOfFresh);
+                appendMerged<QList<Run>, Run>(styled->runs, { take, fresh[freshRun].format }, merged);
+                left -= take;
+                usedOfFresh += take;
+                if (usedOfFresh == fresh[freshRun].length) {
+                    ++freshRun;
+                    usedOfFresh = 0;
+                }
+            }
+            forEachRun(*chunk, b, int(chunk->text.size()), [&](int length, quint32 format) {
+                appendMerged<QList<Run>, Run>(styled->runs, { length, format }, merged);
+            });
+            rebuilt->chunks.append(ChunkPointer(styled));
+            start = chunkEnd;
+        }
+        result.m_groups.append(GroupPointer(rebuilt));
+    }
+    return result;
+}
+
 RichTextSnapshot RichTextSnapshot::replaced(int position, int removed, const RichText &content) const
 {
     position = qBound(0, position, m_length);
     removed = qBound(0, removed, m_length - position);
+    // Only formats changed, as when a pass colours the text: the text stays shared.
+    if (removed > 0 && removed == content.text.size() && holds(position, content.text))
+        return restyled(position, content);
 
     // The chunks from first to last hold the replaced range, or the place of an insertion.
     const bool empty = m_groups.isEmpty();
@@ -152,16 +258,8 @@ RichTextSnapshot RichTextSnapshot::replaced(int position, int removed, const Ric
     if (!empty)
         appendRange(chunk(first), 0, position - first.start, joined);
     joined.text += content.text;
-    int covered = 0;
-    for (const FormatRun &run : content.runs) {
-        const int length = qMin(run.length, int(content.text.size()) - covered);
-        appendMerged<QList<Run>, Run>(joined.runs, { length, m_formats->indexOf(run) },
-                                      [](const Run &x, const Run &y) { return x.format == y.format; });
-        covered += length;
-    }
-    // Characters the content's runs leave without a format take the default one.
-    if (covered < content.text.size())
-        appendMerged<QList<Run>, Run>(joined.runs, { int(content.text.size()) - covered, m_formats->indexOf({}) },
+    for (const Run &run : runsOf(content))
+        appendMerged<QList<Run>, Run>(joined.runs, run,
                                       [](const Run &x, const Run &y) { return x.format == y.format; });
     if (!empty)
         appendRange(chunk(last), position + removed - last.start, int(chunk(last).text.size()), joined);

@@ -81,6 +81,11 @@ private:
         }
     };
 
+    QList<Run> runsOf(const RichText &content) const;
+    // Whether the snapshot holds the text from position on.
+    bool holds(int position, const QString &text) const;
+    // This snapshot with new formats over the content's range, whose text it already holds.
+    RichTextSnapshot restyled(int position, const RichText &content) const;
     // The first chunk that ends past position (or at it, unless pastPosition), or the last chunk.
     Place chunkAt(int position, bool pastPosition) const;
     const Chunk &chunk(const Place &place) const { return *m_groups[place.group]->chunks[place.chunk]; }

@@ -33,6 +33,8 @@ SourceEdit::SourceEdit(QWidget *parent)
 
 bool SourceEdit::event(QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
+        emit aboutToEdit();
     if (event->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
@@ -43,6 +45,14 @@ bool SourceEdit::event(QEvent *event)
         }
     }
     return QPlainTextEdit::event(event);
+}
+
+bool SourceEdit::viewportEvent(QEvent *event)
+{
+    // A drop, and the middle button's paste on its release.
+    if (event->type() == QEvent::Drop || event->type() == QEvent::MouseButtonRelease)
+        emit aboutToEdit();
+    return QPlainTextEdit::viewportEvent(event);
 }
 
 void SourceEdit::keyPressEvent(QKeyEvent *event)

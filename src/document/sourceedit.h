@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 
 // The plain-text editor inside the rich-text control. It reports raw key, mouse and focus events,
 // leaves the context menu to its owner, lets Undo and Redo reach the window's own history, and hands
@@ -14,7 +15,11 @@ public:
 
     enum class ClipboardKey { Cut, Copy, Paste };
 
+    QTextBlock firstShownBlock() const { return firstVisibleBlock(); }
+
 signals:
+    // Before a key, an input method or a drop may change the text.
+    void aboutToEdit();
     void clipboardKeyPressed(SourceEdit::ClipboardKey key);
     void keyPressed(int key);
     void keyReleased(int key);
@@ -25,6 +30,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "richtextformat.h"
+#include "tagcoloring.h"
+
+class QColor;
+class QTextDocument;
+
+// The formats of the editor's document, read and changed by range: one walk over the fragments in
+// range, and changes only where a format differs.
+class DocumentFormats
+{
+public:
+    explicit DocumentFormats(QTextDocument *document)
+        : m_document(document)
+    {
+    }
+
+    static QColor colorOf(quint32 bgr);
+
+    RichText read(int from, int to) const;
+    // The stretches under the spans whose colour differs from the span's, in order.
+    QList<ColorSpan> colorChanges(const QList<ColorSpan> &spans) const;
+    void recolor(const QList<ColorSpan> &changes);
+    // The stretches of [from, to) not in the font; a size of 0 means any size.
+    QList<ColoringWindow> fontDifferences(int from, int to, const QString &name, qint16 size) const;
+    // Gives the stretches the font; a size of 0 leaves sizes as they are.
+    void setFont(const QList<ColoringWindow> &stretches, const QString &name, qint16 size);
+    // Gives the text from position from on the formats of the runs.
+    void applyRuns(int from, const QList<FormatRun> &runs);
+
+private:
+    QTextDocument *m_document;
+};

@@ -1,0 +1,172 @@
+#include "pendingformats.h"
+
+#include <algorithm>
+
+namespace {
+
+void appendRun(QList<FormatRun> &runs, const FormatRun &run)
+{
+    if (run.length <= 0)
+        return;
+    if (!runs.isEmpty() && runs.last().sameFormat(run))
+        runs.last().length += run.length;
+    else
+        runs.append(run);
+}
+
+// The runs, which cover [from, ...), with modify applied to their parts inside each of the stretches
+// (in order and apart): modify(run, index of the stretch).
+template<typename Modify>
+QList<FormatRun> overlay(const QList<FormatRun> &runs, int from, const QList<ColoringWindow> &stretches,
+                         Modify modify)
+{
+    QList<FormatRun> out;
+    out.reserve(runs.size() + 2 * stretches.size());
+    qsizetype k = 0;
+    int runStart = from;
+    for (const FormatRun &run : runs) {
+        const int runEnd = runStart + run.length;
+        for (int position = runStart; position < runEnd;) {
+            while (k < stretches.size() && stretches[k].end <= position)
+                ++k;
+            FormatRun piece = run;
+            if (k < stretches.size() && stretches[k].begin <= position) {
+                piece.length = qMin(runEnd, stretches[k].end) - position;
+                modify(piece, k);
+            } else {
+                piece.length = (k < stretches.size() ? qMin(runEnd, stretches[k].begin) : runEnd) - position;
+            }
+            appendRun(out, piece);
+            position += piece.length;
+        }
+        runStart = runEnd;
+    }
+    return out;
+}
+
+// The spans' parts inside [from, to).
+QList<ColorSpan> spansWithin(const QList<ColorSpan> &spans, int from, int to)
+{
+    QList<ColorSpan> within;
+    auto span = std::partition_point(spans.cbegin(), spans.cend(),
+                                     [from](const ColorSpan &s) { return s.start + s.length <= from; });
+    for (; span != spans.cend() && span->start < to; ++span) {
+        const int start = qMax(from, span->start);
+        const int end = qMin(to, span->start + span->length);
+        within.append({ start, end - start, span->color });
+    }
+    return within;
+}
+
+} // namespace
+
+PendingFormats::PendingFormats(RichText base)
+    : m_base(std::move(base))
+{
+    m_unapplied.add(0, int(m_base.text.size()));
+}
+
+void PendingFormats::addFont(const QList<ColoringWindow> &stretches, const QString &name, qint16 size)
+{
+    Given given;
+    given.font = true;
+    given.stretches = stretches;
+    given.fontName = name;
+    given.fontSize = size;
+    m_steps.append(given);
+}
+
+void PendingFormats::addColors(const QList<ColorSpan> &spans)
+{
+    Given given;
+    given.colors = spans;
+    m_steps.append(given);
+}
+
+RichText PendingFormats::range(int from, int to) const
+{
+    from = qBound(0, from, int(text().size()));
+    to = qBound(from, to, int(text().size()));
+    RichText out { text().mid(from, to - from), {} };
+    // The base's runs over [from, to); characters they leave out have the default format.
+    QList<FormatRun> runs;
+    int start = 0;
+    for (const FormatRun &run : m_base.runs) {
+        const FormatRun piece { qMin(to, start + run.length) - qMax(from, start), run.color, run.fontSize,
+                                run.fontName };
+        appendRun(runs, piece);
+        start += run.length;
+        if (start >= to)
+            break;
+    }
+    appendRun(runs, FormatRun { to - qMax(from, start), 0, 0, QString() });
+
+    for (const Given &given : m_steps) {
+        if (given.font) {
+            runs = overlay(runs, from, given.stretches, [&given](FormatRun &run, qsizetype) {
+                run.fontName = given.fontName;
+                if (given.fontSize > 0)
+                    run.fontSize = given.fontSize;
+            });
+        } else {
+            const QList<ColorSpan> spans = spansWithin(given.colors, from, to);
+            QList<ColoringWindow> stretches;
+            stretches.reserve(spans.size());
+            for (const ColorSpan &span : spans)
+                stretches.append({ span.start, span.start + span.length });
+            runs = overlay(runs, from, stretches,
+                           [&spans](FormatRun &run, qsizetype k) { run.color = spans[k].color; });
+        }
+    }
+    // As the document is read: a line break has the format of the text before it.
+    int position = 0;
+    for (const FormatRun &run : std::as_const(runs)) {
+        int left = run.length;
+        for (; left > 0 && out.text[position] == u'\n'; --left, ++position) {
+            FormatRun lineBreak = out.runs.isEmpty() ? FormatRun() : out.runs.last();
+            lineBreak.length = 1;
+            appendRun(out.runs, lineBreak);
+        }
+        FormatRun rest = run;
+        rest.length = left;
+        appendRun(out.runs, rest);
+        position += left;
+    }
+    return out;
+}
+
+QList<PendingFormats::Step> PendingFormats::take(int from, int to)
+{
+    QList<ColoringWindow> parts;
+    for (const ColoringWindow &range : m_unapplied.ranges()) {
+        if (range.end > from && range.begin < to)
+            parts.append({ qMax(from, range.begin), qMin(to, range.end) });
+    }
+    if (parts.isEmpty())
+        return {};
+    for (const ColoringWindow &part : std::as_const(parts))
+        m_unapplied.remove(part.begin, part.end);
+    m_partlyApplied = true;
+
+    QList<Step> steps;
+    for (const Given &given : std::as_const(m_steps)) {
+        Step step;
+        step.font = given.font;
+        step.fontName = given.fontName;
+        step.fontSize = given.fontSize;
+        for (const ColoringWindow &part : std::as_const(parts)) {
+            if (given.font) {
+                for (const ColoringWindow &stretch : given.stretches) {
+                    const int begin = qMax(part.begin, stretch.begin);
+                    const int end = qMin(part.end, stretch.end);
+                    if (begin < end)
+                        step.fontRanges.append({ begin, end });
+                }
+            } else {
+                step.colors.append(spansWithin(given.colors, part.begin, part.end));
+            }
+        }
+        steps.append(step);
+    }
+    return steps;
+}
