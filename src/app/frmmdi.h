@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 class CommandActions;
+class LivePreviewCommand;
 class QMdiArea;
 class QMenu;
 class QTimer;
@@ -72,6 +73,7 @@ private:
     CommandActions *m_actions;
     StatusArea *m_picStatus;
     PreviewCommands *m_preview;
+    LivePreviewCommand *m_livePreview;
     QTimer *m_timer;
     QList<MenuDefinition> m_frameMenuBar;
     QList<MenuDefinition> m_documentMenuBar;

@@ -36,12 +36,16 @@ std::optional<DocumentFile> readDocumentFile(const FileSystemObject &fileSystem,
     return file;
 }
 
+QByteArray documentBytes(const QString &editorText, const FileFormat &format)
+{
+    const LineEndings endings = format.lineEndings.following(format.lines, editorText);
+    return encodeText(endings.join(StandIns::restoreReserved(editorText)), format.encoding);
+}
+
 bool writeDocumentFile(const FileSystemObject &fileSystem, const QString &path, const QString &editorText,
                        const FileFormat &format, bool createIfMissing, QString *error)
 {
-    const LineEndings endings = format.lineEndings.following(format.lines, editorText);
-    const QString fileText = endings.join(StandIns::restoreReserved(editorText));
-    return fileSystem.writeFile(path, encodeText(fileText, format.encoding),
+    return fileSystem.writeFile(path, documentBytes(editorText, format),
                                 WriteRule { createIfMissing, true, format.mode }, error);
 }
 
