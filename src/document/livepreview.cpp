@@ -8,8 +8,12 @@
 
 #include <QEvent>
 #include <QLayout>
+#include <QPromise>
 #include <QSplitter>
+#include <QThreadPool>
 #include <QTimer>
+
+#include <memory>
 
 LivePreview *LivePreview::in(frmMain *window, const QString &programFolder)
 {
@@ -36,6 +40,7 @@ LivePreview::LivePreview(frmMain *window, const QString &programFolder)
     , m_splitter(new QSplitter(window->editPane()))
     , m_pane(new LivePane(m_splitter))
     , m_pause(new QTimer(this))
+    , m_bytes(new QFutureWatcher<QByteArray>(this))
 {
     setObjectName(QStringLiteral("LivePreview"));
     m_splitter->setObjectName(QStringLiteral("splLive"));
@@ -54,6 +59,7 @@ LivePreview::LivePreview(frmMain *window, const QString &programFolder)
     m_pause->setSingleShot(true);
     m_pause->setInterval(PauseMs);
     connect(m_pause, &QTimer::timeout, this, &LivePreview::refresh);
+    connect(m_bytes, &QFutureWatcherBase::finished, this, &LivePreview::showBytes);
     connect(editor, &RichTextBox::Change, this, &LivePreview::RichTextBox_Change);
     window->installEventFilter(this);
     followShape();
@@ -65,6 +71,13 @@ void LivePreview::setOn(bool on)
         return;
     m_on = on;
     m_pane->setVisible(on);
+    // The first time, the editor and the pane share the window equally; later, as the user left them.
+    if (on && !m_splitMade) {
+        m_splitMade = true;
+        // Equal shares of at least each one's least size.
+        const int share = qMax(m_splitter->width(), m_splitter->height());
+        m_splitter->setSizes({ share, share });
+    }
     if (on)
         refresh();
     else
@@ -88,8 +101,24 @@ void LivePreview::RichTextBox_Change()
 void LivePreview::refresh()
 {
     m_pause->stop();
-    m_pane->showPage(
-        pagePath(), documentBytes(m_window->editor()->Text(), m_window->format), m_window->format.encoding);
+    // Only the text is taken here; its bytes, a matter of many milliseconds for a large page, are made
+    // on another thread while the user types on.
+    m_bytesPath = pagePath();
+    m_bytesEncoding = m_window->format.encoding;
+    auto promise = std::make_shared<QPromise<QByteArray>>();
+    promise->start();
+    m_bytes->setFuture(promise->future());
+    QThreadPool::globalInstance()->start(
+        [promise, text = m_window->editor()->Text(), format = m_window->format] {
+            promise->addResult(documentBytes(text, format));
+            promise->finish();
+        });
+}
+
+void LivePreview::showBytes()
+{
+    if (m_on && m_bytes->future().resultCount() == 1)
+        m_pane->showPage(m_bytesPath, m_bytes->result(), m_bytesEncoding);
 }
 
 bool LivePreview::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "textcodec.h"
+
+#include <QFutureWatcher>
 #include <QObject>
 
 class LivePane;
@@ -42,6 +45,7 @@ protected:
 private:
     LivePreview(frmMain *window, const QString &programFolder);
     void refresh();
+    void showBytes();
     void RichTextBox_Change();
     // Side by side when the window is wider than tall, one above the other otherwise.
     void followShape();
@@ -51,5 +55,10 @@ private:
     QSplitter *m_splitter;
     LivePane *m_pane;
     QTimer *m_pause;
+    // The page's bytes, made away from the typing thread; a refresh due while they are made replaces them.
+    QFutureWatcher<QByteArray> *m_bytes;
+    QString m_bytesPath;
+    EncodedForm m_bytesEncoding;
     bool m_on = false;
+    bool m_splitMade = false;
 };

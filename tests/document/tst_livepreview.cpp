@@ -383,7 +383,7 @@ void TestLivePreview::scrollPositionIsKept()
     view->setZoomFactor(zoom);
     QSignalSpy scrolled(view->page(), &QWebEnginePage::scrollPositionChanged);
     evaluate(view, QStringLiteral("window.scrollTo(0, 1500)"));
-    QVERIFY(scrolled.wait(PageTimeout));
+    QVERIFY(!scrolled.isEmpty() || scrolled.wait(PageTimeout));
 
     window->editor()->setSelStart(0);
     window->editor()->setSelText(QStringLiteral("<h1>Heading</h1>"));
@@ -433,7 +433,8 @@ void TestLivePreview::previewButtonAndStatusAreUntouched()
     // A page that cannot be shown says so in the pane, not in the status.
     QWebEngineView *view = viewOf(window);
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
-    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, centreOf(view, QStringLiteral("gone")));
+    const QPoint gone = centreOf(view, QStringLiteral("gone"));
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, gone);
     QVERIFY(loaded.wait(PageTimeout));
     QVERIFY(liveOf(window)->pane()->failure().startsWith(QStringLiteral("The page ")));
     QVERIFY(liveOf(window)->pane()->failure().contains(QStringLiteral("gone.htm could not be shown: ")));
@@ -504,6 +505,8 @@ void TestLivePreview::splitFollowsTheWindowsShape()
     QCOMPARE(split->orientation(), Qt::Horizontal);
     QCOMPARE(split->widget(0), window->editor());
     QCOMPARE(split->widget(1), liveOf(window)->pane());
+    // At first the two share the window equally.
+    QVERIFY(qAbs(split->sizes()[0] - split->sizes()[1]) <= 1);
 
     subWindow->resize(400, 900);
     QCOMPARE(split->orientation(), Qt::Vertical);
