@@ -10,6 +10,7 @@
 #include "livepane.h"
 #include "livepreview.h"
 #include "pagegenerator.h"
+#include "previewpane.h"
 #include "richtextbox.h"
 
 #include <QApplication>
@@ -113,6 +114,24 @@ void benchPage(BenchFrame &bench, PaintWatch &watch, int bytes, int runs)
                .arg(median(painted), 7, 'f', 1)
         << Qt::flush;
     printEngineMemory(QStringLiteral("after the refreshes"));
+
+    // The same page by the Preview button, read from a file: what the engine takes without the live route.
+    bench.frame.runCommand(FrameCommand::LivePreview);
+    QElapsedTimer timer;
+    timer.start();
+    bench.frame.runCommand(FrameCommand::Preview);
+    const PreviewPane *preview = PreviewPane::findIn(window->previewPane());
+    QSignalSpy previewed(preview, &PreviewPane::NavigateComplete2);
+    if (!previewed.wait(PageTimeout))
+        out << "  the preview did not load\n";
+    const double previewLoaded = timer.nsecsElapsed() / 1e6;
+    if (!watch.waitForPaint(preview->browserWidget(), 5000))
+        out << "  no paint after the preview\n";
+    out << QStringLiteral("%1  once     : loaded %2 ms, painted %3 ms\n")
+               .arg(QStringLiteral("the same page by the Preview button"), -44)
+               .arg(previewLoaded, 7, 'f', 1)
+               .arg(timer.nsecsElapsed() / 1e6, 7, 'f', 1)
+        << Qt::flush;
     window->unload();
     QCoreApplication::processEvents();
 }

@@ -125,6 +125,9 @@ bool LivePreview::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::Resize)
         followShape();
+    // Saved under another name, the page resolves its relative addresses in its new folder.
+    if (watched == m_window && event->type() == QEvent::WindowTitleChange && m_on)
+        m_pause->start();
     return QObject::eventFilter(watched, event);
 }
 

@@ -355,6 +355,15 @@ void TestLivePreview::relativeAddressesResolveAgainstTheDocumentsFolder()
         QStringLiteral("rgb(0, 128, 0)"));
     // A missing picture is no failure of the page.
     QCOMPARE(live->pane()->failure(), QString());
+
+    // Saved under another name elsewhere, it looks there.
+    QTemporaryDir elsewhere;
+    QImage(6, 3, QImage::Format_RGB32).save(elsewhere.filePath(QStringLiteral("picture.png")));
+    window->SavedBefore = true;
+    window->SavedBeforePath = elsewhere.filePath(QStringLiteral("saved.htm"));
+    window->setCaption(QStringLiteral("saved.htm"));
+    QVERIFY(waitForPage(window));
+    QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('shown').naturalWidth")).toInt(), 6);
 }
 
 void TestLivePreview::scrollPositionIsKept_data()

@@ -10,8 +10,8 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNavigationRequest>
 #include <QWebEnginePage>
-#include <QWebEngineScript>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
@@ -183,8 +183,8 @@ public:
         QUrl held = pageUrl(url);
         held.setQuery(m_heldName);
         // While an earlier showing still loads, the page has not yet been scrolled back to where the
-        // user had it; that place is the one to keep.
-        // The page's scroll position is in zoomed pixels, its scripts' in its own.
+        // user had it; that place is the one to keep. The view tells it in zoomed pixels, the page's
+        // scripts take it in the page's own.
         if (!m_scrollPending && m_view->url().query() == m_heldName)
             m_scroll = m_view->page()->scrollPosition() / m_view->zoomFactor();
         m_scrollPending = true;
