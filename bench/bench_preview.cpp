@@ -3,113 +3,20 @@
 #include "application.h"
 #include "benchframe.h"
 #include "benchsupport.h"
+#include "enginewatch.h"
 #include "frmmain.h"
 #include "pagegenerator.h"
 #include "previewpane.h"
 #include "richtextbox.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QTextStream>
-#include <QTimer>
-
-#include <algorithm>
-
-#include <unistd.h>
 
 namespace {
 
 QTextStream &out = benchOut();
-
-QByteArray procFile(const QString &pid, const QString &name)
-{
-    QFile file(QStringLiteral("/proc/%1/%2").arg(pid, name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Resident memory in MB of the process with this id.
-double residentMb(const QString &pid)
-{
-    for (const QByteArray &line : procFile(pid, QStringLiteral("status")).split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
-}
-
-QString parentOf(const QString &pid)
-{
-    const QByteArray stat = procFile(pid, QStringLiteral("stat"));
-    // After the command's closing parenthesis come the state and then the parent's id.
-    return QString::fromLatin1(stat.mid(stat.lastIndexOf(')') + 2).split(' ').value(1));
-}
-
-// The engine's helper processes: every process descending from this one.
-QStringList helperProcesses()
-{
-    const QStringList all = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    QStringList family { QString::number(getpid()) };
-    for (qsizetype known = 0; known != family.size();) {
-        known = family.size();
-        for (const QString &pid : all) {
-            if (!family.contains(pid) && family.contains(parentOf(pid)))
-                family << pid;
-        }
-    }
-    family.removeFirst();
-    return family;
-}
-
-bool engineLoaded()
-{
-    return procFile(QStringLiteral("self"), QStringLiteral("maps")).contains("libQt6WebEngineCore");
-}
-
-void printMemory(const QString &when)
-{
-    const QStringList helpers = helperProcesses();
-    double helpersMb = 0;
-    for (const QString &pid : helpers)
-        helpersMb += residentMb(pid);
-    out << QStringLiteral("memory %1  this process %2 MB, %3 helper processes %4 MB, engine loaded: %5\n")
-               .arg(when, -26)
-               .arg(residentMb(QStringLiteral("self")), 6, 'f', 1)
-               .arg(helpers.size())
-               .arg(helpersMb, 0, 'f', 1)
-               .arg(engineLoaded() ? "yes" : "no")
-        << Qt::flush;
-}
-
-// Waits for the browser's drawing surface to be painted, which the engine does with each frame it draws.
-class PaintWatch final : public QObject
-{
-public:
-    bool waitForPaint(QWidget *browser, int timeout)
-    {
-        m_browser = browser;
-        QTimer::singleShot(timeout, &m_loop, [this] { m_loop.exit(1); });
-        const bool painted = m_loop.exec() == 0;
-        m_browser = nullptr;
-        return painted;
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && m_browser && watched != m_browser && watched->isWidgetType()
-            && m_browser->isAncestorOf(static_cast<QWidget *>(watched)))
-            QTimer::singleShot(0, &m_loop, [this] { m_loop.exit(0); });
-        return false;
-    }
-
-private:
-    QPointer<QWidget> m_browser;
-    QEventLoop m_loop;
-};
 
 struct PreviewTime
 {
@@ -140,12 +47,6 @@ void backToTheEditor(BenchFrame &bench)
 {
     bench.frame.runCommand(FrameCommand::Preview);
     QCoreApplication::processEvents();
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 void printTimes(const QString &figure, const QList<PreviewTime> &times)
@@ -188,11 +89,11 @@ int main(int argc, char *argv[])
 
     bench.frame.runCommand(FrameCommand::NewPage);
     QCoreApplication::processEvents();
-    printMemory(QStringLiteral("before any preview"));
+    printEngineMemory(QStringLiteral("before any preview"));
 
     printTimes(
         QStringLiteral("new blank page, first preview in the process"), { pressPreview(bench, watch) });
-    printMemory(QStringLiteral("with one preview shown"));
+    printEngineMemory(QStringLiteral("with one preview shown"));
 
     QList<PreviewTime> later;
     for (int run = 0; run < Runs; ++run) {
@@ -216,6 +117,6 @@ int main(int argc, char *argv[])
         big << pressPreview(bench, watch);
     }
     printTimes(QStringLiteral("1 MB page (written, loaded, painted)"), big);
-    printMemory(QStringLiteral("with all these windows"));
+    printEngineMemory(QStringLiteral("with all these windows"));
     return 0;
 }

@@ -24,6 +24,12 @@ Timings measure(int runs, const std::function<void()> &step)
     return result;
 }
 
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 QTextStream &benchOut()
 {
     static QTextStream out(stdout);

@@ -19,6 +19,9 @@ QTextStream &benchOut();
 
 // Runs the step the given number of times and returns its times in milliseconds.
 Timings measure(int runs, const std::function<void()> &step);
+// The middle one of the values.
+double median(QList<double> values);
+
 // The process's resident memory now, in megabytes.
 double residentMegabytes();
 

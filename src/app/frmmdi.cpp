@@ -1,6 +1,7 @@
 #include "frmmdi.h"
 
 #include "appcontext.h"
+#include "buildtemplatepage.h"
 #include "commandactions.h"
 #include "commandtable.h"
 #include "diskchanges.h"
@@ -13,6 +14,7 @@
 #include "insertmenu.h"
 #include "frmoptions.h"
 #include "frmwindows.h"
+#include "livepreviewcommand.h"
 #include "menubars.h"
 #include "openfromdialog.h"
 #include "previewcommands.h"
@@ -83,6 +85,7 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
                                       [this](PreviewButtonMode mode) { setPreviewButtonMode(mode); },
                                       { m_picStatus->txtStatus(), m_picStatus->pStatus(), statusBar } },
                                     this);
+    m_livePreview = new LivePreviewCommand(*this, programPictureFolder(), this);
 
     m_timer->setObjectName(QStringLiteral("Timer"));
     m_timer->setSingleShot(true);
@@ -98,6 +101,7 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] {
         showMenusFor(activeDocumentWindow() != nullptr);
         m_preview->followWindow(activeDocumentWindow());
+        m_livePreview->followWindow(activeDocumentWindow());
         UpdateView();
         checkActiveFileLater();
     });
@@ -315,6 +319,9 @@ void frmMDI::runCommand(FrameCommand command)
         break;
     case FrameCommand::Refresh:
         m_preview->Refresh();
+        break;
+    case FrameCommand::LivePreview:
+        m_livePreview->toggle();
         break;
     // Commands whose dialogs and panes arrive later, and About, which does nothing.
     case FrameCommand::About:

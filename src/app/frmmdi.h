@@ -12,6 +12,7 @@
 
 class CommandActions;
 class QFileSystemWatcher;
+class LivePreviewCommand;
 class QMdiArea;
 class QMenu;
 class QTimer;
@@ -75,6 +76,7 @@ private:
     CommandActions *m_actions;
     StatusArea *m_picStatus;
     PreviewCommands *m_preview;
+    LivePreviewCommand *m_livePreview;
     QTimer *m_timer;
     QFileSystemWatcher *m_fileWatcher;
     QList<MenuDefinition> m_frameMenuBar;

@@ -37,6 +37,7 @@ const QList<CommandInfo> &commandTable()
         { C::TileHorizontally, {}, {}, {}, {} },
         { C::TileVertically, {}, {}, {}, {} },
         { C::GoToWindow, {}, {}, {}, {} },
+        { C::LivePreview, {}, {}, {}, { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) } },
     };
     return table;
 }

@@ -35,6 +35,7 @@ enum class FrameCommand {
     Stop,
     Refresh,
     Preview,
+    LivePreview,
     Options,
     About,
 };

@@ -27,7 +27,8 @@ QList<MenuDefinition> menuBarDefinition(MenuBarOf owner)
             { caption("GoTo Window...", "Go to window"), C::GoToWindow } } },
         { caption("&Browser Controls", "&Browser Control"), QStringLiteral("mnuBrowser"),
           { { QObject::tr("Back"), C::Back }, { QObject::tr("Forward"), C::Forward }, separator(),
-            { QObject::tr("Stop"), C::Stop }, { QObject::tr("Refresh"), C::Refresh } } },
+            { QObject::tr("Stop"), C::Stop }, { QObject::tr("Refresh"), C::Refresh }, separator(),
+            { QObject::tr("Live Preview"), C::LivePreview } } },
         { QObject::tr("&Help"), QStringLiteral("mnuHelp"), { { QObject::tr("About"), C::About } } },
     };
 }

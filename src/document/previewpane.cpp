@@ -1,46 +1,14 @@
 #include "previewpane.h"
 
 #include "browserengine.h"
+#include "browsernames.h"
 #include "statustexts.h"
 #include "webbrowser.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QStackedLayout>
 #include <QUrl>
 #include <QVBoxLayout>
-
-namespace {
-
-// The name the engine knows the page's encoding by.
-QString encodingName(const EncodedForm &form)
-{
-    switch (form.encoding) {
-    case TextEncoding::Utf8:
-        break;
-    case TextEncoding::Utf16Le:
-        return QStringLiteral("UTF-16LE");
-    case TextEncoding::Utf16Be:
-        return QStringLiteral("UTF-16BE");
-    case TextEncoding::Utf32Le:
-        return QStringLiteral("UTF-32LE");
-    case TextEncoding::Utf32Be:
-        return QStringLiteral("UTF-32BE");
-    case TextEncoding::Windows1252:
-        return QStringLiteral("windows-1252");
-    case TextEncoding::Declared:
-        return QString::fromLatin1(form.declaredName);
-    }
-    return QStringLiteral("UTF-8");
-}
-
-// A local page is named by its path, as the user knows it; any other by its address.
-QString addressOf(const QUrl &url)
-{
-    return url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toDisplayString();
-}
-
-} // namespace
 
 PreviewPane *PreviewPane::in(QWidget *picPreview)
 {
@@ -116,7 +84,7 @@ bool PreviewPane::Navigate(const QString &path, const EncodedForm &encoding)
         return false;
     m_stack->setCurrentWidget(m_webBrowser->widget());
     m_lblReason->clear();
-    m_webBrowser->navigate(QUrl::fromLocalFile(path), encodingName(encoding));
+    m_webBrowser->navigate(QUrl::fromLocalFile(path), engineEncodingName(encoding));
     return true;
 }
 
@@ -167,7 +135,7 @@ void PreviewPane::WebBrowser_LoadStarted(const QUrl &url)
     m_loading = true;
     // Going back or forward from a reason shown brings the pages back.
     m_stack->setCurrentWidget(m_webBrowser->widget());
-    m_restingText = StatusTexts::openingPage(addressOf(url));
+    m_restingText = StatusTexts::openingPage(userAddress(url));
     emit StatusTextChange(m_restingText);
 }
 
@@ -175,13 +143,13 @@ void PreviewPane::WebBrowser_LoadEnded(const QUrl &url)
 {
     m_loading = false;
     m_restingText = StatusTexts::done();
-    emit NavigateComplete2(addressOf(url));
+    emit NavigateComplete2(userAddress(url));
 }
 
 void PreviewPane::WebBrowser_LoadFailed(const QUrl &url, const QString &error)
 {
     m_loading = false;
-    m_restingText = tr("The page %1 could not be shown: %2").arg(addressOf(url), error);
+    m_restingText = tr("The page %1 could not be shown: %2").arg(userAddress(url), error);
     emit NavigateError(m_restingText);
 }
 
@@ -194,5 +162,5 @@ void PreviewPane::WebBrowser_LoadProgress(int progress)
 
 void PreviewPane::WebBrowser_LinkHovered(const QString &url)
 {
-    emit StatusTextChange(url.isEmpty() ? m_restingText : addressOf(QUrl(url)));
+    emit StatusTextChange(url.isEmpty() ? m_restingText : userAddress(QUrl(url)));
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QByteArray;
 class QUrl;
 class QWidget;
 
@@ -18,6 +19,9 @@ struct WebBrowserEvents
     std::function<void(const QUrl &url, const QString &error)> loadFailed;
     // The link under the mouse; empty when it leaves the link.
     std::function<void(const QString &url)> linkHovered;
+    // A link the user clicked: true when the receiver has taken it, and the browser does not follow it.
+    // Unset, every link is followed.
+    std::function<bool(const QUrl &url)> linkClicked;
 };
 
 // The browser engine's view, as the preview pane uses it.
@@ -29,6 +33,11 @@ public:
     virtual QWidget *widget() const = 0;
     // Shows the local file at url, its text read in the named encoding unless it starts with a BOM.
     virtual void navigate(const QUrl &url, const QString &encoding) = 0;
+    // Shows a page held in memory as though it were the local file at url: its text is never read from
+    // disk, but its relative addresses resolve against that file's folder. Showing it again, whatever
+    // the file, replaces it in the history, keeps its scroll position and cuts short a load of it still
+    // under way.
+    virtual void showContent(const QUrl &url, const QByteArray &content, const QString &encoding) = 0;
     virtual void goBack() = 0;
     virtual void goForward() = 0;
     virtual void stop() = 0;

@@ -37,11 +37,16 @@ std::optional<DocumentFile> readDocumentFile(const FileSystemObject &fileSystem,
     return file;
 }
 
+QByteArray documentBytes(const QString &editorText, const FileFormat &format)
+{
+    const LineEndings endings = format.lineEndings.following(format.lines, editorText);
+    return encodeText(endings.join(StandIns::restoreReserved(editorText)), format.encoding);
+}
+
 bool writeDocumentFile(const FileSystemObject &fileSystem, const QString &path, const QString &editorText,
                        const FileFormat &format, bool createIfMissing, QString *error, FileStamp *written)
 {
-    const LineEndings endings = format.lineEndings.following(format.lines, editorText);
-    const QByteArray bytes = encodeText(endings.join(StandIns::restoreReserved(editorText)), format.encoding);
+    const QByteArray bytes = documentBytes(editorText, format);
     if (!fileSystem.writeFile(path, bytes, WriteRule { createIfMissing, true, format.mode }, error))
         return false;
     if (written)

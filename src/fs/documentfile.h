@@ -37,9 +37,12 @@ struct DocumentFile
 std::optional<DocumentFile> readDocumentFile(const FileSystemObject &fileSystem, const QString &path,
                                              QString *error = nullptr);
 
-// Writes the editor's text in the document's format (writeFileSafely): each line found unchanged with its
-// own ending, a new line with the most common one. With createIfMissing false, a file that does not exist is
-// not created.
+// The bytes of the editor's text in the document's format: its encoding, and each line found unchanged
+// with its own ending, a new line with the most common one.
+QByteArray documentBytes(const QString &editorText, const FileFormat &format);
+
+// Writes the editor's text in the document's format (writeFileSafely), as documentBytes gives it. With
+// createIfMissing false, a file that does not exist is not created.
 bool writeDocumentFile(const FileSystemObject &fileSystem, const QString &path, const QString &editorText,
                        const FileFormat &format, bool createIfMissing, QString *error = nullptr,
                        FileStamp *written = nullptr);

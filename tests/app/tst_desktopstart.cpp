@@ -102,7 +102,11 @@ QProcess *TestDesktopStart::launch(
 {
     auto *process = new QProcess;
     m_started << process;
-    process->setProcessEnvironment(environment);
+    // The copies keep their data, caches and recovery files in the test's own folders, never the user's.
+    QProcessEnvironment isolated = environment;
+    for (const char *variable : { "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME" })
+        isolated.insert(QString::fromLatin1(variable), m_programs.filePath(QString::fromLatin1(variable)));
+    process->setProcessEnvironment(isolated);
     process->setWorkingDirectory(m_pages.path());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->start(copy.path, arguments);

@@ -2,13 +2,16 @@
 // so a process pays for it (its loading, its memory) at its first preview, not at start-up.
 #include "webbrowser.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QHash>
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QWebEngineLoadingInfo>
+#include <QWebEngineNavigationRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
@@ -36,7 +39,16 @@ QUrl shownUrl(const QUrl &url)
     return url.scheme() == QLatin1String(PageScheme) ? QUrl::fromLocalFile(url.path()) : url;
 }
 
-// Serves the files of the page scheme from disk; the documents being previewed with their encoding.
+// A page held in memory: its address is the file it stands for, with a query that names it.
+struct HeldPage
+{
+    QString path;
+    QByteArray content;
+    QByteArray contentType;
+};
+
+// Serves the files of the page scheme from disk, the documents being previewed with their encoding, and
+// the pages held in memory.
 class PageSchemeHandler final : public QWebEngineUrlSchemeHandler
 {
 public:
@@ -44,9 +56,30 @@ public:
 
     void setEncoding(const QString &path, const QString &encoding) { m_encodings.insert(path, encoding); }
 
+    void hold(const QString &name, HeldPage page) { m_held.insert(name, std::move(page)); }
+    void release(const QString &name) { m_held.remove(name); }
+
+    // A page's own type, as its file name tells it, with its encoding; a name that tells none (a new
+    // page's) is taken for a page.
+    QByteArray contentType(const QString &path, const QString &encoding) const
+    {
+        const QMimeType type = m_mimeTypes.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+        return (type.isDefault() ? QByteArrayLiteral("text/html") : type.name().toLatin1()) + "; charset="
+            + encoding.toLatin1();
+    }
+
     void requestStarted(QWebEngineUrlRequestJob *job) override
     {
-        const QString path = job->requestUrl().path();
+        const QUrl url = job->requestUrl();
+        const QString path = url.path();
+        const auto held = m_held.constFind(url.query());
+        if (held != m_held.constEnd() && held->path == path) {
+            auto *buffer = new QBuffer(job);
+            buffer->setData(held->content);
+            buffer->open(QIODevice::ReadOnly);
+            job->reply(held->contentType, buffer);
+            return;
+        }
         auto *file = new QFile(path, job);
         if (!file->open(QIODevice::ReadOnly)) {
             job->fail(file->exists() ? QWebEngineUrlRequestJob::RequestDenied
@@ -62,6 +95,8 @@ public:
 
 private:
     QHash<QString, QString> m_encodings;
+    // By the query that names each.
+    QHash<QString, HeldPage> m_held;
     QMimeDatabase m_mimeTypes;
 };
 
@@ -87,6 +122,7 @@ class WebEngineBrowser final : public WebBrowser
 public:
     WebEngineBrowser(QWidget *parent, WebBrowserEvents events)
         : m_pages(pageSchemeHandler())
+        , m_heldName(nextHeldName())
         , m_view(new QWebEngineView(parent))
         , m_events(std::move(events))
         , m_receiver(std::make_unique<QObject>())
@@ -101,6 +137,10 @@ public:
                     m_events.loadStarted(url);
                     break;
                 case QWebEngineLoadingInfo::LoadSucceededStatus:
+                    if (info.url().query() == m_heldName)
+                        restoreScroll();
+                    m_events.loadEnded(url);
+                    break;
                 case QWebEngineLoadingInfo::LoadStoppedStatus:
                     m_events.loadEnded(url);
                     break;
@@ -114,6 +154,12 @@ public:
         QObject::connect(page, &QWebEnginePage::linkHovered, m_receiver.get(), [this](const QString &url) {
             m_events.linkHovered(url.isEmpty() ? url : shownUrl(QUrl(url)).toString());
         });
+        QObject::connect(page, &QWebEnginePage::navigationRequested, m_receiver.get(),
+            [this](QWebEngineNavigationRequest &request) {
+                if (request.navigationType() == QWebEngineNavigationRequest::LinkClickedNavigation
+                    && m_events.linkClicked && m_events.linkClicked(shownUrl(request.url())))
+                    request.reject();
+            });
     }
 
     ~WebEngineBrowser() override
@@ -121,6 +167,7 @@ public:
         // Nothing hears of the events the view's end raises.
         m_receiver.reset();
         delete m_view;
+        m_pages->release(m_heldName);
     }
 
     QWidget *widget() const override { return m_view; }
@@ -131,13 +178,50 @@ public:
         m_view->load(pageUrl(url));
     }
 
+    void showContent(const QUrl &url, const QByteArray &content, const QString &encoding) override
+    {
+        QUrl held = pageUrl(url);
+        held.setQuery(m_heldName);
+        // While an earlier showing still loads, the page has not yet been scrolled back to where the
+        // user had it; that place is the one to keep. The view tells it in zoomed pixels, the page's
+        // scripts take it in the page's own.
+        if (!m_scrollPending && m_view->url().query() == m_heldName)
+            m_scroll = m_view->page()->scrollPosition() / m_view->zoomFactor();
+        m_scrollPending = true;
+        m_pages->hold(m_heldName, { held.path(), content, m_pages->contentType(held.path(), encoding) });
+        m_view->load(held);
+    }
+
     void goBack() override { m_view->back(); }
     void goForward() override { m_view->forward(); }
     void stop() override { m_view->stop(); }
     void reload() override { m_view->reload(); }
 
 private:
+    static QString nextHeldName()
+    {
+        static int browsers = 0;
+        return QStringLiteral("tagwright-held=%1").arg(++browsers);
+    }
+
+    void restoreScroll()
+    {
+        if (!m_scrollPending)
+            return;
+        m_scrollPending = false;
+        // In a world of our own, out of reach of the page's scripts.
+        if (!m_scroll.isNull())
+            m_view->page()->runJavaScript(
+                QStringLiteral("window.scrollTo(%1, %2)").arg(m_scroll.x()).arg(m_scroll.y()),
+                QWebEngineScript::ApplicationWorld);
+    }
+
     PageSchemeHandler *m_pages;
+    // The query that names this browser's page in memory.
+    QString m_heldName;
+    // Where the held page was scrolled to, in its own pixels; restored once it is shown again.
+    QPointF m_scroll;
+    bool m_scrollPending = false;
     // Guarded, should the view's parent go first.
     QPointer<QWebEngineView> m_view;
     WebBrowserEvents m_events;

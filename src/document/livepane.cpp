@@ -1,0 +1,105 @@
+#include "livepane.h"
+
+#include "browserengine.h"
+#include "browsernames.h"
+#include "linkroute.h"
+#include "webbrowser.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QUrl>
+#include <QVBoxLayout>
+
+LivePane::LivePane(QWidget *parent)
+    : QWidget(parent)
+    , m_lblFailure(new QLabel(this))
+{
+    setObjectName(QStringLiteral("LivePane"));
+    setAccessibleName(tr("Live Preview"));
+    m_lblFailure->setObjectName(QStringLiteral("lblFailure"));
+    m_lblFailure->setWordWrap(true);
+    m_lblFailure->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_lblFailure->hide();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_lblFailure);
+}
+
+LivePane::~LivePane()
+{
+    // The browser goes while this pane is whole, and nobody hears of the events its end raises.
+    disconnect();
+    m_webBrowser.reset();
+}
+
+QWidget *LivePane::browserWidget() const
+{
+    return m_webBrowser ? m_webBrowser->widget() : nullptr;
+}
+
+QString LivePane::failure() const
+{
+    return m_lblFailure->isHidden() ? QString() : m_lblFailure->text();
+}
+
+bool LivePane::createBrowser()
+{
+    WebBrowserEvents events;
+    events.loadStarted = [this](const QUrl &url) { WebBrowser_LoadStarted(url); };
+    // Loading and hovering are the frame's status area's business, which follows the Preview pane only.
+    events.loadProgress = [](int) {};
+    events.linkHovered = [](const QString &) {};
+    events.loadEnded = [this](const QUrl &url) { WebBrowser_LoadEnded(url); };
+    events.loadFailed = [this](const QUrl &url, const QString &error) { WebBrowser_LoadFailed(url, error); };
+    events.linkClicked = [this](const QUrl &url) { return WebBrowser_LinkClicked(url); };
+    QString error;
+    m_webBrowser = startWebBrowser(this, std::move(events), &error);
+    if (!m_webBrowser) {
+        showFailure(tr("The browser could not be started: %1").arg(error));
+        return false;
+    }
+    layout()->addWidget(m_webBrowser->widget());
+    return true;
+}
+
+bool LivePane::showPage(const QString &path, const QByteArray &bytes, const EncodedForm &encoding)
+{
+    if (!m_webBrowser && !createBrowser())
+        return false;
+    m_webBrowser->showContent(QUrl::fromLocalFile(path), bytes, engineEncodingName(encoding));
+    return true;
+}
+
+void LivePane::showFailure(const QString &text)
+{
+    m_lblFailure->setText(text);
+    m_lblFailure->show();
+}
+
+void LivePane::WebBrowser_LoadStarted(const QUrl &url)
+{
+    // A link the pane did not follow starts a load of no page, which leaves its failure shown.
+    if (!url.isEmpty())
+        m_lblFailure->hide();
+}
+
+void LivePane::WebBrowser_LoadEnded(const QUrl &url)
+{
+    if (!url.isEmpty())
+        emit pageShown();
+}
+
+void LivePane::WebBrowser_LoadFailed(const QUrl &url, const QString &error)
+{
+    showFailure(tr("The page %1 could not be shown: %2").arg(userAddress(url), error));
+}
+
+bool LivePane::WebBrowser_LinkClicked(const QUrl &url)
+{
+    if (routeOfLink(url) == LinkRoute::Pane)
+        return false;
+    if (!QDesktopServices::openUrl(url))
+        showFailure(tr("The link %1 could not be opened.").arg(url.toDisplayString()));
+    return true;
+}

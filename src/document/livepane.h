@@ -1,0 +1,45 @@
+#pragma once
+
+#include "textcodec.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QUrl;
+class WebBrowser;
+
+// The browser beside a document's editor, showing the editor's text as it stands. Its engine starts with
+// the first page. It tells of its own failures in itself, never in the frame's status area.
+class LivePane final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LivePane(QWidget *parent = nullptr);
+    ~LivePane() override;
+
+    // Shows the page's bytes as the file at path will show them once saved: its relative addresses
+    // resolve against that file's folder. False, with the reason shown, when no browser can start.
+    bool showPage(const QString &path, const QByteArray &bytes, const EncodedForm &encoding);
+    // The browser's widget; null before the first page.
+    QWidget *browserWidget() const;
+    // What went wrong last, shown above the page; empty while all is well.
+    QString failure() const;
+
+signals:
+    // A page has been shown: the latest text, or a page a link led to.
+    void pageShown();
+
+private:
+    bool createBrowser();
+    void showFailure(const QString &text);
+    void WebBrowser_LoadStarted(const QUrl &url);
+    void WebBrowser_LoadEnded(const QUrl &url);
+    void WebBrowser_LoadFailed(const QUrl &url, const QString &error);
+    bool WebBrowser_LinkClicked(const QUrl &url);
+
+    QLabel *m_lblFailure;
+    std::unique_ptr<WebBrowser> m_webBrowser;
+};

@@ -1,0 +1,138 @@
+#include "livepreview.h"
+
+#include "documentfile.h"
+#include "filenames.h"
+#include "frmmain.h"
+#include "livepane.h"
+#include "richtextbox.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QPromise>
+#include <QSplitter>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <memory>
+
+LivePreview *LivePreview::in(frmMain *window, const QString &programFolder)
+{
+    if (LivePreview *live = findIn(window))
+        return live;
+    return new LivePreview(window, programFolder);
+}
+
+LivePreview *LivePreview::findIn(const frmMain *window)
+{
+    return window->findChild<LivePreview *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool LivePreview::isOnIn(const frmMain *window)
+{
+    const LivePreview *live = findIn(window);
+    return live && live->isOn();
+}
+
+LivePreview::LivePreview(frmMain *window, const QString &programFolder)
+    : QObject(window)
+    , m_window(window)
+    , m_programFolder(programFolder)
+    , m_splitter(new QSplitter(window->editPane()))
+    , m_pane(new LivePane(m_splitter))
+    , m_pause(new QTimer(this))
+    , m_bytes(new QFutureWatcher<QByteArray>(this))
+{
+    setObjectName(QStringLiteral("LivePreview"));
+    m_splitter->setObjectName(QStringLiteral("splLive"));
+    m_splitter->setChildrenCollapsible(false);
+    RichTextBox *editor = window->editor();
+    // The editor keeps its focus through the move into the split.
+    const bool focused = editor->hasFocus();
+    delete window->editPane()->layout()->replaceWidget(editor, m_splitter);
+    m_splitter->addWidget(editor);
+    m_splitter->addWidget(m_pane);
+    m_pane->hide();
+    if (focused)
+        editor->SetFocus();
+
+    m_pause->setObjectName(QStringLiteral("tmrPause"));
+    m_pause->setSingleShot(true);
+    m_pause->setInterval(PauseMs);
+    connect(m_pause, &QTimer::timeout, this, &LivePreview::refresh);
+    connect(m_bytes, &QFutureWatcherBase::finished, this, &LivePreview::showBytes);
+    connect(editor, &RichTextBox::Change, this, &LivePreview::RichTextBox_Change);
+    window->installEventFilter(this);
+    followShape();
+}
+
+void LivePreview::setOn(bool on)
+{
+    if (on == m_on)
+        return;
+    m_on = on;
+    m_pane->setVisible(on);
+    // The first time, the editor and the pane share the window equally; later, as the user left them.
+    if (on && !m_splitMade) {
+        m_splitMade = true;
+        // Equal shares of at least each one's least size.
+        const int share = qMax(m_splitter->width(), m_splitter->height());
+        m_splitter->setSizes({ share, share });
+    }
+    if (on)
+        refresh();
+    else
+        m_pause->stop();
+}
+
+QString LivePreview::pagePath() const
+{
+    if (m_window->SavedBefore)
+        return m_window->SavedBeforePath;
+    return joinFolder(m_programFolder, fileNameFromCaption(m_window->caption()));
+}
+
+void LivePreview::RichTextBox_Change()
+{
+    // Every change starts the pause again; only the last one of a burst refreshes the pane.
+    if (m_on)
+        m_pause->start();
+}
+
+void LivePreview::refresh()
+{
+    m_pause->stop();
+    // Only the text is taken here; its bytes, a matter of many milliseconds for a large page, are made
+    // on another thread while the user types on.
+    m_bytesPath = pagePath();
+    m_bytesEncoding = m_window->format.encoding;
+    auto promise = std::make_shared<QPromise<QByteArray>>();
+    promise->start();
+    m_bytes->setFuture(promise->future());
+    QThreadPool::globalInstance()->start(
+        [promise, text = m_window->editor()->Text(), format = m_window->format] {
+            promise->addResult(documentBytes(text, format));
+            promise->finish();
+        });
+}
+
+void LivePreview::showBytes()
+{
+    if (m_on && m_bytes->future().resultCount() == 1)
+        m_pane->showPage(m_bytesPath, m_bytes->result(), m_bytesEncoding);
+}
+
+bool LivePreview::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Resize)
+        followShape();
+    // Saved under another name, the page resolves its relative addresses in its new folder.
+    if (watched == m_window && event->type() == QEvent::WindowTitleChange && m_on)
+        m_pause->start();
+    return QObject::eventFilter(watched, event);
+}
+
+void LivePreview::followShape()
+{
+    const QSize size = m_window->size();
+    m_splitter->setOrientation(size.width() > size.height() ? Qt::Horizontal : Qt::Vertical);
+}

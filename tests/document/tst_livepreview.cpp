@@ -1,0 +1,535 @@
+// The live preview beside the editor: when it refreshes, what it is shown from, where its pictures come
+// from, and how it leaves the Preview button and the status area alone.
+#include "frametestbed.h"
+#include "frmmain.h"
+#include "frmmdi.h"
+#include "linkroute.h"
+#include "livepane.h"
+#include "livepreview.h"
+#include "menuitems.h"
+#include "openpage.h"
+#include "previewpane.h"
+#include "richtextbox.h"
+#include "statusarea.h"
+#include "testfiles.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QImage>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace {
+
+// The engine starts with the first page; under the sanitizers that takes a while.
+constexpr int PageTimeout = 120000;
+
+// Takes the links the pane hands to the user's programs, in place of the desktop's browser.
+class UrlCatcher final : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void openUrl(const QUrl &url) { opened << url; }
+};
+
+LivePreview *liveOf(const frmMain *window)
+{
+    return LivePreview::findIn(window);
+}
+
+QWebEngineView *viewOf(const frmMain *window)
+{
+    return qobject_cast<QWebEngineView *>(liveOf(window)->pane()->browserWidget());
+}
+
+QPlainTextEdit *editOf(const frmMain *window)
+{
+    return window->editor()->findChild<QPlainTextEdit *>();
+}
+
+// Waits for the live pane's next page; a wait that runs the event loop, through which the engine talks
+// to its helpers.
+bool waitForPage(const frmMain *window)
+{
+    QSignalSpy shown(liveOf(window)->pane(), &LivePane::pageShown);
+    return shown.wait(PageTimeout);
+}
+
+// Switches the active window's live preview on and waits for its first page.
+bool switchOnAndWait(FrameTestBed &bed)
+{
+    bed.frame->runCommand(FrameCommand::LivePreview);
+    frmMain *window = bed.frame->activeDocumentWindow();
+    return liveOf(window) && liveOf(window)->isOn() && waitForPage(window);
+}
+
+QVariant evaluate(QWebEngineView *view, const QString &script)
+{
+    QVariant result;
+    QEventLoop loop;
+    view->page()->runJavaScript(script, [&](const QVariant &value) {
+        result = value;
+        loop.quit();
+    });
+    // A script that never answers gives no value, which fails the comparison it feeds.
+    QTimer::singleShot(PageTimeout, &loop, &QEventLoop::quit);
+    loop.exec();
+    return result;
+}
+
+QString bodyText(QWebEngineView *view)
+{
+    return evaluate(view, QStringLiteral("document.body ? document.body.innerText : ''")).toString();
+}
+
+QPoint centreOf(QWebEngineView *view, const QString &id)
+{
+    const QVariantList centre = evaluate(view,
+        QStringLiteral("(() => { const r = document.getElementById('%1').getBoundingClientRect();"
+                       " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+            .arg(id))
+                                    .toList();
+    return centre.size() == 2 ? QPoint(centre[0].toInt(), centre[1].toInt()) : QPoint(-1, -1);
+}
+
+QString writePage(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString path = QDir::toNativeSeparators(folder.filePath(name));
+    writeBytes(path, bytes);
+    return path;
+}
+
+void savePicture(const QString &path)
+{
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(path));
+}
+
+QMdiSubWindow *subWindowOf(const frmMain *window)
+{
+    return qobject_cast<QMdiSubWindow *>(window->parentWidget());
+}
+
+QString statusText(FrameTestBed &bed)
+{
+    return bed.frame->statusArea()->txtStatus()->text();
+}
+
+} // namespace
+
+class TestLivePreview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void linkRoute_data();
+    void linkRoute();
+    void offUntilSwitchedOn();
+    void checkMarkFollowsTheActiveWindow();
+    void manyEditsRefreshOnce();
+    void pageComesFromTheTextInMemory_data();
+    void pageComesFromTheTextInMemory();
+    void relativeAddressesResolveAgainstTheDocumentsFolder_data();
+    void relativeAddressesResolveAgainstTheDocumentsFolder();
+    void scrollPositionIsKept_data();
+    void scrollPositionIsKept();
+    void largePageIsShown();
+    void previewButtonAndStatusAreUntouched();
+    void linksLeadOutOrIntoThePane();
+    void splitFollowsTheWindowsShape();
+
+private:
+    QTemporaryDir m_pages;
+};
+
+void TestLivePreview::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_pages.isValid());
+}
+
+void TestLivePreview::linkRoute_data()
+{
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<LinkRoute>("route");
+
+    QTest::newRow("http") << QUrl("http://example.com/") << LinkRoute::UsersBrowser;
+    QTest::newRow("https, capitals") << QUrl("HTTPS://Example.com/a") << LinkRoute::UsersBrowser;
+    QTest::newRow("mail") << QUrl("mailto:someone@example.com") << LinkRoute::UsersBrowser;
+    QTest::newRow("local page") << QUrl::fromLocalFile("/pages/other.htm") << LinkRoute::Pane;
+    QTest::newRow("in the page") << QUrl("#top") << LinkRoute::Pane;
+}
+
+void TestLivePreview::linkRoute()
+{
+    QFETCH(QUrl, url);
+    QFETCH(LinkRoute, route);
+    QCOMPARE(routeOfLink(url), route);
+}
+
+void TestLivePreview::offUntilSwitchedOn()
+{
+    FrameTestBed bed;
+    const QDir programFolder(bed.folder.path());
+    const QStringList files = programFolder.entryList(QDir::Files);
+    QList<QByteArray> bytes;
+    for (const QString &file : files)
+        bytes << readBytes(programFolder.filePath(file));
+    QAction *command = bed.frame->commandAction(FrameCommand::LivePreview);
+    QVERIFY(command->isCheckable());
+    QCOMPARE(command->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+
+    // Without a window it is offered, does nothing and shows no check mark.
+    QCOMPARE(menuItem(bed.frame->menuBar(), "&Browser Controls", "Live Preview"), command);
+    QVERIFY(command->isEnabled());
+    command->trigger();
+    QVERIFY(!command->isChecked());
+
+    frmMain *window = bed.newBlankPage();
+    QCOMPARE(menuItem(bed.frame->menuBar(), "&Browser Control", "Live Preview"), command);
+    QVERIFY(!liveOf(window));
+    QVERIFY(!bed.frame->findChild<QWebEngineView *>());
+    QVERIFY(!command->isChecked());
+
+    QVERIFY(switchOnAndWait(bed));
+    QVERIFY(command->isChecked());
+    QVERIFY(liveOf(window)->pane()->isVisible());
+    // Whether it is on is no setting: the program folder's files are as they were.
+    QCOMPARE(programFolder.entryList(QDir::Files), files);
+    for (qsizetype i = 0; i < files.size(); ++i)
+        QCOMPARE(readBytes(programFolder.filePath(files[i])), bytes[i]);
+}
+
+void TestLivePreview::checkMarkFollowsTheActiveWindow()
+{
+    FrameTestBed bed;
+    QAction *command = bed.frame->commandAction(FrameCommand::LivePreview);
+    frmMain *first = bed.newBlankPage();
+    QVERIFY(switchOnAndWait(bed));
+    frmMain *second = bed.newBlankPage();
+    QVERIFY(!command->isChecked());
+    QVERIFY(!liveOf(second));
+
+    bed.frame->documentArea()->setActiveSubWindow(subWindowOf(first));
+    QVERIFY(command->isChecked());
+    // From the menu: the click flips the mark, the window decides it.
+    command->trigger();
+    QVERIFY(!command->isChecked());
+    QVERIFY(!liveOf(first)->isOn());
+    QVERIFY(!liveOf(first)->pane()->isVisible());
+    QVERIFY(editOf(first)->isVisible());
+
+    bed.frame->documentArea()->setActiveSubWindow(subWindowOf(second));
+    command->trigger();
+    QVERIFY(command->isChecked());
+    QVERIFY(liveOf(second)->isOn());
+    QVERIFY(!liveOf(first)->isOn());
+}
+
+void TestLivePreview::manyEditsRefreshOnce()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    window->editor()->setText(QStringLiteral("<p id='typed'></p>"));
+    QVERIFY(switchOnAndWait(bed));
+    QWebEngineView *view = viewOf(window);
+    QSignalSpy loads(view, &QWebEngineView::loadStarted);
+
+    editOf(window)->setFocus();
+    window->editor()->setSelStart(14);
+    QTest::keyClicks(editOf(window), QStringLiteral("typed in one go"));
+    // The keys went straight into the editor; the pane waits for the pause.
+    QCOMPARE(window->editor()->Text(), QStringLiteral("<p id='typed'>typed in one go</p>"));
+    QCOMPARE(loads.size(), 0);
+    QVERIFY(waitForPage(window));
+    QCOMPARE(loads.size(), 1);
+    QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('typed').textContent")).toString(),
+        QStringLiteral("typed in one go"));
+    // Nothing more is waiting to refresh.
+    QVERIFY(!liveOf(window)->findChild<QTimer *>(QStringLiteral("tmrPause"))->isActive());
+    QVERIFY(editOf(window)->hasFocus());
+}
+
+void TestLivePreview::pageComesFromTheTextInMemory_data()
+{
+    QTest::addColumn<QByteArray>("fileBytes"); // empty: a new page
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("characterSet");
+
+    QTest::newRow("new page, UTF-8") << QByteArray() << QStringLiteral("é€中") << "UTF-8";
+    // What Windows-1252 cannot hold goes as a character reference, which the page reads back.
+    QTest::newRow("Windows-1252 file, changed")
+        << QByteArray("<plaintext>\xe9\x80\r\nline") << QStringLiteral("中") << "windows-1252";
+    QTest::newRow("UTF-16 file with a BOM")
+        << QByteArray("\xff\xfe<\0p\0l\0a\0i\0n\0t\0e\0x\0t\0>\0\x41\0\n\0", 28) << QStringLiteral("é")
+        << "UTF-16LE";
+}
+
+void TestLivePreview::pageComesFromTheTextInMemory()
+{
+    QFETCH(QByteArray, fileBytes);
+    QFETCH(QString, typed);
+    QFETCH(QString, characterSet);
+    FrameTestBed bed;
+    frmMain *window = nullptr;
+    QString path;
+    if (fileBytes.isEmpty()) {
+        window = bed.newBlankPage();
+        window->editor()->setText(QStringLiteral("<plaintext>"));
+    } else {
+        path = writePage(m_pages, QStringLiteral("memory.htm"), fileBytes);
+        window = openPage(bed.context, path, RecentListUpdate::None).window;
+    }
+    QVERIFY(window);
+    QVERIFY(switchOnAndWait(bed));
+    window->editor()->setSelStart(11);
+    window->editor()->setSelText(typed);
+    QVERIFY(waitForPage(window));
+
+    // The text after <plaintext> is the page's own, as the engine decoded it from the bytes it was given.
+    QWebEngineView *view = viewOf(window);
+    QCOMPARE(evaluate(view, QStringLiteral("document.characterSet")).toString(), characterSet);
+    const QString shown = evaluate(view, QStringLiteral("document.body.textContent")).toString();
+    QString expected = window->editor()->Text().mid(11);
+    if (characterSet == "windows-1252")
+        expected.replace(QStringLiteral("中"), QStringLiteral("&#20013;"));
+    QCOMPARE(shown, expected);
+    // Nothing was written: the file keeps its bytes, the document its changes, and no temporary file.
+    QCOMPARE(window->Saved, false);
+    if (!path.isEmpty())
+        QCOMPARE(readBytes(path), fileBytes);
+    QVERIFY(QDir(bed.fileSystem.GetSpecialFolder(SpecialFolder::Temporary)).isEmpty());
+}
+
+void TestLivePreview::relativeAddressesResolveAgainstTheDocumentsFolder_data()
+{
+    QTest::addColumn<bool>("hasFile");
+
+    QTest::newRow("a page with a file: its folder") << true;
+    QTest::newRow("a new page: the program folder") << false;
+}
+
+void TestLivePreview::relativeAddressesResolveAgainstTheDocumentsFolder()
+{
+    QFETCH(bool, hasFile);
+    FrameTestBed bed;
+    QTemporaryDir folder;
+    savePicture(folder.filePath(QStringLiteral("picture.png")));
+    writeBytes(folder.filePath(QStringLiteral("style.css")), "p { color: rgb(0, 128, 0); }");
+    frmMain *window = hasFile
+        ? openPage(bed.context, writePage(folder, QStringLiteral("page.htm"), "<title>x</title>"),
+            RecentListUpdate::None)
+              .window
+        : bed.newBlankPage();
+    QVERIFY(window);
+    LivePreview *live = LivePreview::in(window, folder.path());
+    QCOMPARE(QFileInfo(live->pagePath()).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
+    // Unsaved, shown from memory, with what lies beside it.
+    window->editor()->setText(
+        QStringLiteral("<link rel='stylesheet' href='style.css'><p id='p'>text</p>"
+                       "<img id='shown' src='picture.png'><img id='missing' src='no.png'>"));
+    QVERIFY(switchOnAndWait(bed));
+    QWebEngineView *view = viewOf(window);
+    QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('shown').naturalWidth")).toInt(), 4);
+    QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('missing').naturalWidth")).toInt(), 0);
+    QCOMPARE(
+        evaluate(view, QStringLiteral("getComputedStyle(document.getElementById('p')).color")).toString(),
+        QStringLiteral("rgb(0, 128, 0)"));
+    // A missing picture is no failure of the page.
+    QCOMPARE(live->pane()->failure(), QString());
+
+    // Saved under another name elsewhere, it looks there.
+    QTemporaryDir elsewhere;
+    QImage(6, 3, QImage::Format_RGB32).save(elsewhere.filePath(QStringLiteral("picture.png")));
+    window->SavedBefore = true;
+    window->SavedBeforePath = elsewhere.filePath(QStringLiteral("saved.htm"));
+    window->setCaption(QStringLiteral("saved.htm"));
+    QVERIFY(waitForPage(window));
+    QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('shown').naturalWidth")).toInt(), 6);
+}
+
+void TestLivePreview::scrollPositionIsKept_data()
+{
+    QTest::addColumn<int>("paragraphs");
+    QTest::addColumn<double>("zoom");
+
+    QTest::newRow("a short page") << 200 << 1.0;
+    QTest::newRow("a short page, zoomed in") << 200 << 2.0;
+    // Long enough that the next refresh may come while one still loads.
+    QTest::newRow("a long page") << 20000 << 1.0;
+}
+
+void TestLivePreview::scrollPositionIsKept()
+{
+    QFETCH(int, paragraphs);
+    QFETCH(double, zoom);
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    QStringList lines;
+    for (int i = 0; i < paragraphs; ++i)
+        lines << QStringLiteral("<p>paragraph %1</p>").arg(i);
+    window->editor()->setText(lines.join(u'\n'));
+    QVERIFY(switchOnAndWait(bed));
+    QWebEngineView *view = viewOf(window);
+    view->setZoomFactor(zoom);
+    QSignalSpy scrolled(view->page(), &QWebEnginePage::scrollPositionChanged);
+    evaluate(view, QStringLiteral("window.scrollTo(0, 1500)"));
+    QVERIFY(!scrolled.isEmpty() || scrolled.wait(PageTimeout));
+
+    window->editor()->setSelStart(0);
+    window->editor()->setSelText(QStringLiteral("<h1>Heading</h1>"));
+    QSignalSpy loads(view, &QWebEngineView::loadStarted);
+    QVERIFY(loads.wait(PageTimeout));
+    window->editor()->setSelText(QStringLiteral("<h2>Again</h2>"));
+    const QString latest = QStringLiteral("document.querySelector('h2') !== null");
+    QVERIFY(waitForPage(window));
+    // The first refresh shown, or replaced by the second while it loaded.
+    if (!evaluate(view, latest).toBool())
+        QVERIFY(waitForPage(window));
+    QVERIFY(evaluate(view, latest).toBool());
+    QCOMPARE(evaluate(view, QStringLiteral("window.scrollY")).toInt(), 1500);
+}
+
+void TestLivePreview::largePageIsShown()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    const QString paragraph
+        = QStringLiteral("<p>A paragraph of some length, to make up a large page: %1</p>\n");
+    QString text;
+    for (int i = 0; text.size() < 5 * 1024 * 1024; ++i)
+        text += paragraph.arg(i);
+    text += QStringLiteral("<p id='last'>the end</p>");
+    window->editor()->setText(text);
+    QVERIFY(switchOnAndWait(bed));
+    QCOMPARE(
+        evaluate(viewOf(window), QStringLiteral("document.getElementById('last').textContent")).toString(),
+        QStringLiteral("the end"));
+    QCOMPARE(liveOf(window)->pane()->failure(), QString());
+}
+
+void TestLivePreview::previewButtonAndStatusAreUntouched()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    window->editor()->setText(QStringLiteral("<p>text</p><a id='gone' href='gone.htm'>gone</a>"));
+    QAction *preview = bed.frame->toolbar()->findChild<QAction *>(QStringLiteral("Preview"));
+    QVERIFY(switchOnAndWait(bed));
+    QCOMPARE(bed.frame->previewButtonMode(), PreviewButtonMode::Preview);
+    QCOMPARE(preview->toolTip(), QStringLiteral("Preview"));
+    QCOMPARE(statusText(bed), QStringLiteral("Done"));
+    QVERIFY(!bed.frame->statusArea()->pStatus()->isVisible());
+    QVERIFY(!PreviewPane::findIn(window->previewPane()));
+
+    // A page that cannot be shown says so in the pane, not in the status.
+    QWebEngineView *view = viewOf(window);
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    const QPoint gone = centreOf(view, QStringLiteral("gone"));
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, gone);
+    QVERIFY(loaded.wait(PageTimeout));
+    QVERIFY(liveOf(window)->pane()->failure().startsWith(QStringLiteral("The page ")));
+    QVERIFY(liveOf(window)->pane()->failure().contains(QStringLiteral("gone.htm could not be shown: ")));
+    QCOMPARE(statusText(bed), QStringLiteral("Done"));
+    QVERIFY(!bed.frame->statusArea()->pStatus()->isVisible());
+
+    // The Preview button switches the whole window, the split with it, as before.
+    bed.frame->runCommand(FrameCommand::Preview);
+    QCOMPARE(bed.frame->previewButtonMode(), PreviewButtonMode::Edit);
+    QCOMPARE(preview->toolTip(), QStringLiteral("Edit"));
+    QVERIFY(window->previewPane()->isVisible());
+    QVERIFY(!liveOf(window)->pane()->isVisible());
+    QVERIFY(statusText(bed).startsWith(QStringLiteral("Opening page ")));
+    bed.frame->runCommand(FrameCommand::Preview);
+    QCOMPARE(preview->toolTip(), QStringLiteral("Preview"));
+    QVERIFY(liveOf(window)->pane()->isVisible());
+    QVERIFY(editOf(window)->isVisible());
+    // The live pane is none of the browser commands' business.
+    bed.frame->runCommand(FrameCommand::LivePreview);
+    QCOMPARE(bed.frame->previewButtonMode(), PreviewButtonMode::Preview);
+    QCOMPARE(bed.prompts.messagesAsked.size(), 0);
+}
+
+void TestLivePreview::linksLeadOutOrIntoThePane()
+{
+    FrameTestBed bed;
+    UrlCatcher catcher;
+    for (const char *scheme : { "http", "https", "mailto" })
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "openUrl");
+    QTemporaryDir folder;
+    writePage(folder, QStringLiteral("other.htm"), "<p>The other page</p>");
+    frmMain *window
+        = openPage(bed.context, writePage(folder, QStringLiteral("links.htm"), ""), RecentListUpdate::None)
+              .window;
+    QVERIFY(window);
+    window->editor()->setText(QStringLiteral("<a id='web' href='https://example.com/page'>web</a><br>"
+                                             "<a id='mail' href='mailto:someone@example.com'>mail</a><br>"
+                                             "<a id='local' href='other.htm'>local</a>"));
+    QVERIFY(switchOnAndWait(bed));
+    QWebEngineView *view = viewOf(window);
+    const QUrl live = view->url();
+
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, centreOf(view, QStringLiteral("web")));
+    QTRY_COMPARE_WITH_TIMEOUT(catcher.opened.size(), 1, PageTimeout);
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, centreOf(view, QStringLiteral("mail")));
+    QTRY_COMPARE_WITH_TIMEOUT(catcher.opened.size(), 2, PageTimeout);
+    QCOMPARE(catcher.opened,
+        QList<QUrl>({ QUrl("https://example.com/page"), QUrl("mailto:someone@example.com") }));
+    QCOMPARE(view->url(), live);
+
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, centreOf(view, QStringLiteral("local")));
+    QVERIFY(waitForPage(window));
+    QCOMPARE(bodyText(view), QStringLiteral("The other page"));
+    QCOMPARE(catcher.opened.size(), 2);
+    for (const char *scheme : { "http", "https", "mailto" })
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void TestLivePreview::splitFollowsTheWindowsShape()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    QMdiSubWindow *subWindow = subWindowOf(window);
+    subWindow->showNormal();
+    subWindow->resize(900, 400);
+    QVERIFY(switchOnAndWait(bed));
+    QSplitter *split = liveOf(window)->splitter();
+    QCOMPARE(split->orientation(), Qt::Horizontal);
+    QCOMPARE(split->widget(0), window->editor());
+    QCOMPARE(split->widget(1), liveOf(window)->pane());
+    // At first the two share the window equally.
+    QVERIFY(qAbs(split->sizes()[0] - split->sizes()[1]) <= 1);
+
+    subWindow->resize(400, 900);
+    QCOMPARE(split->orientation(), Qt::Vertical);
+    // The split stays as the user left it while the window lives.
+    split->setSizes({ 600, 200 });
+    const QList<int> sizes = split->sizes();
+    bed.frame->runCommand(FrameCommand::LivePreview);
+    QVERIFY(!liveOf(window)->pane()->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(window->editor()->height(), split->height());
+    bed.frame->runCommand(FrameCommand::LivePreview);
+    QVERIFY(waitForPage(window));
+    QCOMPARE(split->sizes(), sizes);
+}
+
+QTEST_MAIN(TestLivePreview)
+#include "tst_livepreview.moc"
