@@ -237,11 +237,14 @@ void TestLivePreview::checkMarkFollowsTheActiveWindow()
     QVERIFY(!liveOf(first)->pane()->isVisible());
     QVERIFY(editOf(first)->isVisible());
 
+    // From the keyboard, in the editor.
     bed.frame->documentArea()->setActiveSubWindow(subWindowOf(second));
-    command->trigger();
+    const QString text = second->editor()->Text();
+    QTest::keySequence(editOf(second), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     QVERIFY(command->isChecked());
     QVERIFY(liveOf(second)->isOn());
     QVERIFY(!liveOf(first)->isOn());
+    QCOMPARE(second->editor()->Text(), text);
 }
 
 void TestLivePreview::manyEditsRefreshOnce()
