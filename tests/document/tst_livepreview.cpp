@@ -152,6 +152,8 @@ private slots:
     void scrollPositionIsKept_data();
     void scrollPositionIsKept();
     void largePageIsShown();
+    void brokenPageStillShows_data();
+    void brokenPageStillShows();
     void previewButtonAndStatusAreUntouched();
     void linksLeadOutOrIntoThePane();
     void splitFollowsTheWindowsShape();
@@ -237,11 +239,14 @@ void TestLivePreview::checkMarkFollowsTheActiveWindow()
     QVERIFY(!liveOf(first)->pane()->isVisible());
     QVERIFY(editOf(first)->isVisible());
 
+    // From the keyboard, in the editor.
     bed.frame->documentArea()->setActiveSubWindow(subWindowOf(second));
-    command->trigger();
+    const QString text = second->editor()->Text();
+    QTest::keySequence(editOf(second), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     QVERIFY(command->isChecked());
     QVERIFY(liveOf(second)->isOn());
     QVERIFY(!liveOf(first)->isOn());
+    QCOMPARE(second->editor()->Text(), text);
 }
 
 void TestLivePreview::manyEditsRefreshOnce()
@@ -398,13 +403,14 @@ void TestLivePreview::scrollPositionIsKept()
     window->editor()->setSelText(QStringLiteral("<h1>Heading</h1>"));
     QSignalSpy loads(view, &QWebEngineView::loadStarted);
     QVERIFY(loads.wait(PageTimeout));
+    QSignalSpy shown(liveOf(window)->pane(), &LivePane::pageShown);
     window->editor()->setSelText(QStringLiteral("<h2>Again</h2>"));
+    // The first refresh shown and then the second, or the second alone, having replaced the first;
+    // until the second has loaded whole.
     const QString latest = QStringLiteral("document.querySelector('h2') !== null");
-    QVERIFY(waitForPage(window));
-    // The first refresh shown, or replaced by the second while it loaded.
-    if (!evaluate(view, latest).toBool())
-        QVERIFY(waitForPage(window));
-    QVERIFY(evaluate(view, latest).toBool());
+    for (qsizetype seen = 0; view->page()->isLoading() || !evaluate(view, latest).toBool();
+         seen = shown.size())
+        QVERIFY(shown.size() > seen || shown.wait(PageTimeout));
     QCOMPARE(evaluate(view, QStringLiteral("window.scrollY")).toInt(), 1500);
 }
 
@@ -423,6 +429,27 @@ void TestLivePreview::largePageIsShown()
     QCOMPARE(
         evaluate(viewOf(window), QStringLiteral("document.getElementById('last').textContent")).toString(),
         QStringLiteral("the end"));
+    QCOMPARE(liveOf(window)->pane()->failure(), QString());
+}
+
+void TestLivePreview::brokenPageStillShows_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("a script that fails") << "<script>noSuchFunction();</script><p id='p'>shown</p>";
+    QTest::newRow("tags left open and stray") << "<table><tr><td><p id='p'><b>shown<i></td></div></span>";
+    QTest::newRow("half a tag at the end") << "<p id='p'>shown</p><img src=";
+}
+
+void TestLivePreview::brokenPageStillShows()
+{
+    QFETCH(QString, text);
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    window->editor()->setText(text);
+    QVERIFY(switchOnAndWait(bed));
+    QCOMPARE(evaluate(viewOf(window), QStringLiteral("document.getElementById('p').textContent")).toString(),
+        QStringLiteral("shown"));
     QCOMPARE(liveOf(window)->pane()->failure(), QString());
 }
 
