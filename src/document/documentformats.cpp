@@ -1,5 +1,7 @@
 #include "documentformats.h"
 
+#include "softbreaks.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -107,31 +109,37 @@ QColor DocumentFormats::colorOf(quint32 bgr)
     return colorFromBgr(bgr);
 }
 
+ColoringWindow DocumentFormats::documentRange(int from, int to) const
+{
+    const int begin = m_breaks.toDocument(from);
+    return { begin, to > from ? m_breaks.toDocumentEnd(to) : begin };
+}
+
 RichText DocumentFormats::read(int from, int to) const
 {
     RichText content;
-    const int length = m_document->characterCount() - 1;
-    from = qBound(0, from, length);
-    to = qBound(from, to, length);
+    const int length = m_document->characterCount() - 1 - m_breaks.count();
+    const ColoringWindow range = documentRange(qBound(0, from, length), qBound(qBound(0, from, length), to, length));
     FormatCache formats;
-    QTextBlock block = m_document->findBlock(from);
+    QTextBlock block = m_document->findBlock(range.begin);
     // Positions are counted along the walk: asking a block or fragment for its own is a tree search.
-    for (int blockStart = block.position(); block.isValid() && blockStart < to; block = block.next()) {
-        content.text
-            += QStringView(block.text()).mid(qMax(0, from - blockStart), to - qMax(from, blockStart));
+    for (int blockStart = block.position(); block.isValid() && blockStart < range.end; block = block.next()) {
+        content.text += QStringView(block.text())
+                            .mid(qMax(0, range.begin - blockStart), range.end - qMax(range.begin, blockStart));
         int pieceStart = blockStart;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            const int start = qMax(from, pieceStart);
-            const int end = qMin(to, pieceStart + fragment.length());
+            const int start = qMax(range.begin, pieceStart);
+            const int end = qMin(range.end, pieceStart + fragment.length());
             pieceStart += fragment.length();
             if (start >= end)
                 continue;
             appendRun(content.runs, formats.of(fragment), end - start);
         }
-        // The line break takes the format of the text before it.
+        // The line break takes the format of the text before it; the document's own breaks are not text.
         const int lineBreak = blockStart + block.length() - 1;
-        if (block.next().isValid() && lineBreak >= from && lineBreak < to) {
+        if (block.next().isValid() && lineBreak >= range.begin && lineBreak < range.end
+            && !m_breaks.contains(lineBreak)) {
             content.text += u'\n';
             appendRun(content.runs, content.runs.isEmpty() ? FormatRun() : content.runs.last(), 1);
         }
@@ -140,13 +148,22 @@ RichText DocumentFormats::read(int from, int to) const
     return content;
 }
 
-QList<ColorSpan> DocumentFormats::colorChanges(const QList<ColorSpan> &spans) const
+QList<ColorSpan> DocumentFormats::colorChanges(const QList<ColorSpan> &realSpans) const
 {
+    QList<ColorSpan> spans;
+    spans.reserve(realSpans.size());
+    for (const ColorSpan &span : realSpans) {
+        const ColoringWindow range = documentRange(span.start, span.start + span.length);
+        spans.append({ range.begin, range.end - range.begin, span.color });
+    }
     // Spans far apart are walked apart, not with all the text between.
     QList<ColorSpan> changes;
-    const auto addChange = [&changes](int start, int end, quint32 color) {
-        if (!changes.isEmpty() && changes.last().color == color
-            && changes.last().start + changes.last().length == start)
+    const auto addChange = [&](int start, int end, quint32 color) {
+        start = m_breaks.toReal(start);
+        end = m_breaks.toReal(end);
+        if (start >= end)
+            return;
+        if (!changes.isEmpty() && changes.last().color == color && changes.last().start + changes.last().length == start)
             changes.last().length += end - start;
         else
             changes.append({ start, end - start, color });
@@ -154,21 +171,20 @@ QList<ColorSpan> DocumentFormats::colorChanges(const QList<ColorSpan> &spans) co
     for (qsizetype groupStart = 0; groupStart < spans.size();) {
         qsizetype groupEnd = groupStart + 1;
         while (groupEnd < spans.size()
-               && spans[groupEnd].start - (spans[groupEnd - 1].start + spans[groupEnd - 1].length)
-                   < WalkedGap)
+               && spans[groupEnd].start - (spans[groupEnd - 1].start + spans[groupEnd - 1].length) < WalkedGap)
             ++groupEnd;
         qsizetype first = groupStart;
-        forEachFragment(
-            m_document, spans[groupStart].start, spans[groupEnd - 1].start + spans[groupEnd - 1].length,
-            [&](int pieceStart, int pieceEnd, const FormatRun &format) {
-                while (first < groupEnd && spans[first].start + spans[first].length <= pieceStart)
-                    ++first;
-                for (qsizetype k = first; k < groupEnd && spans[k].start < pieceEnd; ++k) {
-                    if (format.color != spans[k].color)
-                        addChange(qMax(spans[k].start, pieceStart),
-                                  qMin(spans[k].start + spans[k].length, pieceEnd), spans[k].color);
-                }
-            });
+        forEachFragment(m_document, spans[groupStart].start,
+                        spans[groupEnd - 1].start + spans[groupEnd - 1].length,
+                        [&](int pieceStart, int pieceEnd, const FormatRun &format) {
+                            while (first < groupEnd && spans[first].start + spans[first].length <= pieceStart)
+                                ++first;
+                            for (qsizetype k = first; k < groupEnd && spans[k].start < pieceEnd; ++k) {
+                                if (format.color != spans[k].color)
+                                    addChange(qMax(spans[k].start, pieceStart),
+                                              qMin(spans[k].start + spans[k].length, pieceEnd), spans[k].color);
+                            }
+                        });
         groupStart = groupEnd;
     }
     return changes;
@@ -190,23 +206,26 @@ void DocumentFormats::recolor(const QList<ColorSpan> &changes)
         }
         QTextCharFormat format;
         format.setForeground(colorFromBgr(change.color));
-        cursor.setPosition(change.start);
-        cursor.setPosition(change.start + change.length, QTextCursor::KeepAnchor);
+        const ColoringWindow range = documentRange(change.start, change.start + change.length);
+        cursor.setPosition(range.begin);
+        cursor.setPosition(range.end, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(format);
         editEnd = change.start + change.length;
     }
     cursor.endEditBlock();
 }
 
-QList<ColoringWindow> DocumentFormats::fontDifferences(int from, int to, const QString &name,
-                                                       qint16 size) const
+QList<ColoringWindow> DocumentFormats::fontDifferences(int from, int to, const QString &name, qint16 size) const
 {
     QList<ColoringWindow> differing;
-    forEachFragment(m_document, from, to, [&](int start, int end, const FormatRun &run) {
+    const ColoringWindow range = documentRange(from, to);
+    forEachFragment(m_document, range.begin, range.end, [&](int start, int end, const FormatRun &run) {
         if (run.fontName == name && (size <= 0 || run.fontSize == size))
             return;
-        start = qMax(start, from);
-        end = qMin(end, to);
+        start = m_breaks.toReal(qMax(start, range.begin));
+        end = m_breaks.toReal(qMin(end, range.end));
+        if (start >= end)
+            return;
         if (!differing.isEmpty() && differing.last().end == start)
             differing.last().end = end;
         else
@@ -226,8 +245,9 @@ void DocumentFormats::setFont(const QList<ColoringWindow> &stretches, const QStr
     QTextCursor cursor(m_document);
     cursor.beginEditBlock();
     for (const ColoringWindow &stretch : stretches) {
-        cursor.setPosition(stretch.begin);
-        cursor.setPosition(stretch.end, QTextCursor::KeepAnchor);
+        const ColoringWindow range = documentRange(stretch.begin, stretch.end);
+        cursor.setPosition(range.begin);
+        cursor.setPosition(range.end, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(format);
     }
     cursor.endEditBlock();
@@ -236,12 +256,14 @@ void DocumentFormats::setFont(const QList<ColoringWindow> &stretches, const QStr
 void DocumentFormats::applyRuns(int from, const QList<FormatRun> &runs)
 {
     QTextCursor cursor(m_document);
-    const int length = m_document->characterCount() - 1;
+    const int length = m_document->characterCount() - 1 - m_breaks.count();
     int position = from;
     for (const FormatRun &run : runs) {
-        cursor.setPosition(position);
-        position = qMin(position + run.length, length);
-        cursor.setPosition(position, QTextCursor::KeepAnchor);
+        const int end = qMin(position + run.length, length);
+        const ColoringWindow range = documentRange(position, end);
+        cursor.setPosition(range.begin);
+        cursor.setPosition(range.end, QTextCursor::KeepAnchor);
         cursor.setCharFormat(formatOf(run));
+        position = end;
     }
 }

@@ -5,14 +5,17 @@
 
 class QColor;
 class QTextDocument;
+class SoftBreaks;
 
 // The formats of the editor's document, read and changed by range: one walk over the fragments in
-// range, and changes only where a format differs.
+// range, and changes only where a format differs. Positions are those of the text, without the
+// document's own breaks of very long lines.
 class DocumentFormats
 {
 public:
-    explicit DocumentFormats(QTextDocument *document)
+    DocumentFormats(QTextDocument *document, const SoftBreaks &breaks)
         : m_document(document)
+        , m_breaks(breaks)
     {
     }
 
@@ -30,5 +33,9 @@ public:
     void applyRuns(int from, const QList<FormatRun> &runs);
 
 private:
+    // The document's stretch for the text's [from, to).
+    ColoringWindow documentRange(int from, int to) const;
+
     QTextDocument *m_document;
+    const SoftBreaks &m_breaks;
 };

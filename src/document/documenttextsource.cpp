@@ -1,5 +1,7 @@
 #include "documenttextsource.h"
 
+#include "softbreaks.h"
+
 #include <QTextDocument>
 
 namespace {
@@ -9,9 +11,10 @@ constexpr int LinesWalked = 8;
 
 } // namespace
 
-DocumentTextSource::DocumentTextSource(const QTextDocument *document)
+DocumentTextSource::DocumentTextSource(const QTextDocument *document, const SoftBreaks &breaks)
     : m_document(document)
-    , m_length(document->characterCount() - 1)
+    , m_breaks(breaks)
+    , m_length(document->characterCount() - 1 - breaks.count())
 {
 }
 
@@ -20,11 +23,22 @@ int DocumentTextSource::length() const
     return m_length;
 }
 
+bool DocumentTextSource::endsInLineBreak(const QTextBlock &block) const
+{
+    return m_breaks.isEmpty() || !m_breaks.contains(block.position() + block.length() - 1);
+}
+
+int DocumentTextSource::lengthOf(const QTextBlock &block) const
+{
+    return block.length() - (endsInLineBreak(block) ? 0 : 1);
+}
+
 void DocumentTextSource::moveTo(const QTextBlock &block, int start) const
 {
     m_block = block;
     m_blockStart = start;
     m_blockText = block.text();
+    m_lineBreak = endsInLineBreak(block);
 }
 
 void DocumentTextSource::seek(int position) const
@@ -35,17 +49,19 @@ void DocumentTextSource::seek(int position) const
         for (int step = 0; step < LinesWalked && block.isValid(); ++step) {
             if (position < start)
                 break;
-            if (position < start + block.length()) {
+            const int length
+                = block == m_block ? int(m_blockText.size()) + (m_lineBreak ? 1 : 0) : lengthOf(block);
+            if (position < start + length) {
                 if (block != m_block)
                     moveTo(block, start);
                 return;
             }
-            start += block.length();
+            start += length;
             block = block.next();
         }
     }
-    const QTextBlock block = m_document->findBlock(position);
-    moveTo(block, block.position());
+    const QTextBlock block = m_document->findBlock(m_breaks.toDocument(position));
+    moveTo(block, m_breaks.toReal(block.position()));
 }
 
 QChar DocumentTextSource::at(int position) const
@@ -76,15 +92,15 @@ int DocumentTextSource::indexOf(QChar c, int from, int to) const
             if (found >= 0)
                 return from + int(found);
         }
-        const int lineBreak = m_blockStart + int(m_blockText.size());
-        if (lineBreak >= to)
+        const int textEnd = m_blockStart + int(m_blockText.size());
+        if (textEnd >= to)
             return -1;
-        if (c == u'\n')
-            return qMax(from, lineBreak);
+        if (c == u'\n' && m_lineBreak)
+            return qMax(from, textEnd);
         const QTextBlock next = m_block.next();
         if (!next.isValid())
             return -1;
-        moveTo(next, m_blockStart + m_block.length());
+        moveTo(next, textEnd + (m_lineBreak ? 1 : 0));
         from = m_blockStart;
     }
 }
@@ -108,7 +124,8 @@ int DocumentTextSource::lastIndexOf(QChar c, int from) const
         const QTextBlock previous = m_block.previous();
         if (!previous.isValid())
             return -1;
-        moveTo(previous, m_blockStart - previous.length());
-        from = m_blockStart + previous.length() - 1;
+        const int previousLength = lengthOf(previous);
+        moveTo(previous, m_blockStart - previousLength);
+        from = m_blockStart + previousLength - 1;
     }
 }

@@ -119,10 +119,11 @@ RichText PendingFormats::range(int from, int to) const
         }
     }
     // As the document is read: a line break has the format of the text before it.
+    const QStringView text = out.text;
     int position = 0;
     for (const FormatRun &run : std::as_const(runs)) {
         int left = run.length;
-        for (; left > 0 && out.text[position] == u'\n'; --left, ++position) {
+        for (; left > 0 && text[position] == u'\n'; --left, ++position) {
             FormatRun lineBreak = out.runs.isEmpty() ? FormatRun() : out.runs.last();
             lineBreak.length = 1;
             appendRun(out.runs, lineBreak);

@@ -4,6 +4,7 @@
 #include "documentformats.h"
 #include "documenttextsource.h"
 #include "filesystemobject.h"
+#include "longlines.h"
 #include "pendingformats.h"
 #include "sourceedit.h"
 
@@ -51,6 +52,7 @@ QString heldText(const QString &text)
 RichTextBox::RichTextBox(QWidget *parent)
     : QWidget(parent)
     , m_edit(new SourceEdit(this))
+    , m_longLines(std::make_unique<LongLines>(m_edit, m_breaks))
 {
     auto *document = new QTextDocument(m_edit);
     // The window keeps its own history; the document's would record every edit and format change again.
@@ -73,12 +75,9 @@ RichTextBox::RichTextBox(QWidget *parent)
     setFocusProxy(m_edit);
 
     connect(document, &QTextDocument::contentsChanged, this, &RichTextBox::onContentsChanged);
-    connect(document, &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
-        if (!m_quiet)
-            m_changePending = true;
-        if (!m_applyingPending)
-            emit rangeChanged(position, removed, added, !m_formatOnly);
-    });
+    connect(document, &QTextDocument::contentsChange, this, &RichTextBox::onContentsChange);
+    m_edit->setKeyHandler([this](QKeyEvent *event) { return m_longLines->handleKey(event); });
+    m_edit->setSelectionText([this] { return SelText(); });
     connect(m_edit, &SourceEdit::keyPressed, this, &RichTextBox::KeyDown);
     connect(m_edit, &SourceEdit::clipboardKeyPressed, this, &RichTextBox::ClipboardKey);
     connect(m_edit, &SourceEdit::keyReleased, this, &RichTextBox::KeyUp);
@@ -93,12 +92,14 @@ RichTextBox::RichTextBox(QWidget *parent)
     connect(m_pendingTimer, &QTimer::timeout, this, &RichTextBox::applyPendingSlice);
     connect(m_edit, &SourceEdit::aboutToEdit, this, &RichTextBox::flushPending);
     connect(m_edit->verticalScrollBar(), &QScrollBar::valueChanged, this, &RichTextBox::applyShownPending);
+    m_edit->viewport()->installEventFilter(this);
 }
 
 RichTextBox::~RichTextBox()
 {
     // The editor outlives this object by a moment and still reports focus and content as it goes.
     m_edit->disconnect(this);
+    m_edit->viewport()->removeEventFilter(this);
     document()->disconnect(this);
 }
 
@@ -109,11 +110,63 @@ QTextDocument *RichTextBox::document() const
 
 int RichTextBox::textLength() const
 {
-    return document()->characterCount() - 1;
+    return document()->characterCount() - 1 - m_breaks.count();
+}
+
+DocumentFormats RichTextBox::formats() const
+{
+    return DocumentFormats(document(), m_breaks);
+}
+
+void RichTextBox::setLongestLine(int longest)
+{
+    flushPending();
+    m_longLines->setLongest(longest);
+    QScopedValueRollback placing(m_placingBreaks, true);
+    m_longLines->placeBreaks(0, document()->characterCount());
+}
+
+void RichTextBox::onContentsChange(int position, int removed, int added)
+{
+    if (m_placingBreaks) {
+        // The control's own breaks of long lines: no change of the text.
+        m_breaks.documentChanged(position, removed, added);
+        return;
+    }
+    // A whole new text is reported once it is in place.
+    if (m_replacingAll)
+        return;
+    if (!m_quiet)
+        m_changePending = true;
+    if (m_formatOnly || m_applyingPending) {
+        const int realPosition = m_breaks.toReal(position);
+        const int realLength = m_breaks.toReal(position + added) - realPosition;
+        if (!m_applyingPending)
+            emit rangeChanged(realPosition, realLength, realLength, false);
+        return;
+    }
+    // Text changed. The document names a stretch that holds every change, and maybe more: the breaks
+    // in it are those its lines mark.
+    const int realPosition = m_breaks.toReal(position);
+    const int gone = m_breaks.documentChanged(position, removed, added);
+    const QList<int> kept = m_longLines->markedBreaks(position, position + added);
+    for (const int lineBreak : kept)
+        m_breaks.inserted(lineBreak);
+    m_editedFrom = m_editedFrom < 0 ? position : qMin(m_editedFrom, position);
+    m_editedTo = qMax(m_editedTo, position + added);
+    emit rangeChanged(realPosition, removed - gone, added - int(kept.size()), true);
 }
 
 void RichTextBox::onContentsChanged()
 {
+    if (m_placingBreaks || m_replacingAll)
+        return;
+    if (m_editedFrom >= 0) {
+        const int from = m_editedFrom, to = m_editedTo;
+        m_editedFrom = m_editedTo = -1;
+        QScopedValueRollback placing(m_placingBreaks, true);
+        m_longLines->placeBreaks(from, to);
+    }
     // The document also reports the end of every edit block, changed or not.
     if (m_changePending && !m_quiet) {
         m_changePending = false;
@@ -126,7 +179,7 @@ QString RichTextBox::Text() const
     if (m_pending)
         return m_pending->text();
     // The raw text keeps no-break spaces, which the plain-text export would turn into spaces.
-    QString text = document()->toRawText();
+    QString text = m_breaks.realText(document()->toRawText(), 0);
     text.replace(QChar::ParagraphSeparator, u'\n');
     return text;
 }
@@ -150,7 +203,7 @@ RichText RichTextBox::richTextRange(int from, int to) const
 {
     if (m_pending)
         return m_pending->range(from, to);
-    return DocumentFormats(document()).read(from, to);
+    return formats().read(from, to);
 }
 
 void RichTextBox::replaceContent(const RichText &content)
@@ -159,16 +212,25 @@ void RichTextBox::replaceContent(const RichText &content)
     // document holds it, so that what it reports during the change reads the string.
     m_pendingTimer->stop();
     m_pending = std::make_unique<PendingFormats>(RichText { heldText(content.text), content.runs });
+    QList<int> breaks;
+    const QString held = SoftBreaks::withBreaks(m_pending->text(), m_longLines->longest(), &breaks);
     {
         QScopedValueRollback quiet(m_quiet, true);
-        m_edit->setPlainText(content.text);
+        m_replacedLength = textLength();
+        m_breaks.setBreaks(breaks);
+        {
+            QScopedValueRollback replacing(m_replacingAll, true);
+            m_edit->setPlainText(held);
+            m_longLines->markBreaks(breaks);
+        }
+        emit rangeChanged(0, m_replacedLength, textLength(), true);
         // Should the document have read the text otherwise, it is the one to ask.
         if (m_pending->text().size() != textLength()) {
-            m_pending.reset();
+            m_breaks.clear();
             m_pending = std::make_unique<PendingFormats>(RichText { Text(), content.runs });
         }
         QScopedValueRollback formatOnly(m_formatOnly, true);
-        DocumentFormats(document()).applyRuns(0, content.runs);
+        formats().applyRuns(0, content.runs);
     }
     emit Change();
 }
@@ -177,12 +239,14 @@ void RichTextBox::replaceRange(int from, int to, const RichText &content)
 {
     flushPending();
     QScopedValueRollback quiet(m_quiet, true);
+    from = qBound(0, from, textLength());
+    to = qBound(from, to, textLength());
     QTextCursor cursor(document());
     cursor.beginEditBlock();
-    cursor.setPosition(qBound(0, from, textLength()));
-    cursor.setPosition(qBound(0, to, textLength()), QTextCursor::KeepAnchor);
+    cursor.setPosition(m_breaks.toDocument(from));
+    cursor.setPosition(to > from ? m_breaks.toDocumentEnd(to) : cursor.position(), QTextCursor::KeepAnchor);
     cursor.insertText(content.text);
-    DocumentFormats(document()).applyRuns(from, content.runs);
+    formats().applyRuns(from, content.runs);
     cursor.endEditBlock();
 }
 
@@ -190,7 +254,7 @@ std::unique_ptr<TextSource> RichTextBox::textSource() const
 {
     if (m_pending)
         return std::make_unique<StringTextSource>(m_pending->text());
-    return std::make_unique<DocumentTextSource>(document());
+    return std::make_unique<DocumentTextSource>(document(), m_breaks);
 }
 
 bool RichTextBox::defersFormats() const
@@ -219,7 +283,7 @@ void RichTextBox::applyColorSpans(const QList<ColorSpan> &spans)
         return;
     }
     flushPending();
-    recolor(DocumentFormats(document()).colorChanges(spans));
+    recolor(formats().colorChanges(spans));
 }
 
 void RichTextBox::recolor(const QList<ColorSpan> &changes)
@@ -229,7 +293,7 @@ void RichTextBox::recolor(const QList<ColorSpan> &changes)
     QScopedValueRollback quiet(m_quiet, true);
     QScopedValueRollback formatOnly(m_formatOnly, true);
     m_layout->setColorOnly(true);
-    DocumentFormats(document()).recolor(changes);
+    formats().recolor(changes);
     m_layout->setColorOnly(false);
 }
 
@@ -240,17 +304,16 @@ void RichTextBox::applyPending(int from, int to)
     const QList<PendingFormats::Step> steps = m_pending->take(from, to);
     // The document now takes formats the control has already reported.
     QScopedValueRollback applying(m_applyingPending, true);
-    DocumentFormats formats(document());
+    DocumentFormats pieces = formats();
     for (const PendingFormats::Step &step : steps) {
         if (step.font) {
             QList<ColoringWindow> differing;
             for (const ColoringWindow &range : step.fontRanges)
-                differing.append(
-                    formats.fontDifferences(range.begin, range.end, step.fontName, step.fontSize));
+                differing.append(pieces.fontDifferences(range.begin, range.end, step.fontName, step.fontSize));
             QScopedValueRollback quiet(m_quiet, true);
-            formats.setFont(differing, step.fontName, step.fontSize);
+            pieces.setFont(differing, step.fontName, step.fontSize);
         } else {
-            recolor(formats.colorChanges(step.colors));
+            recolor(pieces.colorChanges(step.colors));
         }
     }
 }
@@ -267,11 +330,17 @@ void RichTextBox::applyShownPending()
     QTextBlock last = first;
     for (int line = 0; line < lines && last.next().isValid(); ++line)
         last = last.next();
-    applyPending(first.position(), last.position() + last.length());
-    if (!m_pending->allApplied())
-        m_pendingTimer->start();
-    else
+    applyPending(m_breaks.toReal(first.position()), m_breaks.toReal(last.position() + last.length()));
+    // The rest waits for the lines in view to be painted: see eventFilter.
+    if (m_pending->allApplied())
         m_pending.reset();
+}
+
+bool RichTextBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && m_pending && m_pending->hasSteps() && !m_pendingTimer->isActive())
+        m_pendingTimer->start();
+    return QWidget::eventFilter(watched, event);
 }
 
 void RichTextBox::applyPendingSlice()
@@ -299,20 +368,20 @@ void RichTextBox::flushPending()
 
 int RichTextBox::SelStart() const
 {
-    return m_edit->textCursor().selectionStart();
+    return m_breaks.toReal(m_edit->textCursor().selectionStart());
 }
 
 void RichTextBox::setSelStart(int start)
 {
     QTextCursor cursor = m_edit->textCursor();
-    cursor.setPosition(qBound(0, start, textLength()));
+    cursor.setPosition(m_breaks.toDocument(qBound(0, start, textLength())));
     m_edit->setTextCursor(cursor);
 }
 
 int RichTextBox::SelLength() const
 {
     const QTextCursor cursor = m_edit->textCursor();
-    return cursor.selectionEnd() - cursor.selectionStart();
+    return m_breaks.toReal(cursor.selectionEnd()) - m_breaks.toReal(cursor.selectionStart());
 }
 
 void RichTextBox::setSelLength(int length)
@@ -320,13 +389,17 @@ void RichTextBox::setSelLength(int length)
     QTextCursor cursor = m_edit->textCursor();
     const int start = cursor.selectionStart();
     cursor.setPosition(start);
-    cursor.setPosition(qBound(start, start + qMax(0, length), textLength()), QTextCursor::KeepAnchor);
+    const int realStart = m_breaks.toReal(start);
+    const int realEnd = qBound(realStart, realStart + qMax(0, length), textLength());
+    if (realEnd > realStart)
+        cursor.setPosition(m_breaks.toDocumentEnd(realEnd), QTextCursor::KeepAnchor);
     m_edit->setTextCursor(cursor);
 }
 
 QString RichTextBox::SelText() const
 {
-    QString text = m_edit->textCursor().selectedText();
+    const QTextCursor cursor = m_edit->textCursor();
+    QString text = m_breaks.realText(cursor.selectedText(), cursor.selectionStart());
     text.replace(QChar::ParagraphSeparator, u'\n');
     return text;
 }
@@ -386,8 +459,8 @@ void RichTextBox::setSelFont(const QString &name, qint16 size)
             mergeSelectionFormat(format);
         return;
     }
-    const int from = selection.selectionStart();
-    const int to = selection.selectionEnd();
+    const int from = m_breaks.toReal(selection.selectionStart());
+    const int to = m_breaks.toReal(selection.selectionEnd());
     if (defersFormats()) {
         QList<ColoringWindow> differing;
         int start = from;
@@ -409,13 +482,13 @@ void RichTextBox::setSelFont(const QString &name, qint16 size)
     flushPending();
     // Only where the font differs: a selection already in it, such as all of a page after Select All,
     // costs one walk instead of a new format for every character and a layout of the whole text.
-    DocumentFormats formats(document());
-    const QList<ColoringWindow> differing = formats.fontDifferences(from, to, name, size);
+    DocumentFormats pieces = formats();
+    const QList<ColoringWindow> differing = pieces.fontDifferences(from, to, name, size);
     if (differing.isEmpty())
         return;
     QScopedValueRollback quiet(m_quiet, true);
     QScopedValueRollback formatOnly(m_formatOnly, true);
-    formats.setFont(differing, name, size);
+    pieces.setFont(differing, name, size);
 }
 
 int RichTextBox::Find(const QString &text, int start, int end, int options)
@@ -426,20 +499,20 @@ int RichTextBox::Find(const QString &text, int start, int end, int options)
     const int limit = end < 0 ? textLength() : qMin(end, textLength());
     const int from = qBound(0, start, textLength());
     int position = -1;
-    if (text.contains(u'\n')) {
+    if (text.contains(u'\n') || !m_breaks.isEmpty()) {
         // The document searches line by line; a search across lines needs the whole text.
         position = int(Text().indexOf(text, from, sensitivity));
     } else {
         const QTextDocument::FindFlags flags
             = sensitivity == Qt::CaseSensitive ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags();
-        const QTextCursor match = document()->find(text, from, flags);
+        const QTextCursor match = document()->find(text, m_breaks.toDocument(from), flags);
         position = match.isNull() ? -1 : match.selectionStart();
     }
     if (position < 0 || position + text.size() > limit)
         return -1;
     QTextCursor cursor = m_edit->textCursor();
-    cursor.setPosition(position);
-    cursor.setPosition(position + int(text.size()), QTextCursor::KeepAnchor);
+    cursor.setPosition(m_breaks.toDocument(position));
+    cursor.setPosition(m_breaks.toDocumentEnd(position + int(text.size())), QTextCursor::KeepAnchor);
     m_edit->setTextCursor(cursor);
     return position;
 }

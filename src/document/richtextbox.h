@@ -3,10 +3,13 @@
 #include <QWidget>
 
 #include "editortext.h"
+#include "softbreaks.h"
 #include "sourceedit.h"
 
 class ColorOnlyLayout;
+class DocumentFormats;
 class FileSystemObject;
+class LongLines;
 class PendingFormats;
 class QTimer;
 class QTextCharFormat;
@@ -49,6 +52,8 @@ public:
     void SetFocus() override;
     // Where a menu opened from the keyboard belongs: just below the caret.
     QPoint caretGlobalPosition() const;
+    // Lines longer than this are held as several lines of the document; tests use short ones.
+    void setLongestLine(int longest);
 
     // For the document's colouring pass and edit history, which work on ranges instead of the whole text.
     int textLength() const override;
@@ -72,8 +77,13 @@ signals:
     // textChanged is false when only formats changed.
     void rangeChanged(int position, int charsRemoved, int charsAdded, bool textChanged);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QTextDocument *document() const;
+    DocumentFormats formats() const;
+    void onContentsChange(int position, int removed, int added);
     void mergeSelectionFormat(const QTextCharFormat &format);
     void replaceContent(const RichText &content);
     void recolor(const QList<ColorSpan> &changes);
@@ -90,6 +100,16 @@ private:
 
     SourceEdit *m_edit;
     ColorOnlyLayout *m_layout;
+    SoftBreaks m_breaks;
+    std::unique_ptr<LongLines> m_longLines;
+    // Set while the control breaks or joins long lines, which changes no text.
+    bool m_placingBreaks = false;
+    // Set while a whole new text goes in, and the length of the text before it.
+    bool m_replacingAll = false;
+    int m_replacedLength = 0;
+    // The document's stretch edited since the last end of an edit, or -1.
+    int m_editedFrom = -1;
+    int m_editedTo = -1;
     // Set while the control changes formats or sets its whole content, so Change is raised once and only for
     // text.
     bool m_quiet = false;

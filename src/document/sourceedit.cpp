@@ -65,6 +65,11 @@ void SourceEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (m_keyHandler && m_keyHandler(event)) {
+        ensureCursorVisible();
+        event->accept();
+        return;
+    }
     if ((event->matches(QKeySequence::InsertParagraphSeparator) || event->matches(QKeySequence::InsertLineSeparator))
         && !isReadOnly()) {
         // A line break is one plain insertion, of a page's own kind: Qt's handling may first give an empty
@@ -135,6 +140,14 @@ void SourceEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     // The owner opens its own popup from the mouse press and the menu key.
     event->accept();
+}
+
+QMimeData *SourceEdit::createMimeDataFromSelection() const
+{
+    // Plain text only, every character as the owner holds it: Qt's own turns no-break spaces into spaces.
+    auto *mimeData = new QMimeData;
+    mimeData->setText(m_selectionText ? m_selectionText() : textCursor().selectedText());
+    return mimeData;
 }
 
 bool SourceEdit::canInsertFromMimeData(const QMimeData *source) const

@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include <functional>
+
 // The plain-text editor inside the rich-text control. It reports raw key, mouse and focus events,
 // leaves the context menu to its owner, lets Undo and Redo reach the window's own history, and hands
 // the clipboard keys to its owner, so that every route copies and pastes the same characters.
@@ -16,6 +18,10 @@ public:
     enum class ClipboardKey { Cut, Copy, Paste };
 
     QTextBlock firstShownBlock() const { return firstVisibleBlock(); }
+    // A key the owner handles itself when it returns true.
+    void setKeyHandler(std::function<bool(QKeyEvent *)> handler) { m_keyHandler = std::move(handler); }
+    // The text of the selection, as the owner holds it: what a drag or the desktop's selection carries.
+    void setSelectionText(std::function<QString()> text) { m_selectionText = std::move(text); }
 
 signals:
     // Before a key, an input method or a drop may change the text.
@@ -39,8 +45,12 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
+    QMimeData *createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void pasteSelectionAt(const QPoint &position);
+
+    std::function<bool(QKeyEvent *)> m_keyHandler;
+    std::function<QString()> m_selectionText;
 };

@@ -1,6 +1,7 @@
 #include "documentformats.h"
 #include "richtextbox.h"
 #include "richtextformat.h"
+#include "softbreaks.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -78,7 +79,7 @@ private:
     QPlainTextEdit *edit() const { return m_box->findChild<QPlainTextEdit *>(); }
     RichText documentContent() const
     {
-        return DocumentFormats(edit()->document()).read(0, edit()->document()->characterCount() - 1);
+        return DocumentFormats(edit()->document(), m_noBreaks).read(0, edit()->document()->characterCount() - 1);
     }
     // Sets the text, then gives all of it a font and its tags a colour, as opening a page does.
     RichText setFormattedText(const QString &text)
@@ -93,6 +94,8 @@ private:
     }
 
     RichTextBox *m_box = nullptr;
+    // The pages here have short lines, which the document holds as they are.
+    const SoftBreaks m_noBreaks;
 };
 
 void TestPendingFormats::init()
@@ -169,7 +172,7 @@ void TestPendingFormats::scrolledLinesGetTheirFormatsBeforeTheyAreShown()
     const int from = shown.position();
     const int to = from + 20 * shown.length();
     QVERIFY(from > expected.text.size() / 4);
-    const RichText shownContent = DocumentFormats(edit()->document()).read(from, to);
+    const RichText shownContent = DocumentFormats(edit()->document(), m_noBreaks).read(from, to);
     QVERIFY2(shownContent == m_box->richTextRange(from, to),
              qPrintable(firstDifference(shownContent, m_box->richTextRange(from, to))));
     QCOMPARE(m_box->richTextRange(from, to).runs.first().color, Blue);
