@@ -79,7 +79,11 @@ bool switchOnAndWait(FrameTestBed &bed)
     return liveOf(window) && liveOf(window)->isOn() && waitForPage(window);
 }
 
-QVariant evaluate(QWebEngineView *view, const QString &script)
+// A script run while the page changes may never be answered, so a test that asks again and again waits
+// a little each time.
+constexpr int AskAgainTimeout = 5000;
+
+QVariant evaluate(QWebEngineView *view, const QString &script, int timeout = PageTimeout)
 {
     QVariant result;
     QEventLoop loop;
@@ -88,7 +92,7 @@ QVariant evaluate(QWebEngineView *view, const QString &script)
         loop.quit();
     });
     // A script that never answers gives no value, which fails the comparison it feeds.
-    QTimer::singleShot(PageTimeout, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
     loop.exec();
     return result;
 }
@@ -395,23 +399,24 @@ void TestLivePreview::scrollPositionIsKept()
     QVERIFY(switchOnAndWait(bed));
     QWebEngineView *view = viewOf(window);
     view->setZoomFactor(zoom);
-    QSignalSpy scrolled(view->page(), &QWebEnginePage::scrollPositionChanged);
-    evaluate(view, QStringLiteral("window.scrollTo(0, 1500)"));
-    QVERIFY(!scrolled.isEmpty() || scrolled.wait(PageTimeout));
+    // Right away, before the view has drawn the page there and heard of it.
+    QCOMPARE(evaluate(view, QStringLiteral("window.scrollTo(0, 1500); window.scrollY")).toInt(), 1500);
 
     window->editor()->setSelStart(0);
     window->editor()->setSelText(QStringLiteral("<h1>Heading</h1>"));
     QSignalSpy loads(view, &QWebEngineView::loadStarted);
     QVERIFY(loads.wait(PageTimeout));
-    QSignalSpy shown(liveOf(window)->pane(), &LivePane::pageShown);
     window->editor()->setSelText(QStringLiteral("<h2>Again</h2>"));
-    // The first refresh shown and then the second, or the second alone, having replaced the first;
-    // until the second has loaded whole.
-    const QString latest = QStringLiteral("document.querySelector('h2') !== null");
-    for (qsizetype seen = 0; view->page()->isLoading() || !evaluate(view, latest).toBool();
-         seen = shown.size())
-        QVERIFY(shown.size() > seen || shown.wait(PageTimeout));
-    QCOMPARE(evaluate(view, QStringLiteral("window.scrollY")).toInt(), 1500);
+    // The first refresh shown and then the second, or the second alone, having replaced the first; the
+    // engine may tell of the two loads as one.
+    const QString latestShown
+        = QStringLiteral("document.readyState == 'complete' && document.querySelector('h2') !== null");
+    QTRY_VERIFY_WITH_TIMEOUT(evaluate(view, latestShown, AskAgainTimeout).toBool(), PageTimeout);
+    // Where the two loads are told as one, the engine itself may keep the paragraphs in view as the
+    // heading above them comes in (scroll anchoring): the place moves down by at most the headings.
+    const QString placeKept = QStringLiteral(
+        "window.scrollY >= 1500 && window.scrollY <= 1500 + document.querySelector('p').offsetTop");
+    QTRY_VERIFY_WITH_TIMEOUT(evaluate(view, placeKept, AskAgainTimeout).toBool(), PageTimeout);
 }
 
 void TestLivePreview::largePageIsShown()

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QMimeDatabase>
 #include <QPointer>
+#include <QTimer>
+#include <QVariant>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNavigationRequest>
 #include <QWebEnginePage>
@@ -180,16 +182,20 @@ public:
 
     void showContent(const QUrl &url, const QByteArray &content, const QString &encoding) override
     {
-        QUrl held = pageUrl(url);
-        held.setQuery(m_heldName);
+        m_shownNext = pageUrl(url);
+        m_shownNext.setQuery(m_heldName);
+        m_pages->hold(m_heldName,
+            { m_shownNext.path(), content, m_pages->contentType(m_shownNext.path(), encoding) });
+        // The answer about the place, or the wait for it, loads the latest page held.
+        if (m_scrollAsked)
+            return;
         // While an earlier showing still loads, the page has not yet been scrolled back to where the
-        // user had it; that place is the one to keep. The view tells it in zoomed pixels, the page's
-        // scripts take it in the page's own.
-        if (!m_scrollPending && m_view->url().query() == m_heldName)
-            m_scroll = m_view->page()->scrollPosition() / m_view->zoomFactor();
-        m_scrollPending = true;
-        m_pages->hold(m_heldName, { held.path(), content, m_pages->contentType(held.path(), encoding) });
-        m_view->load(held);
+        // user had it; that place is the one to keep.
+        if (m_scrollPending || m_view->url().query() != m_heldName) {
+            loadHeld();
+            return;
+        }
+        askScroll();
     }
 
     void goBack() override { m_view->back(); }
@@ -204,6 +210,41 @@ private:
         return QStringLiteral("tagwright-held=%1").arg(++browsers);
     }
 
+    // The page itself knows where it is scrolled to; the view hears of it only through the frames its
+    // compositor draws, which may not have come yet. A page whose scripts keep it busy is not waited for
+    // long: the view's last word on the place will do.
+    void askScroll()
+    {
+        m_scrollAsked = true;
+        const int ask = ++m_scrollAsks;
+        const QPointer<QObject> receiver = m_receiver.get();
+        m_view->page()->runJavaScript(QStringLiteral("[window.scrollX, window.scrollY]"),
+            QWebEngineScript::ApplicationWorld, [this, receiver, ask](const QVariant &answer) {
+                // Scripts still unanswered as the view goes are answered with nothing.
+                if (!receiver || ask != m_scrollAsks || !m_scrollAsked)
+                    return;
+                const QVariantList place = answer.toList();
+                m_scroll = place.size() == 2 ? QPointF(place[0].toDouble(), place[1].toDouble()) : viewScroll();
+                loadHeld();
+            });
+        QTimer::singleShot(ScrollAnswerMs, m_receiver.get(), [this, ask] {
+            if (ask != m_scrollAsks || !m_scrollAsked)
+                return;
+            m_scroll = viewScroll();
+            loadHeld();
+        });
+    }
+
+    // The view tells the place in zoomed pixels, the page's scripts take it in the page's own.
+    QPointF viewScroll() const { return m_view->page()->scrollPosition() / m_view->zoomFactor(); }
+
+    void loadHeld()
+    {
+        m_scrollAsked = false;
+        m_scrollPending = true;
+        m_view->load(m_shownNext);
+    }
+
     void restoreScroll()
     {
         if (!m_scrollPending)
@@ -216,12 +257,18 @@ private:
                 QWebEngineScript::ApplicationWorld);
     }
 
+    static constexpr int ScrollAnswerMs = 250;
+
     PageSchemeHandler *m_pages;
     // The query that names this browser's page in memory.
     QString m_heldName;
     // Where the held page was scrolled to, in its own pixels; restored once it is shown again.
     QPointF m_scroll;
     bool m_scrollPending = false;
+    // The page has been asked where it is scrolled to, and its next showing waits for the answer.
+    bool m_scrollAsked = false;
+    int m_scrollAsks = 0;
+    QUrl m_shownNext;
     // Guarded, should the view's parent go first.
     QPointer<QWebEngineView> m_view;
     WebBrowserEvents m_events;
