@@ -61,7 +61,7 @@ int runTagwright(QApplication &app)
     const bool restoredPages = offerRecoveredPages(context, recovery);
     const bool restored = offerInterruptedSaves(context) || restoredPages;
     if (!start.files().isEmpty())
-        openGivenPages(context, start.files(), &frame);
+        openGivenPages(context, start.files(), &frame, start.line());
     else if (!restored && context.settings.ShowStartUpScreen)
         frmStartUp(context, &frame).exec();
     return app.exec();

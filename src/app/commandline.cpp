@@ -34,6 +34,10 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &curren
         CommandLine::tr("Start a frame of its own, even when %1 already runs on this display.")
             .arg(FixedTexts::ApplicationTitle));
     parser.addOption(newInstance);
+    const QCommandLineOption line(QStringLiteral("line"),
+        CommandLine::tr("Put the caret at the start of this line of the last page given."),
+        CommandLine::tr("number"));
+    parser.addOption(line);
     parser.addPositionalArgument(
         QStringLiteral("files"), CommandLine::tr("The pages to open."), CommandLine::tr("[files...]"));
 
@@ -50,14 +54,21 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &curren
         commandLine.answer = versionText() + u'\n';
         return commandLine;
     }
-    if (!understood) {
+    bool lineIsNumber = true;
+    const int lineNumber = parser.isSet(line) ? parser.value(line).toInt(&lineIsNumber) : 0;
+    const QString mistake = !understood ? parser.errorText()
+        : !lineIsNumber || lineNumber < 0
+        ? CommandLine::tr("The line must be a number from 1 on, not '%1'.").arg(parser.value(line))
+        : QString();
+    if (!mistake.isEmpty()) {
         const QString program = arguments.isEmpty() ? FixedTexts::ApplicationTitle.toLower()
                                                     : QFileInfo(arguments.constFirst()).fileName();
         commandLine.request = CommandLine::Request::Mistake;
-        commandLine.answer = CommandLine::tr("%1: %2\nSee \"%1 --help\" for what it understands.\n")
-                                 .arg(program, parser.errorText());
+        commandLine.answer
+            = CommandLine::tr("%1: %2\nSee \"%1 --help\" for what it understands.\n").arg(program, mistake);
         return commandLine;
     }
+    commandLine.line = lineNumber;
     commandLine.newInstance = parser.isSet(newInstance);
     const QDir folder(currentFolder);
     for (const QString &file : parser.positionalArguments())

@@ -18,6 +18,8 @@ public:
     QStringList files;
     // A frame of its own, even when one already runs on this display.
     bool newInstance = false;
+    // The line, counted from 1, where the caret of the last page given starts; 0 for the top.
+    int line = 0;
     // The help or version text, or what is wrong with the arguments.
     QString answer;
 };

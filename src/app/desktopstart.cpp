@@ -3,7 +3,10 @@
 #include "bringtofront.h"
 #include "filedrops.h"
 #include "frameservice.h"
+#include "frmmain.h"
+#include "linestart.h"
 #include "openfromdialog.h"
+#include "richtextbox.h"
 #include "singleframe.h"
 
 #include <QDBusConnection>
@@ -45,8 +48,12 @@ void DesktopStart::serve(AppContext &context, QWidget *frame)
         });
 }
 
-void openGivenPages(AppContext &context, const QStringList &paths, QWidget *parent)
+void openGivenPages(AppContext &context, const QStringList &paths, QWidget *parent, int line)
 {
+    frmMain *last = nullptr;
     for (const QString &path : paths)
-        openPageOrReport(context, path, parent);
+        if (frmMain *window = openPageOrReport(context, path, parent))
+            last = window;
+    if (last && line > 0)
+        last->editor()->setSelStart(lineStart(last->editor()->Text(), line));
 }

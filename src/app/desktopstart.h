@@ -26,6 +26,8 @@ public:
     std::optional<int> exitCode() const { return m_exitCode; }
     // The pages of the command line, absolute; the start-up screen is not shown when there are any.
     const QStringList &files() const { return m_commandLine.files; }
+    // Where the caret of the last of them starts: a line counted from 1, or 0 for the top.
+    int line() const { return m_commandLine.line; }
 
     // From now on, pages of later starts and of drops open in frame.
     void serve(AppContext &context, QWidget *frame);
@@ -38,4 +40,5 @@ private:
 
 // Opens each page given from outside the frame (command line, later start, drop) in its own window, as
 // the toolbar's Open does; each one that cannot be read is reported over parent, and the rest still open.
-void openGivenPages(AppContext &context, const QStringList &paths, QWidget *parent);
+// The caret of the last page opened starts at the given line (counted from 1), when there is one.
+void openGivenPages(AppContext &context, const QStringList &paths, QWidget *parent, int line = 0);

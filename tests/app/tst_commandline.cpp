@@ -1,4 +1,5 @@
 #include "commandline.h"
+#include "linestart.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,10 @@ private slots:
     void filesAreTakenFromTheCurrentFolder();
     void answersInsteadOfStarting_data();
     void answersInsteadOfStarting();
+    void lineOfTheCaret_data();
+    void lineOfTheCaret();
+    void lineStartsInText_data();
+    void lineStartsInText();
 
 private:
     QTemporaryDir m_folder;
@@ -114,6 +119,54 @@ void TestCommandLine::answersInsteadOfStarting()
     QVERIFY2(commandLine.answer.contains(answerHolds), qPrintable(commandLine.answer));
     QVERIFY(commandLine.files.isEmpty());
     QCOMPARE(printAnswer(commandLine), exitCode);
+}
+
+void TestCommandLine::lineOfTheCaret_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("mistake");
+
+    QTest::newRow("none") << QStringList { "a.html" } << 0 << false;
+    QTest::newRow("--line N") << QStringList { "--line", "40", "a.html" } << 40 << false;
+    QTest::newRow("--line=N after the page") << QStringList { "a.html", "--line=7" } << 7 << false;
+    QTest::newRow("not a number") << QStringList { "--line", "x", "a.html" } << 0 << true;
+    QTest::newRow("below 1") << QStringList { "--line", "-3", "a.html" } << 0 << true;
+    QTest::newRow("missing its number") << QStringList { "a.html", "--line" } << 0 << true;
+}
+
+void TestCommandLine::lineOfTheCaret()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, line);
+    QFETCH(bool, mistake);
+
+    const CommandLine commandLine = parseCommandLine(QStringList { "tagwright" } + arguments, QDir::tempPath());
+    QCOMPARE(commandLine.request == CommandLine::Request::Mistake, mistake);
+    QCOMPARE(commandLine.line, line);
+}
+
+void TestCommandLine::lineStartsInText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("start");
+
+    QTest::newRow("the first") << "ab\ncd" << 1 << 0;
+    QTest::newRow("the second") << "ab\ncd" << 2 << 3;
+    QTest::newRow("past the last: the last") << "ab\ncd" << 9 << 3;
+    QTest::newRow("empty lines") << "\n\n\nx" << 3 << 2;
+    QTest::newRow("after a final break, the empty line there") << "ab\n" << 2 << 3;
+    QTest::newRow("empty text") << "" << 5 << 0;
+}
+
+void TestCommandLine::lineStartsInText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    QFETCH(int, start);
+
+    QCOMPARE(lineStart(text, line), start);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -86,6 +86,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void givenPagesOpenEachInItsWindow();
     void aPageThatCannotBeReadIsReportedNotMade();
+    void caretStartsAtTheLineGiven();
     void droppedFilesOpen_data();
     void droppedFilesOpen();
     void dropsWithoutLocalFilesAreLeftAlone();
@@ -104,6 +105,18 @@ void TestPagesFromOutside::givenPagesOpenEachInItsWindow()
     QCOMPARE(recent.size(), 2);
     QCOMPARE(recent.at(0).name, QStringLiteral("b.htm"));
     QCOMPARE(recent.at(0).folder, bed.pages.path() + u'/');
+}
+
+void TestPagesFromOutside::caretStartsAtTheLineGiven()
+{
+    DropBed bed;
+    writeBytes(bed.page("lines.html"), "one\r\ntwo\nthree");
+    openGivenPages(bed.bed.context, { bed.page("a.html"), bed.page("lines.html") }, bed.bed.frame.get(), 3);
+    QCOMPARE(bed.bed.frame->activeDocumentWindow()->editor()->SelStart(), 8);
+    // The other pages start at the top, as always.
+    const QMdiSubWindow *first
+        = bed.bed.frame->documentArea()->subWindowList(QMdiArea::CreationOrder).constFirst();
+    QCOMPARE(qobject_cast<frmMain *>(first->widget())->editor()->SelStart(), 0);
 }
 
 void TestPagesFromOutside::aPageThatCannotBeReadIsReportedNotMade()
