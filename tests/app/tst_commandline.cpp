@@ -141,7 +141,8 @@ void TestCommandLine::lineOfTheCaret()
     QFETCH(int, line);
     QFETCH(bool, mistake);
 
-    const CommandLine commandLine = parseCommandLine(QStringList { "tagwright" } + arguments, QDir::tempPath());
+    const CommandLine commandLine
+        = parseCommandLine(QStringList { "tagwright" } + arguments, QDir::tempPath());
     QCOMPARE(commandLine.request == CommandLine::Request::Mistake, mistake);
     QCOMPARE(commandLine.line, line);
 }

@@ -184,8 +184,8 @@ public:
     {
         m_shownNext = pageUrl(url);
         m_shownNext.setQuery(m_heldName);
-        m_pages->hold(m_heldName,
-            { m_shownNext.path(), content, m_pages->contentType(m_shownNext.path(), encoding) });
+        m_pages->hold(
+            m_heldName, { m_shownNext.path(), content, m_pages->contentType(m_shownNext.path(), encoding) });
         // The answer about the place, or the wait for it, loads the latest page held.
         if (m_scrollAsked)
             return;
@@ -224,7 +224,8 @@ private:
                 if (!receiver || ask != m_scrollAsks || !m_scrollAsked)
                     return;
                 const QVariantList place = answer.toList();
-                m_scroll = place.size() == 2 ? QPointF(place[0].toDouble(), place[1].toDouble()) : viewScroll();
+                m_scroll
+                    = place.size() == 2 ? QPointF(place[0].toDouble(), place[1].toDouble()) : viewScroll();
                 loadHeld();
             });
         QTimer::singleShot(ScrollAnswerMs, m_receiver.get(), [this, ask] {
