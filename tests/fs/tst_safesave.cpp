@@ -1,3 +1,4 @@
+#include "actingas.h"
 #include "documentfile.h"
 #include "filesystemobject.h"
 #include "savebackups.h"
@@ -25,8 +26,6 @@
 
 namespace {
 
-constexpr uid_t Nobody = 65534;
-constexpr gid_t NoGroup = 65534;
 const char SaveArgument[] = "--save";
 constexpr qsizetype LineLength = 80;
 
@@ -62,36 +61,6 @@ int saveAsChild(int argc, char **argv)
     std::fflush(stdout);
     return writeDocumentFile(fileSystem, path, text, file->format, false) ? 0 : 1;
 }
-
-// File access with another user's rights: effective ids, no supplementary groups, that user's home.
-class ActingAs
-{
-public:
-    ActingAs(uid_t uid, gid_t gid, const QString &home)
-    {
-        if (uid == 0)
-            return;
-        m_home = qgetenv("HOME");
-        m_groups.resize(::getgroups(0, nullptr));
-        ::getgroups(int(m_groups.size()), m_groups.data());
-        qputenv("HOME", native(home));
-        m_active = ::setgroups(0, nullptr) == 0 && ::setegid(gid) == 0 && ::seteuid(uid) == 0;
-    }
-    ~ActingAs()
-    {
-        if (m_home.isNull())
-            return;
-        if (::seteuid(0) != 0 || ::setegid(0) != 0 || ::setgroups(m_groups.size(), m_groups.data()) != 0)
-            qFatal("cannot become root again");
-        qputenv("HOME", m_home);
-    }
-    bool isActive() const { return m_active || m_home.isNull(); }
-
-private:
-    QByteArray m_home;
-    std::vector<gid_t> m_groups;
-    bool m_active = false;
-};
 
 // A cap on the size of files this process writes, as a quota or a full device would cut a write short.
 class WriteLimit
