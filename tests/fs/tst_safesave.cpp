@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <grp.h>
@@ -142,6 +143,8 @@ private slots:
     void saveFaultsLeaveOneWholeFile_data();
     void saveFaultsLeaveOneWholeFile();
     void killDuringAnInPlaceSaveNeverLeavesAShortFile();
+    void whatAKilledSaveLeftIsRemovedByTheNext_data();
+    void whatAKilledSaveLeftIsRemovedByTheNext();
 
 private:
     bool m_privateMounts = false;
@@ -383,6 +386,50 @@ void TestSafeSave::killDuringAnInPlaceSaveNeverLeavesAShortFile()
         QVERIFY(readBytes(QDir(backups).filePath(leftovers.first())) == oldBytes);
     }
     qInfo("%d of 8 kills came in the middle of the write", cutShort);
+}
+
+void TestSafeSave::whatAKilledSaveLeftIsRemovedByTheNext_data()
+{
+    QTest::addColumn<QString>("pageName");
+    QTest::newRow("short name") << "page.htm";
+    // 244 bytes: the temporary file's name must be cut short, and never inside a character.
+    QTest::newRow("longest name") << QString(120, QChar(0xE9)) + ".htm";
+}
+
+void TestSafeSave::whatAKilledSaveLeftIsRemovedByTheNext()
+{
+    QFETCH(QString, pageName);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(pageName);
+    const qsizetype newLines = 24 * 1024 * 1024 / LineLength;
+    QStringList left;
+    for (int round = 0; round < 8 && left.isEmpty(); ++round) {
+        writeBytes(path, pageBytes('o', 10));
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    { SaveArgument, path, QString::number(newLines) });
+        QVERIFY(child.waitForStarted());
+        const auto temporaries = [&folder] {
+            return QDir(folder.path()).entryList({ "*.tmp" }, QDir::Files | QDir::Hidden);
+        };
+        const QDeadlineTimer deadline(60000);
+        while (!child.waitForFinished(0) && temporaries().isEmpty() && !deadline.hasExpired()) { }
+        child.kill();
+        QVERIFY(child.waitForFinished(60000));
+        left = temporaries();
+    }
+    QCOMPARE(left.size(), 1);
+    QVERIFY2(left.first().startsWith(u'.') && QFile::encodeName(left.first()).size() <= NAME_MAX,
+             qPrintable(left.first()));
+    QCOMPARE(readBytes(path), pageBytes('o', 10));
+
+    const auto file = readDocumentFile(FileSystemObject(), path);
+    QVERIFY(file);
+    QString error;
+    QVERIFY2(writeDocumentFile(FileSystemObject(), path, editorText('s', 10), file->format, false, &error),
+             qPrintable(error));
+    QCOMPARE(readBytes(path), pageBytes('s', 10));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { pageName });
 }
 
 int main(int argc, char **argv)
