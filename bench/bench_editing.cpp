@@ -1,16 +1,19 @@
-// Typing, colouring, Undo and Redo on big pages, each against a bare QPlainTextEdit in the same run.
+// Typing (with the recovery journal off and on), colouring, Undo and Redo on big pages, each against a bare
+// QPlainTextEdit in the same run.
 #include "application.h"
 #include "benchframe.h"
 #include "benchsupport.h"
 #include "frmmain.h"
 #include "opendocumentwindow.h"
 #include "pagegenerator.h"
+#include "recoveryjournal.h"
 #include "richtextbox.h"
 
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextStream>
@@ -51,6 +54,7 @@ QPlainTextEdit *editOf(frmMain *window)
 struct Bench
 {
     AppContext &context;
+    QTemporaryDir recoveryFolder;
 
     void run(int bytes)
     {
@@ -98,6 +102,8 @@ struct Bench
                    .arg(ourKey.median / bareKey.median, 0, 'f', 2)
                    .arg(ourKey.p99 / bareKey.p99, 0, 'f', 2);
 
+        recoveryOn(page, middle, ourKey, bareKey);
+
         // At offset 0 every change colours the whole text.
         window->editor()->setSelStart(0);
         const Timings atStart = measure(20, [&] { QTest::keyClick(editOf(window), Qt::Key_Delete); });
@@ -124,6 +130,33 @@ struct Bench
                    .arg(viewport.width())
                    .arg(viewport.height());
         editOf(window)->viewport()->removeEventFilter(&meter);
+        window->unload();
+        QCoreApplication::processEvents();
+    }
+
+    // The same key in the same page opened afresh, with the recovery journal watching its window as the program
+    // runs it (a fresh window: the line typed in grows with every key). The copy itself is written once typing
+    // pauses, on the same thread, so a key that comes meanwhile waits for it.
+    void recoveryOn(const QString &page, int position, const Timings &ourKey, const Timings &bareKey)
+    {
+        RecoveryJournal journal(recoveryFolder.filePath(QStringLiteral("recovery")));
+        frmMain *window = OpenDocumentWindow(context, page, QStringLiteral("watched.htm"), false, QString());
+        journal.watch(window);
+        QCoreApplication::processEvents();
+        window->editor()->setSelStart(position);
+        const Timings watchedKey = measure(300, [&] { QTest::keyClick(editOf(window), Qt::Key_X); });
+        printRow(QStringLiteral("typed key, recovery journal on"), watchedKey, QStringLiteral("p99 2 ms"));
+        out << QStringLiteral("ratio to the key without the journal: median %1, p99 %2; to bare: median %3, p99 %4 "
+                              "(budget 4)\n")
+                   .arg(watchedKey.median / ourKey.median, 0, 'f', 2)
+                   .arg(watchedKey.p99 / ourKey.p99, 0, 'f', 2)
+                   .arg(watchedKey.median / bareKey.median, 0, 'f', 2)
+                   .arg(watchedKey.p99 / bareKey.p99, 0, 'f', 2);
+        const Timings copy = measure(10, [&] {
+            QTest::keyClick(editOf(window), Qt::Key_X);
+            journal.writePending();
+        });
+        printRow(QStringLiteral("key + recovery copy after a pause"), copy, QStringLiteral("-"));
         window->unload();
         QCoreApplication::processEvents();
     }
@@ -189,7 +222,7 @@ int main(int argc, char *argv[])
     OpenDocumentWindow(context, generatePage(20 * 1024), QStringLiteral("warm-up.htm"), false, QString())->unload();
     QCoreApplication::processEvents();
 
-    Bench runs { context };
+    Bench runs { context, {} };
     for (const int bytes : { 100 * 1024, 1024 * 1024, 5 * 1024 * 1024 })
         runs.run(bytes);
     runs.memory(1024 * 1024);

@@ -1,12 +1,13 @@
 #include "safewrite.h"
 
+#include "extendedattributes.h"
 #include "inplacewrite.h"
 #include "posixfile.h"
+#include "savetemporaries.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -72,9 +73,8 @@ Outcome replaceByRename(const QString &target, QByteArrayView bytes, const struc
     UniqueFd fd;
     const mode_t creationMode = oldInfo || modeIfCreated ? 0600 : 0666;
     for (int attempt = 0; attempt < 16 && !fd.isValid(); ++attempt) {
-        const QString name
-            = QStringLiteral(".tagwright-%1.tmp").arg(QRandomGenerator::global()->generate64(), 0, 36);
-        temporary.path = nativePath(targetInfo.absolutePath() + u'/' + name);
+        temporary.path
+            = nativePath(targetInfo.absolutePath() + u'/' + temporaryNameFor(targetInfo.fileName()));
         fd = UniqueFd(::open(temporary.path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                              creationMode));
         if (!fd.isValid() && errno != EEXIST) {
@@ -90,8 +90,8 @@ Outcome replaceByRename(const QString &target, QByteArrayView bytes, const struc
         return fail(EEXIST);
     }
     if (oldInfo) {
-        // The new file must be the old one's: its owner and group first (that clears set-id bits), then its
-        // mode.
+        // The new file must be the old one's: its owner and group first (that clears set-id bits), its
+        // extended attributes and ACL, then its mode (after the ACL, which sets mode bits of its own).
         struct stat mine
         {
         };
@@ -99,6 +99,8 @@ Outcome replaceByRename(const QString &target, QByteArrayView bytes, const struc
             return fail(errno);
         if ((mine.st_uid != oldInfo->st_uid || mine.st_gid != oldInfo->st_gid)
             && ::fchown(fd.get(), oldInfo->st_uid, oldInfo->st_gid) != 0)
+            return Outcome::InPlaceNeeded;
+        if (!giveExtendedAttributes(nativePath(target), fd.get()))
             return Outcome::InPlaceNeeded;
         if (::fchmod(fd.get(), oldInfo->st_mode & 07777) != 0)
             return Outcome::InPlaceNeeded;
@@ -125,6 +127,14 @@ bool refuse(QString *error, const QString &reason)
     return false;
 }
 
+// A save that ends well clears what saves of the same file that were killed left beside it.
+bool saved(const QString &target)
+{
+    const QFileInfo info(target);
+    removeLeftoverTemporaries(info.absolutePath(), info.fileName());
+    return true;
+}
+
 } // namespace
 
 bool writeFileSafely(const QString &path, QByteArrayView bytes, const WriteRule &rule, QString *error)
@@ -145,7 +155,8 @@ bool writeFileSafely(const QString &path, QByteArrayView bytes, const WriteRule 
         if (!rule.createIfMissing)
             return refuse(error, tr("The file does not exist."));
         return replaceByRename(*target, bytes, nullptr, rule.modeIfCreated, &reason) == Outcome::Done
-            || refuse(error, reason);
+            ? saved(*target)
+            : refuse(error, reason);
     }
     if (!S_ISREG(info.st_mode))
         return refuse(error, tr("This is not a regular file, so it cannot be written as text."));
@@ -162,5 +173,5 @@ bool writeFileSafely(const QString &path, QByteArrayView bytes, const WriteRule 
         outcome = replaceByRename(*target, bytes, &info, std::nullopt, &reason);
     if (outcome == Outcome::InPlaceNeeded)
         outcome = writeInPlace(*target, info, bytes, &reason) ? Outcome::Done : Outcome::Failed;
-    return outcome == Outcome::Done || refuse(error, reason);
+    return outcome == Outcome::Done ? saved(*target) : refuse(error, reason);
 }

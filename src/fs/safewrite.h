@@ -15,10 +15,11 @@ struct WriteRule
 };
 
 // Replaces a file's contents with bytes so that the old file is never destroyed:
-// - a new file, or one that a rename leaves the same file (one hard link, an owner and group we can
-//   give the new one), is written to a temporary file beside it, flushed, and renamed into place;
-// - otherwise (no right to make files in its folder, a second hard link, an owner or group we cannot
-//   give) it is written in place (inplacewrite.h), behind a backup of its old bytes.
+// - a new file, or one that a rename leaves the same file (one hard link, an owner and group, extended
+//   attributes and ACL we can give the new one), is written to a temporary file beside it, flushed, and
+//   renamed into place;
+// - otherwise (no right to make files in its folder, a second hard link, an owner, group or extended
+//   attribute we cannot give) it is written in place (inplacewrite.h), behind a backup of its old bytes.
 // On failure the old file is whole and error holds the system's reason ("No space left on device").
 // Anything but a regular file (a folder, a FIFO, a device) is refused.
 bool writeFileSafely(const QString &path, QByteArrayView bytes, const WriteRule &rule, QString *error);

@@ -133,6 +133,55 @@ std::optional<DecodedText> decodeByBom(const QByteArray &bytes)
     return std::nullopt;
 }
 
+// A page begun in ASCII shows a UTF-16 or UTF-32 form without a BOM in its first bytes, as XML's
+// detection of encodings reads them: each code unit one ASCII character, with zero bytes in that form's
+// other places. Four units are asked for, so that a UTF-8 page with a NUL byte or two is not taken for one.
+struct UnitPattern
+{
+    TextEncoding encoding;
+    int unitSize;
+    int characterByte; // where in a unit the ASCII byte stands
+};
+
+constexpr std::array<UnitPattern, 4> UnitPatterns = { {
+    { TextEncoding::Utf32Le, 4, 0 },
+    { TextEncoding::Utf32Be, 4, 3 },
+    { TextEncoding::Utf16Le, 2, 0 },
+    { TextEncoding::Utf16Be, 2, 1 },
+} };
+
+constexpr int PatternUnits = 4;
+
+bool isAsciiText(uchar byte)
+{
+    return (byte >= 0x20 && byte < 0x7F) || byte == '\t' || byte == '\n' || byte == '\f' || byte == '\r';
+}
+
+bool startsInPattern(QByteArrayView bytes, const UnitPattern &pattern)
+{
+    if (bytes.size() < PatternUnits * pattern.unitSize || bytes.size() % pattern.unitSize != 0)
+        return false;
+    for (int i = 0; i < PatternUnits * pattern.unitSize; ++i) {
+        const uchar byte = uchar(bytes[i]);
+        if (i % pattern.unitSize == pattern.characterByte ? !isAsciiText(byte) : byte != 0)
+            return false;
+    }
+    return true;
+}
+
+// Only a page that decodes whole in the form its first bytes show is read in it.
+std::optional<DecodedText> decodeByUnitPattern(const QByteArray &bytes)
+{
+    for (const UnitPattern &pattern : UnitPatterns) {
+        if (!startsInPattern(bytes, pattern))
+            continue;
+        const EncodedForm form { pattern.encoding, false, {} };
+        if (auto text = decodeExact(form, bytes, Validity::Required))
+            return DecodedText { *text, form };
+    }
+    return std::nullopt;
+}
+
 // A label as browsers read it: UTF-16 and UTF-32 declared in readable ASCII are not what the page is
 // (they read it as UTF-8), and Latin-1 and ASCII pages are read as Windows-1252.
 std::optional<EncodedForm> formOfLabel(const QByteArray &label)
@@ -188,6 +237,8 @@ DecodedText decodeText(const QByteArray &bytes)
 DecodedText decodePage(const QByteArray &bytes)
 {
     if (auto decoded = decodeByBom(bytes))
+        return *decoded;
+    if (auto decoded = decodeByUnitPattern(bytes))
         return *decoded;
     if (auto decoded = decodeByDeclaration(bytes))
         return *decoded;

@@ -26,8 +26,9 @@ struct DecodedText
 // Windows-1252.
 DecodedText decodeText(const QByteArray &bytes);
 
-// A page: the encoding a BOM names; otherwise the one its first 1024 bytes declare; otherwise as
-// decodeText. Whatever the choice, encodeText gives back the same bytes.
+// A page: the encoding a BOM names; otherwise UTF-16 or UTF-32 without a BOM when its first bytes show
+// ASCII text in one and the whole page decodes in it; otherwise the one its first 1024 bytes declare;
+// otherwise as decodeText. Whatever the choice, encodeText gives back the same bytes.
 DecodedText decodePage(const QByteArray &bytes);
 
 // The BOM when the form has one, then the text: byte stand-ins as their bytes, and characters the

@@ -127,6 +127,18 @@ void TestDocumentFile::oneEditChangesOnlyItsBytes_data()
     QTest::newRow("UTF-32 LE") << QByteArray("\xFF\xFE\0\0", 4) + utf32Le(QString::fromUtf8("😀@\r\n"))
                                << QString::fromUtf8("😀@\n") << QString::fromUtf8("ß")
                                << QByteArray("\xFF\xFE\0\0", 4) + utf32Le(QString::fromUtf8("😀ß\r\n"));
+    const QString noBom = QString::fromUtf8("<p>\r\n\u0D0A\u0D0D\r\n@</p>\n");
+    const QString noBomEdited = QString::fromUtf8("<p>\r\n\u0D0A\u0D0D\r\né</p>\n");
+    QTest::newRow("UTF-16 LE without BOM") << utf16Le(noBom) << QString::fromUtf8("\u0D0A\u0D0D\n")
+                                           << QString::fromUtf8("é") << utf16Le(noBomEdited);
+    QTest::newRow("UTF-16 BE without BOM") << utf16Be(noBom) << QString::fromUtf8("\u0D0A\u0D0D\n")
+                                           << QString::fromUtf8("é") << utf16Be(noBomEdited);
+    QTest::newRow("UTF-32 LE without BOM")
+        << utf32Le(QString::fromUtf8("<p>\r\n😀@\r\n")) << QString::fromUtf8("😀@\n") << QString::fromUtf8("ß")
+        << utf32Le(QString::fromUtf8("<p>\r\n😀ß\r\n"));
+    QTest::newRow("UTF-8 with two NUL bytes, no UTF-16")
+        << QByteArray("<\0p\0>@</p>\r\n", 13) << QString(QChar(0)) + u'p' << QString::fromUtf8("é")
+        << QByteArray("<\0p\0>\xC3\xA9</p>\r\n", 14);
     QTest::newRow("declared Shift-JIS")
         << QByteArray("<meta charset=\"Shift_JIS\">\r\n<p>\x93\xFA\x96\x7B\x87\x40\xED\x40@</p>\r\n")
         << QString::fromUtf8("日本①") << QString::fromUtf8("語")

@@ -1,3 +1,4 @@
+#include "actingas.h"
 #include "documentfile.h"
 #include "filesystemobject.h"
 #include "savebackups.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <grp.h>
@@ -25,8 +27,6 @@
 
 namespace {
 
-constexpr uid_t Nobody = 65534;
-constexpr gid_t NoGroup = 65534;
 const char SaveArgument[] = "--save";
 constexpr qsizetype LineLength = 80;
 
@@ -62,36 +62,6 @@ int saveAsChild(int argc, char **argv)
     std::fflush(stdout);
     return writeDocumentFile(fileSystem, path, text, file->format, false) ? 0 : 1;
 }
-
-// File access with another user's rights: effective ids, no supplementary groups, that user's home.
-class ActingAs
-{
-public:
-    ActingAs(uid_t uid, gid_t gid, const QString &home)
-    {
-        if (uid == 0)
-            return;
-        m_home = qgetenv("HOME");
-        m_groups.resize(::getgroups(0, nullptr));
-        ::getgroups(int(m_groups.size()), m_groups.data());
-        qputenv("HOME", native(home));
-        m_active = ::setgroups(0, nullptr) == 0 && ::setegid(gid) == 0 && ::seteuid(uid) == 0;
-    }
-    ~ActingAs()
-    {
-        if (m_home.isNull())
-            return;
-        if (::seteuid(0) != 0 || ::setegid(0) != 0 || ::setgroups(m_groups.size(), m_groups.data()) != 0)
-            qFatal("cannot become root again");
-        qputenv("HOME", m_home);
-    }
-    bool isActive() const { return m_active || m_home.isNull(); }
-
-private:
-    QByteArray m_home;
-    std::vector<gid_t> m_groups;
-    bool m_active = false;
-};
 
 // A cap on the size of files this process writes, as a quota or a full device would cut a write short.
 class WriteLimit
@@ -173,6 +143,8 @@ private slots:
     void saveFaultsLeaveOneWholeFile_data();
     void saveFaultsLeaveOneWholeFile();
     void killDuringAnInPlaceSaveNeverLeavesAShortFile();
+    void whatAKilledSaveLeftIsRemovedByTheNext_data();
+    void whatAKilledSaveLeftIsRemovedByTheNext();
 
 private:
     bool m_privateMounts = false;
@@ -414,6 +386,50 @@ void TestSafeSave::killDuringAnInPlaceSaveNeverLeavesAShortFile()
         QVERIFY(readBytes(QDir(backups).filePath(leftovers.first())) == oldBytes);
     }
     qInfo("%d of 8 kills came in the middle of the write", cutShort);
+}
+
+void TestSafeSave::whatAKilledSaveLeftIsRemovedByTheNext_data()
+{
+    QTest::addColumn<QString>("pageName");
+    QTest::newRow("short name") << "page.htm";
+    // 244 bytes: the temporary file's name must be cut short, and never inside a character.
+    QTest::newRow("longest name") << QString(120, QChar(0xE9)) + ".htm";
+}
+
+void TestSafeSave::whatAKilledSaveLeftIsRemovedByTheNext()
+{
+    QFETCH(QString, pageName);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(pageName);
+    const qsizetype newLines = 24 * 1024 * 1024 / LineLength;
+    QStringList left;
+    for (int round = 0; round < 8 && left.isEmpty(); ++round) {
+        writeBytes(path, pageBytes('o', 10));
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    { SaveArgument, path, QString::number(newLines) });
+        QVERIFY(child.waitForStarted());
+        const auto temporaries = [&folder] {
+            return QDir(folder.path()).entryList({ "*.tmp" }, QDir::Files | QDir::Hidden);
+        };
+        const QDeadlineTimer deadline(60000);
+        while (!child.waitForFinished(0) && temporaries().isEmpty() && !deadline.hasExpired()) { }
+        child.kill();
+        QVERIFY(child.waitForFinished(60000));
+        left = temporaries();
+    }
+    QCOMPARE(left.size(), 1);
+    QVERIFY2(left.first().startsWith(u'.') && QFile::encodeName(left.first()).size() <= NAME_MAX,
+             qPrintable(left.first()));
+    QCOMPARE(readBytes(path), pageBytes('o', 10));
+
+    const auto file = readDocumentFile(FileSystemObject(), path);
+    QVERIFY(file);
+    QString error;
+    QVERIFY2(writeDocumentFile(FileSystemObject(), path, editorText('s', 10), file->format, false, &error),
+             qPrintable(error));
+    QCOMPARE(readBytes(path), pageBytes('s', 10));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { pageName });
 }
 
 int main(int argc, char **argv)

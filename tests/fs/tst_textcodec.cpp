@@ -91,6 +91,26 @@ void TestTextCodec::decodesAndGivesBackTheBytes_data()
                                << QString::fromUcs4(U"\U0001F600") << formOf(TextEncoding::Utf32Le, true);
     QTest::newRow("utf-32 be") << true << QByteArray("\0\0\xFE\xFF\0\0\0a", 8) << "a"
                                << formOf(TextEncoding::Utf32Be, true);
+    // Without a BOM: the first four code units show ASCII text in the form, and the whole page decodes.
+    const QString page = QString::fromUtf8("<p>\r\n\u0D0A\u0D0D\r\n");
+    QTest::newRow("utf-16 le without bom") << true << utf16Le(page) << page << formOf(TextEncoding::Utf16Le);
+    QTest::newRow("utf-16 be without bom")
+        << true << swappedPairs(utf16Le(page)) << page << formOf(TextEncoding::Utf16Be);
+    QTest::newRow("utf-32 le without bom")
+        << true << QByteArray("<\0\0\0p\0\0\0>\0\0\0\n\0\0\0\x00\xF6\x01\0", 20)
+        << QString::fromUcs4(U"<p>\n\U0001F600") << formOf(TextEncoding::Utf32Le);
+    QTest::newRow("utf-32 be without bom")
+        << true << QByteArray("\0\0\0<\0\0\0p\0\0\0>\0\0\0a", 16) << "<p>a" << formOf(TextEncoding::Utf32Be);
+    // Otherwise the page is read as before, NUL bytes and all (these bytes are the same in Latin-1).
+    const QByteArray oddLength("<\0p\0>\0a\0b", 9);
+    QTest::newRow("utf-16 pattern, odd length")
+        << true << oddLength << QString::fromLatin1(oddLength) << utf8;
+    const QByteArray loneSurrogate("<\0p\0>\0a\0\x00\xDC", 10);
+    QTest::newRow("utf-16 pattern, lone surrogate")
+        << true << loneSurrogate << QString::fromLatin1(loneSurrogate) << cp1252;
+    const QByteArray threeUnits("<\0p\0>\0hi\r\n", 10);
+    QTest::newRow("utf-8 with nul bytes, three units in the pattern")
+        << true << threeUnits << QString::fromLatin1(threeUnits) << utf8;
 
     const QByteArray shiftJisMeta = "<meta charset=\"Shift_JIS\">";
     QTest::newRow("declared shift-jis") << true << shiftJisMeta + "\x93\xFA\x96\x7B\x87\x40"
