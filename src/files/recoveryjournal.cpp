@@ -42,6 +42,7 @@ RecoveryJournal::RecoveryJournal(const QString &folder, int pauseMs, QObject *pa
         if (lock->tryLock(0))
             m_lock = std::move(lock);
     }
+    m_writer.setMaxThreadCount(1);
     m_timer->setInterval(qMax(1, pauseMs / 6));
     connect(m_timer, &QTimer::timeout, this, &RecoveryJournal::tick);
 }
@@ -53,6 +54,7 @@ RecoveryJournal::~RecoveryJournal()
     // A clean end: no page of this run is left to recover.
     for (Watched &watched : m_watched)
         forget(watched);
+    m_writer.waitForDone();
     m_lock.reset();
     QDir().rmdir(m_runFolder);
 }
@@ -107,20 +109,26 @@ void RecoveryJournal::writePending()
         if (watched.window && !watched.window->Saved && (watched.changed || !watched.written))
             write(watched);
     }
+    m_writer.waitForDone();
 }
 
 void RecoveryJournal::write(Watched &watched)
 {
     watched.changed = false;
-    const RecoveredPage page { watched.window->caption(),
-                               watched.window->SavedBefore ? watched.window->SavedBeforePath : QString(),
-                               watched.window->editor()->Text() };
-    QSaveFile file(watched.file);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(serializeRecoveredPage(page));
-    watched.written = file.commit();
+    // Only the text is taken here; its bytes and their way to the disk cost the typing nothing.
+    RecoveredPage page { watched.window->caption(),
+                         watched.window->SavedBefore ? watched.window->SavedBeforePath : QString(),
+                         watched.window->editor()->Text() };
+    m_writer.start([path = watched.file, page = std::move(page)] {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        file.write(serializeRecoveredPage(page));
+        file.commit();
+    });
+    // Taken as there from now on: whether or not this copy reaches the disk, a removal must follow it.
+    watched.written = true;
 }
 
 void RecoveryJournal::forget(Watched &watched)
@@ -128,7 +136,7 @@ void RecoveryJournal::forget(Watched &watched)
     if (m_preserving)
         return;
     if (watched.written)
-        QFile::remove(watched.file);
+        m_writer.start([path = watched.file] { QFile::remove(path); });
     watched.written = false;
     watched.changed = false;
 }

@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QObject>
 #include <QPointer>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -33,7 +34,8 @@ public:
     QString runFolder() const { return m_runFolder; }
 
     void watch(frmMain *window);
-    // Writes now what a pause would write, for pages changed since their last copy.
+    // Writes now what a pause would write, for pages changed since their last copy, and returns once every
+    // copy asked for is on disk.
     void writePending();
     // The program ends without asking the user (the desktop session ends): every unsaved page is written
     // and kept for the next start, whatever closes now.
@@ -69,6 +71,9 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     QList<Watched> m_watched;
     QTimer *m_timer;
+    // Copies are written and removed off the typing path, by one thread, in the order asked: a copy is
+    // never removed before it is written, nor written again after its removal.
+    QThreadPool m_writer;
     int m_nextNumber = 1;
     bool m_preserving = false;
 };
