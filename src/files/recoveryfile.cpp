@@ -6,7 +6,27 @@
 
 namespace {
 
-const QByteArray Header = QByteArrayLiteral("TWRECOVER1");
+const QByteArray FirstHeader = QByteArrayLiteral("TWRECOVER1");
+const QByteArray Header = QByteArrayLiteral("TWRECOVER2");
+
+// The encoding's number, whether a BOM leads, and a declared name, percent-encoded.
+QByteArray encodingLine(const EncodedForm &form)
+{
+    return QByteArray::number(int(form.encoding)) + ' ' + (form.hasBom ? '1' : '0') + ' '
+        + QUrl::toPercentEncoding(QString::fromLatin1(form.declaredName));
+}
+
+std::optional<EncodedForm> parseEncodingLine(const QByteArray &line)
+{
+    const QList<QByteArray> parts = line.split(' ');
+    bool numeric = false;
+    const int encoding = parts.value(0).toInt(&numeric);
+    if (parts.size() != 3 || !numeric || encoding < int(TextEncoding::Utf8) || encoding > int(TextEncoding::Declared)
+        || (parts[1] != "0" && parts[1] != "1"))
+        return std::nullopt;
+    return EncodedForm { TextEncoding(encoding), parts[1] == "1",
+                         QUrl::fromPercentEncoding(parts[2]).toLatin1() };
+}
 
 // The editor's text exactly, whatever it holds (stand-ins for undecodable bytes among it): UTF-16 in
 // this machine's byte order. The file never leaves the machine.
@@ -22,6 +42,7 @@ QByteArray serializeRecoveredPage(const RecoveredPage &page)
     QByteArray bytes = Header + '\n';
     bytes += QUrl::toPercentEncoding(page.caption) + '\n';
     bytes += QUrl::toPercentEncoding(page.path) + '\n';
+    bytes += encodingLine(page.encoding) + '\n';
     const QByteArray text = rawText(page.text);
     bytes += QByteArray::number(text.size()) + "\n\n";
     bytes += text;
@@ -33,19 +54,29 @@ std::optional<RecoveredPage> parseRecoveredPage(const QByteArray &bytes)
     // The text's length is written before it: a file whose writing stopped partway is never taken whole.
     QList<QByteArray> head;
     qsizetype position = 0;
-    for (int line = 0; line < 5; ++line) {
+    const auto readLine = [&] {
         const qsizetype end = bytes.indexOf('\n', position);
         if (end < 0)
-            return std::nullopt;
+            return false;
         head.append(bytes.mid(position, end - position));
         position = end + 1;
+        return true;
+    };
+    if (!readLine() || (head[0] != Header && head[0] != FirstHeader))
+        return std::nullopt;
+    const bool withEncoding = head[0] == Header;
+    for (int line = 0; line < (withEncoding ? 5 : 4); ++line) {
+        if (!readLine())
+            return std::nullopt;
     }
+    std::optional<EncodedForm> encoding = withEncoding ? parseEncodingLine(head.takeAt(3)) : EncodedForm {};
     bool numeric = false;
     const qsizetype length = head[3].toLongLong(&numeric);
-    if (head[0] != Header || !head[4].isEmpty() || !numeric || bytes.size() - position != length
+    if (!encoding || !head[4].isEmpty() || !numeric || bytes.size() - position != length
         || length % qsizetype(sizeof(char16_t)) != 0)
         return std::nullopt;
     QString text(length / qsizetype(sizeof(char16_t)), Qt::Uninitialized);
     std::memcpy(text.data(), bytes.constData() + position, size_t(length));
-    return RecoveredPage { QUrl::fromPercentEncoding(head[1]), QUrl::fromPercentEncoding(head[2]), text };
+    return RecoveredPage { QUrl::fromPercentEncoding(head[1]), QUrl::fromPercentEncoding(head[2]), text,
+                           *encoding };
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textcodec.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,12 +13,15 @@ struct RecoveredPage
     QString caption;
     QString path; // empty for a page that never had a file
     QString text;
+    // The encoding the page is written in when saved.
+    EncodedForm encoding;
 
     bool operator==(const RecoveredPage &) const = default;
 };
 
 // The file's bytes: a header line, the caption and path each on a line of their own (percent-encoded,
-// so that any name fits on one line), the text's length in bytes, an empty line, then the text.
+// so that any name fits on one line), the encoding, the text's length in bytes, an empty line, then the
+// text. Files of the first form, without the encoding, are read as UTF-8 pages.
 QByteArray serializeRecoveredPage(const RecoveredPage &page);
 // Nothing for bytes that are not such a file, or are cut short.
 std::optional<RecoveredPage> parseRecoveredPage(const QByteArray &bytes);

@@ -118,7 +118,7 @@ void RecoveryJournal::write(Watched &watched)
     // Only the text is taken here; its bytes and their way to the disk cost the typing nothing.
     RecoveredPage page { watched.window->caption(),
         watched.window->SavedBefore ? watched.window->SavedBeforePath : QString(),
-        watched.window->editor()->Text() };
+        watched.window->editor()->Text(), watched.window->format.encoding };
     m_writer.start([path = watched.file, page = std::move(page)] {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly))

@@ -45,6 +45,8 @@ bool offerRecoveredPages(AppContext &context, RecoveryJournal &journal)
             if (const auto file = readDocumentFile(context.fileSystem, page.path))
                 window->format = file->format;
         }
+        // In the encoding the page had, whatever its file holds now.
+        window->format.encoding = page.encoding;
         window->Saved = false;
     }
     // Safe in this run's own copies before the old ones go.

@@ -69,11 +69,13 @@ private slots:
 void TestRecovery::recoveryFileKeepsEveryCharacter_data()
 {
     QTest::addColumn<RecoveredPage>("page");
-    QTest::newRow("new page") << RecoveredPage { "New Page 1", {}, "<html>\n</html>" };
-    QTest::newRow("names with line breaks") << RecoveredPage { "a\nb", "/x/a\nb.htm", "x" };
-    QTest::newRow("odd characters") << RecoveredPage { "é€中", "/p/é.htm",
-                                                       oddText() };
-    QTest::newRow("empty text") << RecoveredPage { "e", "/e.htm", {} };
+    QTest::newRow("new page") << RecoveredPage { "New Page 1", {}, "<html>\n</html>", {} };
+    QTest::newRow("names with line breaks") << RecoveredPage { "a\nb", "/x/a\nb.htm", "x", {} };
+    QTest::newRow("odd characters, UTF-16 with a BOM")
+        << RecoveredPage { "é€中", "/p/é.htm", oddText(), { TextEncoding::Utf16Be, true, {} } };
+    QTest::newRow("empty text, Windows-1252") << RecoveredPage { "e", "/e.htm", {}, { TextEncoding::Windows1252, false, {} } };
+    QTest::newRow("a declared encoding")
+        << RecoveredPage { "s", "/s.htm", "x", { TextEncoding::Declared, false, "Shift_JIS" } };
 }
 
 void TestRecovery::recoveryFileKeepsEveryCharacter()
@@ -84,10 +86,14 @@ void TestRecovery::recoveryFileKeepsEveryCharacter()
 
 void TestRecovery::aCutShortFileIsNotTaken()
 {
-    const QByteArray whole = serializeRecoveredPage({ "c", "/c.htm", "some text" });
+    const QByteArray whole = serializeRecoveredPage({ "c", "/c.htm", "some text", {} });
     for (qsizetype length : { qsizetype(0), qsizetype(5), whole.size() - 1 })
         QVERIFY(!parseRecoveredPage(whole.left(length)));
     QVERIFY(!parseRecoveredPage(whole + "x"));
+    QVERIFY(!parseRecoveredPage(QByteArray(whole).replace("\n0 0 \n", "\n9 0 \n")));
+    // A copy an earlier version left, without the encoding, is a UTF-8 page.
+    const QByteArray first = QByteArray("TWRECOVER1\nc\n%2Fc.htm\n2\n\n") + QByteArray("x\0", 2);
+    QCOMPARE(parseRecoveredPage(first), (RecoveredPage { "c", "/c.htm", "x", {} }));
 }
 
 void TestRecovery::unsavedTextIsWrittenAfterAPauseAndGoesWithASave()
@@ -168,9 +174,9 @@ void TestRecovery::offerRestoresDiscardsOrKeeps()
         dead.journal = std::make_unique<RecoveryJournal>(bed.recoveryFolder(), 20);
         QObject::connect(dead.frame.get(), &frmMDI::documentWindowAdded, dead.journal.get(), &RecoveryJournal::watch);
         dead.newBlankPage()->editor()->setSelText(QStringLiteral("new "));
-        dead.openPage(QStringLiteral("<p>on disk</p>"), QStringLiteral("old.htm"), pagePath)
-            ->editor()
-            ->setSelText(QStringLiteral("changed"));
+        frmMain *page = dead.openPage(QStringLiteral("<p>on disk</p>"), QStringLiteral("old.htm"), pagePath);
+        page->format.encoding = { TextEncoding::Windows1252, false, {} };
+        page->editor()->setSelText(QStringLiteral("changed"));
         dead.journal->preserveForNextStart();
         dead.frame->endProgram();
     }
@@ -187,6 +193,8 @@ void TestRecovery::offerRestoresDiscardsOrKeeps()
     QCOMPARE(changed->caption(), QStringLiteral("old.htm"));
     QCOMPARE(changed->SavedBeforePath, pagePath);
     QCOMPARE(changed->editor()->Text(), QStringLiteral("changed<p>on disk</p>"));
+    // Saved in the encoding it had, though its file now reads as another.
+    QCOMPARE(changed->format.encoding.encoding, TextEncoding::Windows1252);
     QVERIFY(!changed->Saved);
     // The restored pages are this run's to keep now.
     QTRY_COMPARE(bed.copies().size(), 2);
