@@ -21,11 +21,11 @@ std::optional<EncodedForm> parseEncodingLine(const QByteArray &line)
     const QList<QByteArray> parts = line.split(' ');
     bool numeric = false;
     const int encoding = parts.value(0).toInt(&numeric);
-    if (parts.size() != 3 || !numeric || encoding < int(TextEncoding::Utf8) || encoding > int(TextEncoding::Declared)
-        || (parts[1] != "0" && parts[1] != "1"))
+    if (parts.size() != 3 || !numeric || encoding < int(TextEncoding::Utf8)
+        || encoding > int(TextEncoding::Declared) || (parts[1] != "0" && parts[1] != "1"))
         return std::nullopt;
     return EncodedForm { TextEncoding(encoding), parts[1] == "1",
-                         QUrl::fromPercentEncoding(parts[2]).toLatin1() };
+        QUrl::fromPercentEncoding(parts[2]).toLatin1() };
 }
 
 // The editor's text exactly, whatever it holds (stand-ins for undecodable bytes among it): UTF-16 in
@@ -78,5 +78,5 @@ std::optional<RecoveredPage> parseRecoveredPage(const QByteArray &bytes)
     QString text(length / qsizetype(sizeof(char16_t)), Qt::Uninitialized);
     std::memcpy(text.data(), bytes.constData() + position, size_t(length));
     return RecoveredPage { QUrl::fromPercentEncoding(head[1]), QUrl::fromPercentEncoding(head[2]), text,
-                           *encoding };
+        *encoding };
 }

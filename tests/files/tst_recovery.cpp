@@ -73,7 +73,8 @@ void TestRecovery::recoveryFileKeepsEveryCharacter_data()
     QTest::newRow("names with line breaks") << RecoveredPage { "a\nb", "/x/a\nb.htm", "x", {} };
     QTest::newRow("odd characters, UTF-16 with a BOM")
         << RecoveredPage { "é€中", "/p/é.htm", oddText(), { TextEncoding::Utf16Be, true, {} } };
-    QTest::newRow("empty text, Windows-1252") << RecoveredPage { "e", "/e.htm", {}, { TextEncoding::Windows1252, false, {} } };
+    QTest::newRow("empty text, Windows-1252")
+        << RecoveredPage { "e", "/e.htm", {}, { TextEncoding::Windows1252, false, {} } };
     QTest::newRow("a declared encoding")
         << RecoveredPage { "s", "/s.htm", "x", { TextEncoding::Declared, false, "Shift_JIS" } };
 }
