@@ -135,8 +135,8 @@ struct Bench
     }
 
     // The same key in the same page opened afresh, with the recovery journal watching its window as the program
-    // runs it (a fresh window: the line typed in grows with every key). The copy itself is written once typing
-    // pauses, on the same thread, so a key that comes meanwhile waits for it.
+    // runs it (a fresh window: the line typed in grows with every key). Once typing pauses, the typing thread
+    // takes the text and the journal's own thread writes the copy; the figures show both shares.
     void recoveryOn(const QString &page, int position, const Timings &ourKey, const Timings &bareKey)
     {
         RecoveryJournal journal(recoveryFolder.filePath(QStringLiteral("recovery")));
@@ -156,7 +156,9 @@ struct Bench
             QTest::keyClick(editOf(window), Qt::Key_X);
             journal.writePending();
         });
-        printRow(QStringLiteral("key + recovery copy after a pause"), copy, QStringLiteral("-"));
+        printRow(QStringLiteral("key + recovery copy on disk"), copy, QStringLiteral("-"));
+        const Timings taken = measure(10, [&] { window->editor()->Text(); });
+        printRow(QStringLiteral("  of it on the typing thread"), taken, QStringLiteral("-"));
         window->unload();
         QCoreApplication::processEvents();
     }
