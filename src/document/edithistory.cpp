@@ -81,8 +81,8 @@ std::optional<EditHistory::Dirty> EditHistory::dirtySpan(int editorLength) const
     return Dirty { stretches.first().from, stretches.last().to, growth };
 }
 
-RichTextSnapshot EditHistory::replacedBySlices(const RichTextSnapshot &snapshot, int snapshotFrom, const Dirty &stretch,
-                                               const EditorReader &read)
+RichTextSnapshot EditHistory::replacedBySlices(
+    const RichTextSnapshot &snapshot, int snapshotFrom, const Dirty &stretch, const EditorReader &read)
 {
     // The editor's runs are wide; a whole page of them read at once would cost several times the page.
     // Each slice takes the place of as much of the old text as it is long, so that a slice whose text is

@@ -14,8 +14,8 @@ const QByteArray Header = QByteArrayLiteral("TWRECOVER1");
 // this machine's byte order. The file never leaves the machine.
 QByteArrayView recoveredPageText(const RecoveredPage &page)
 {
-    return QByteArrayView(reinterpret_cast<const char *>(page.text.utf16()),
-                          page.text.size() * qsizetype(sizeof(char16_t)));
+    return QByteArrayView(
+        reinterpret_cast<const char *>(page.text.utf16()), page.text.size() * qsizetype(sizeof(char16_t)));
 }
 
 QByteArray recoveredPageHead(const RecoveredPage &page)

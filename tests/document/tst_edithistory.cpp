@@ -47,7 +47,8 @@ RichText stripedPage(int length, QChar fill, quint32 firstColor)
     return page;
 }
 
-// The runs merged where neighbours share a format, so that two ways of cutting the same colours compare equal.
+// The runs merged where neighbours share a format, so that two ways of cutting the same colours compare
+// equal.
 RichText merged(const RichText &content)
 {
     RichText out { content.text, {} };
@@ -64,7 +65,8 @@ RichText applied(const RichText &content, const EditHistory::Step &step)
 {
     const RichText before = rangeOf(content, 0, step.from);
     const RichText after = rangeOf(content, step.to, int(content.text.size()));
-    return merged({ before.text + step.content.text + after.text, before.runs + step.content.runs + after.runs });
+    return merged(
+        { before.text + step.content.text + after.text, before.runs + step.content.runs + after.runs });
 }
 
 } // namespace
@@ -265,7 +267,8 @@ void TestEditHistory::changesLongerThanOneReadAreRecordedWhole()
     const auto record = [&history, &shown](const RichText &content) {
         history.noteChange(0, int(shown.text.size()), int(content.text.size()));
         shown = content;
-        history.record([&shown](int from, int to) { return rangeOf(shown, from, to); }, int(shown.text.size()));
+        history.record(
+            [&shown](int from, int to) { return rangeOf(shown, from, to); }, int(shown.text.size()));
     };
     record(first);
     record(second);
