@@ -163,49 +163,79 @@ struct Bench
         QCoreApplication::processEvents();
     }
 
+    // Where each of the 1000 characters is typed: all in the middle of the page, or each at a place of its
+    // own.
+    static QList<int> places(int length, bool scattered)
+    {
+        QList<int> at;
+        QRandomGenerator random(7);
+        for (int i = 0; i < 1000; ++i)
+            at.append(scattered ? int(random.bounded(qint64(length))) : length / 2);
+        return at;
+    }
+
+    // The heap a bare coloured editor holds for the page after the same keys at the same places: the text,
+    // its formats and the lines Qt laid out to show each place, without any undo stack.
+    static double bareEditorMegabytes(const QString &page, const QList<int> &at)
+    {
+        const double before = heapMegabytes();
+        QPlainTextEdit bare;
+        bare.document()->setUndoRedoEnabled(false);
+        bare.setPlainText(page);
+        colorEveryTag(bare);
+        bare.show();
+        for (const int place : at) {
+            if (place != bare.textCursor().position() - 1) {
+                QTextCursor cursor = bare.textCursor();
+                cursor.setPosition(place);
+                bare.setTextCursor(cursor);
+            }
+            QTest::keyClick(&bare, Qt::Key_X);
+        }
+        return heapMegabytes() - before;
+    }
+
+    double windowMegabytes(const QString &page, const QList<int> &at)
+    {
+        const double before = heapMegabytes();
+        frmMain *window = OpenDocumentWindow(context, page, QStringLiteral("memory.htm"), false, QString());
+        for (const int place : at) {
+            if (place != window->editor()->SelStart() - 1)
+                window->editor()->setSelStart(place);
+            QTest::keyClick(editOf(window), Qt::Key_X);
+        }
+        const double used = heapMegabytes() - before;
+        window->unload();
+        QCoreApplication::processEvents();
+        return used;
+    }
+
     void memory(int bytes)
     {
         const QString page = generatePage(bytes);
         QCoreApplication::processEvents();
-        double before = heapMegabytes();
-        {
-            QPlainTextEdit bare;
-            bare.setPlainText(page);
-            colorEveryTag(bare);
-            for (int i = 0; i < 1000; ++i)
-                bare.textCursor().insertText(QStringLiteral("x"));
-            const double document = heapMegabytes() - before;
-            before = heapMegabytes();
-            frmMain *window = OpenDocumentWindow(context, page, QStringLiteral("memory.htm"), false, QString());
-            window->editor()->setSelStart(int(page.size() / 2));
-            for (int i = 0; i < 1000; ++i)
-                QTest::keyClick(editOf(window), Qt::Key_X);
-            const double ours = heapMegabytes() - before;
-            out << QStringLiteral("\n== memory, %1 KB page, 1000 typed characters ==\n").arg(page.size() / 1024);
-            out << QStringLiteral("bare coloured editor %1 MB; document window %2 MB; edit history above the document "
-                                  "%3 MB (budget 20)\n")
-                       .arg(document, 0, 'f', 1)
+        out << QStringLiteral("\n== memory, %1 KB page, 1000 typed characters ==\n").arg(page.size() / 1024);
+        double bareInOnePlace = 0;
+        for (const bool scattered : { false, true }) {
+            const QList<int> at = places(int(page.size()), scattered);
+            const double bare = bareEditorMegabytes(page, at);
+            const double ours = windowMegabytes(page, at);
+            out << QStringLiteral(
+                "%1: bare coloured editor %2 MB; document window %3 MB; edit history and window "
+                "above the document %4 MB (budget 20)\n")
+                       .arg(scattered ? QStringLiteral("typed at random places")
+                                      : QStringLiteral("typed in one place"))
+                       .arg(bare, 0, 'f', 1)
                        .arg(ours, 0, 'f', 1)
-                       .arg(ours - document, 0, 'f', 1);
-            window->unload();
-            QCoreApplication::processEvents();
-
-            // The same number of edits, each at a place of its own: the history must follow the edits' size.
-            before = heapMegabytes();
-            window = OpenDocumentWindow(context, page, QStringLiteral("memory.htm"), false, QString());
-            QRandomGenerator places(7);
-            for (int i = 0; i < 1000; ++i) {
-                window->editor()->setSelStart(int(places.bounded(qint64(page.size()))));
-                QTest::keyClick(editOf(window), Qt::Key_X);
-            }
-            const double scattered = heapMegabytes() - before;
-            out << QStringLiteral("1000 characters typed at random places: document window %1 MB; edit history above "
-                                  "the document %2 MB (budget 20)\n")
-                       .arg(scattered, 0, 'f', 1)
-                       .arg(scattered - document, 0, 'f', 1);
-            window->unload();
+                       .arg(ours - bare, 0, 'f', 1);
+            // Qt keeps the layout of every line it showed: against a bare editor that showed one place
+            // only, that cost counts as ours.
+            if (scattered)
+                out << QStringLiteral("  above the bare editor typed in one place: %1 MB\n")
+                           .arg(ours - bareInOnePlace, 0, 'f', 1);
+            else
+                bareInOnePlace = bare;
         }
-        QCoreApplication::processEvents();
     }
 };
 

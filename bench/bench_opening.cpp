@@ -6,17 +6,23 @@
 #include "openpage.h"
 #include "openpanes.h"
 #include "pagegenerator.h"
+#include "recoveryjournal.h"
 #include "richtextbox.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -49,6 +55,72 @@ void bigFolder(AppContext &context, const QString &folder)
                .arg(node->childCount());
 }
 
+// The keys of the latency tool: x and Backspace in turn, in the middle of the page.
+void typeInTheMiddle(QWidget *edit, const std::function<void(int)> &putCaret, int length)
+{
+    putCaret(length / 2);
+    for (int i = 0; i < 50; ++i) {
+        QTest::keyClick(edit, i % 2 ? Qt::Key_Backspace : Qt::Key_X);
+        QCoreApplication::processEvents();
+    }
+}
+
+// Lets the program do what it does while idle: colour the rest of the page, write its recovery copy.
+void idle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// In a process of its own, so that nothing else counts: the page opened in a bare QPlainTextEdit, as the
+// latency tool's baseline does, or in the program, with its recovery copy; then typed in.
+int peakChild(const QString &who, const QString &path)
+{
+    if (who == QLatin1String("bare")) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        QPlainTextEdit bare;
+        bare.setPlainText(QString::fromUtf8(file.readAll()));
+        bare.resize(1000, 700);
+        bare.show();
+        idle(500);
+        typeInTheMiddle(
+            &bare,
+            [&bare](int position) {
+                QTextCursor cursor = bare.textCursor();
+                cursor.setPosition(position);
+                bare.setTextCursor(cursor);
+            },
+            bare.document()->characterCount());
+        idle(500);
+    } else {
+        BenchFrame bench;
+        QTemporaryDir recoveryFolder;
+        RecoveryJournal recovery(recoveryFolder.path(), 200);
+        QObject::connect(&bench.frame, &frmMDI::documentWindowAdded, &recovery, &RecoveryJournal::watch);
+        frmMain *window = openPage(bench.context, path, RecentListUpdate::None).window;
+        idle(1500);
+        RichTextBox *editor = window->editor();
+        typeInTheMiddle(
+            editor->findChild<QPlainTextEdit *>(), [editor](int position) { editor->setSelStart(position); },
+            editor->textLength());
+        idle(1000);
+        window->Saved = true;
+        window->unload();
+    }
+    out << peakResidentMegabytes() << Qt::endl;
+    return 0;
+}
+
+double peakOf(const QString &who, const QString &path)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--peak"), who, path });
+    child.waitForFinished(-1);
+    return child.readAllStandardOutput().trimmed().toDouble();
+}
+
 void bigPage(AppContext &context, const QString &folder)
 {
     const QString path = QDir(folder).filePath(QStringLiteral("big.htm"));
@@ -56,6 +128,15 @@ void bigPage(AppContext &context, const QString &folder)
     file.open(QIODevice::WriteOnly);
     file.write(generatePage(5 * 1024 * 1024).toUtf8());
     file.close();
+
+    const double barePeak = peakOf(QStringLiteral("bare"), path);
+    const double ourPeak = peakOf(QStringLiteral("ours"), path);
+    out << QStringLiteral(
+        "peak resident size with the 5 MB page open and typed in, each in a process of its own: "
+        "%1 MB; bare QPlainTextEdit %2 MB; ratio %3 (budget 2)\n")
+               .arg(ourPeak, 0, 'f', 0)
+               .arg(barePeak, 0, 'f', 0)
+               .arg(ourPeak / barePeak, 0, 'f', 2);
 
     QElapsedTimer timer;
     timer.start();
@@ -106,6 +187,9 @@ int main(int argc, char *argv[])
     useOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     prepareApplication(app);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() == 4 && arguments[1] == QLatin1String("--peak"))
+        return peakChild(arguments[2], arguments[3]);
     BenchFrame bench;
     out << "platform " << QGuiApplication::platformName() << "\n";
 

@@ -24,5 +24,7 @@ double median(QList<double> values);
 
 // The process's resident memory now, in megabytes.
 double residentMegabytes();
+// The most the process has had resident so far (VmHWM), in megabytes.
+double peakResidentMegabytes();
 
 void printRow(const QString &figure, const Timings &timings, const QString &budget);

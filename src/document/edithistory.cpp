@@ -81,6 +81,27 @@ std::optional<EditHistory::Dirty> EditHistory::dirtySpan(int editorLength) const
     return Dirty { stretches.first().from, stretches.last().to, growth };
 }
 
+RichTextSnapshot EditHistory::replacedBySlices(
+    const RichTextSnapshot &snapshot, int snapshotFrom, const Dirty &stretch, const EditorReader &read)
+{
+    // The editor's runs are wide; a whole page of them read at once would cost several times the page.
+    // Each slice takes the place of as much of the old text as it is long, so that a slice whose text is
+    // unchanged keeps sharing it; the last slice takes whatever is left.
+    RichTextSnapshot result = snapshot;
+    int at = snapshotFrom;
+    int removedLeft = stretch.to - stretch.from - stretch.growth;
+    int from = stretch.from;
+    do {
+        const int to = qMin(stretch.to, from + ReadSlice);
+        const int removed = to == stretch.to ? removedLeft : qMin(removedLeft, to - from);
+        result = result.replaced(at, removed, read(from, to));
+        removedLeft -= removed;
+        at += to - from;
+        from = to;
+    } while (from < stretch.to);
+    return result;
+}
+
 void EditHistory::record(const EditorReader &read, int editorLength)
 {
     const RichTextSnapshot &current = slotAt(m_index).snapshot;
@@ -94,10 +115,8 @@ void EditHistory::record(const EditorReader &read, int editorLength)
         snapshotFrom.append(stretch.from - growthBefore);
         growthBefore += stretch.growth;
     }
-    for (qsizetype i = stretches.size() - 1; i >= 0; --i) {
-        const Dirty &stretch = stretches[i];
-        next = next.replaced(snapshotFrom[i], stretch.to - stretch.from - stretch.growth, read(stretch.from, stretch.to));
-    }
+    for (qsizetype i = stretches.size() - 1; i >= 0; --i)
+        next = replacedBySlices(next, snapshotFrom[i], stretches[i], read);
     Slot slot { next, 0, 0, 0 };
     if (!stretches.isEmpty()) {
         slot.position = stretches.first().from;

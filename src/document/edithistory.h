@@ -66,6 +66,12 @@ private:
     QList<Dirty> dirtyIn(int editorLength) const;
     // The one stretch that covers them all.
     std::optional<Dirty> dirtySpan(int editorLength) const;
+    // Characters of the editor read at a time while recording.
+    static constexpr int ReadSlice = 64 * 1024;
+    // The snapshot with the stretch's old text, from snapshotFrom on, replaced by what the editor holds
+    // there.
+    static RichTextSnapshot replacedBySlices(
+        const RichTextSnapshot &snapshot, int snapshotFrom, const Dirty &stretch, const EditorReader &read);
     Step stepTo(int target, int position, int lengthHere, int lengthThere, int editorLength) const;
     const Slot &slotAt(int index) const { return index == 0 ? m_empty : m_slots[index - 1]; }
 

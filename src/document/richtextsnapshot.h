@@ -46,7 +46,7 @@ public:
     RichText extract(int position, int length) const;
 
     // Characters a chunk holds at most, after an edit split it.
-    static constexpr int ChunkSize = 2048;
+    static constexpr int ChunkSize = 1024;
     // Chunks a group holds at most.
     static constexpr int GroupSize = 64;
 

@@ -28,25 +28,29 @@ std::optional<EncodedForm> parseEncodingLine(const QByteArray &line)
         QUrl::fromPercentEncoding(parts[2]).toLatin1() };
 }
 
-// The editor's text exactly, whatever it holds (stand-ins for undecodable bytes among it): UTF-16 in
-// this machine's byte order. The file never leaves the machine.
-QByteArray rawText(const QString &text)
-{
-    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
-}
-
 } // namespace
 
-QByteArray serializeRecoveredPage(const RecoveredPage &page)
+// The editor's text exactly, whatever it holds (stand-ins for undecodable bytes among it): UTF-16 in
+// this machine's byte order. The file never leaves the machine.
+QByteArrayView recoveredPageText(const RecoveredPage &page)
+{
+    return QByteArrayView(
+        reinterpret_cast<const char *>(page.text.utf16()), page.text.size() * qsizetype(sizeof(char16_t)));
+}
+
+QByteArray recoveredPageHead(const RecoveredPage &page)
 {
     QByteArray bytes = Header + '\n';
     bytes += QUrl::toPercentEncoding(page.caption) + '\n';
     bytes += QUrl::toPercentEncoding(page.path) + '\n';
     bytes += encodingLine(page.encoding) + '\n';
-    const QByteArray text = rawText(page.text);
-    bytes += QByteArray::number(text.size()) + "\n\n";
-    bytes += text;
+    bytes += QByteArray::number(recoveredPageText(page).size()) + "\n\n";
     return bytes;
+}
+
+QByteArray serializeRecoveredPage(const RecoveredPage &page)
+{
+    return recoveredPageHead(page).append(recoveredPageText(page));
 }
 
 std::optional<RecoveredPage> parseRecoveredPage(const QByteArray &bytes)

@@ -23,5 +23,9 @@ struct RecoveredPage
 // so that any name fits on one line), the encoding, the text's length in bytes, an empty line, then the
 // text. Files of the first form, without the encoding, are read as UTF-8 pages.
 QByteArray serializeRecoveredPage(const RecoveredPage &page);
+// The same bytes in two parts, the lines before the text and the text, so that a big page is written
+// without a second copy of it.
+QByteArray recoveredPageHead(const RecoveredPage &page);
+QByteArrayView recoveredPageText(const RecoveredPage &page);
 // Nothing for bytes that are not such a file, or are cut short.
 std::optional<RecoveredPage> parseRecoveredPage(const QByteArray &bytes);

@@ -124,7 +124,10 @@ void RecoveryJournal::write(Watched &watched)
         if (!file.open(QIODevice::WriteOnly))
             return;
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        file.write(serializeRecoveredPage(page));
+        // The text goes out as the page holds it, without a copy; a failed write makes the commit fail.
+        const QByteArrayView text = recoveredPageText(page);
+        file.write(recoveredPageHead(page));
+        file.write(text.data(), text.size());
         file.commit();
     });
     // Taken as there from now on: whether or not this copy reaches the disk, a removal must follow it.

@@ -1,3 +1,4 @@
+#include "edithistory.h"
 #include "editingmodel.h"
 #include "frametestbed.h"
 #include "frmmain.h"
@@ -22,6 +23,51 @@ void type(frmMain *window, int position, const QString &text)
     QTest::keyClicks(editOf(window), text);
 }
 
+// [from, to) of the content, text and runs.
+RichText rangeOf(const RichText &content, int from, int to)
+{
+    RichText out { content.text.mid(from, to - from), {} };
+    int start = 0;
+    for (const FormatRun &run : content.runs) {
+        FormatRun piece = run;
+        piece.length = qMin(to, start + run.length) - qMax(from, start);
+        if (piece.length > 0)
+            out.runs.append(piece);
+        start += run.length;
+    }
+    return out;
+}
+
+// A page of the given length whose colours change every few characters.
+RichText stripedPage(int length, QChar fill, quint32 firstColor)
+{
+    RichText page { QString(length, fill), {} };
+    for (int start = 0; start < length; start += 7)
+        page.runs.append({ qMin(7, length - start), (start / 7) % 2 ? 0u : firstColor, 0, QString() });
+    return page;
+}
+
+// The runs merged where neighbours share a format, so that two ways of cutting the same colours compare
+// equal.
+RichText merged(const RichText &content)
+{
+    RichText out { content.text, {} };
+    for (const FormatRun &run : content.runs) {
+        if (!out.runs.isEmpty() && out.runs.last().sameFormat(run))
+            out.runs.last().length += run.length;
+        else if (run.length > 0)
+            out.runs.append(run);
+    }
+    return out;
+}
+
+RichText applied(const RichText &content, const EditHistory::Step &step)
+{
+    const RichText before = rangeOf(content, 0, step.from);
+    const RichText after = rangeOf(content, step.to, int(content.text.size()));
+    return merged(
+        { before.text + step.content.text + after.text, before.runs + step.content.runs + after.runs });
+}
 
 } // namespace
 
@@ -38,6 +84,8 @@ private slots:
     void undoPutsTheCaretAtTheUndoneEdit();
     void aFullHistoryKeepsTheNewestThousand();
     void randomEditsUndoAndRedoMatchTheModel();
+    void changesLongerThanOneReadAreRecordedWhole_data();
+    void changesLongerThanOneReadAreRecordedWhole();
 };
 
 void TestEditHistory::undoAtSlotZeroDoesNothing()
@@ -192,6 +240,52 @@ void TestEditHistory::randomEditsUndoAndRedoMatchTheModel()
                      qPrintable(QStringLiteral("page %1 step %2 action %3").arg(page).arg(step).arg(action)));
             QCOMPARE(window->history().HistoryIndex(), model.historyIndex());
         }
+    }
+}
+
+void TestEditHistory::changesLongerThanOneReadAreRecordedWhole_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("changedLength");
+    QTest::addColumn<bool>("sameText");
+    const int slice = 64 * 1024;
+    QTest::newRow("recoloured, same text") << 3 * slice + 5 << 3 * slice + 5 << true;
+    QTest::newRow("replaced by a longer text") << slice + 3 << 2 * slice + 9 << false;
+    QTest::newRow("replaced by a shorter text") << 2 * slice + 9 << slice + 3 << false;
+    QTest::newRow("replaced by a text of the same length") << 2 * slice << 2 * slice << false;
+}
+
+void TestEditHistory::changesLongerThanOneReadAreRecordedWhole()
+{
+    QFETCH(int, length);
+    QFETCH(int, changedLength);
+    QFETCH(bool, sameText);
+    const RichText first = merged(stripedPage(length, u'a', 0xff));
+    RichText second = merged(stripedPage(changedLength, sameText ? u'a' : u'b', 0xff00));
+    EditHistory history;
+    RichText shown;
+    const auto record = [&history, &shown](const RichText &content) {
+        history.noteChange(0, int(shown.text.size()), int(content.text.size()));
+        shown = content;
+        history.record(
+            [&shown](int from, int to) { return rangeOf(shown, from, to); }, int(shown.text.size()));
+    };
+    record(first);
+    record(second);
+
+    const auto undo = history.undo(int(shown.text.size()));
+    QVERIFY(undo);
+    shown = applied(shown, *undo);
+    QCOMPARE(shown, first);
+    const auto redo = history.redo(int(shown.text.size()));
+    QVERIFY(redo);
+    shown = applied(shown, *redo);
+    QCOMPARE(shown, second);
+    for (const RichText &expected : { first, RichText() }) {
+        const auto step = history.undo(int(shown.text.size()));
+        QVERIFY(step);
+        shown = applied(shown, *step);
+        QCOMPARE(shown, expected);
     }
 }
 
