@@ -141,7 +141,8 @@ void TestDesktopStart::newInstanceMakesAFrameOfItsOwn()
     QProcess *own = launch(second, { "--new-instance", "b.html" });
     QTRY_COMPARE_WITH_TIMEOUT(second.opened(), QStringList { page("b.html") }, Slow);
     QCOMPARE(own->state(), QProcess::Running);
-    QCOMPARE(first.opened(), QStringList { page("a.html") });
+    // The first frame takes its bus name before it opens its own page.
+    QTRY_COMPARE_WITH_TIMEOUT(first.opened(), QStringList { page("a.html") }, Slow);
     // Later starts still go to the first frame.
     QCOMPARE(ownerProcess(), frame->processId());
 }
@@ -181,7 +182,8 @@ void TestDesktopStart::withoutASessionBusAStartMakesItsOwnFrame()
     QProcess *alone = launch(second, { "b.html" }, environment);
     QTRY_COMPARE_WITH_TIMEOUT(second.opened(), QStringList { page("b.html") }, Slow);
     QCOMPARE(alone->state(), QProcess::Running);
-    QCOMPARE(first.opened(), QStringList { page("a.html") });
+    // The first frame takes its bus name before it opens its own page.
+    QTRY_COMPARE_WITH_TIMEOUT(first.opened(), QStringList { page("a.html") }, Slow);
 }
 
 void TestDesktopStart::answersNeedNoDisplay_data()
