@@ -56,10 +56,9 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &curren
     }
     bool lineIsNumber = true;
     const int lineNumber = parser.isSet(line) ? parser.value(line).toInt(&lineIsNumber) : 0;
-    const QString mistake = !understood ? parser.errorText()
-        : !lineIsNumber || lineNumber < 0
-        ? CommandLine::tr("The line must be a number from 1 on, not '%1'.").arg(parser.value(line))
-        : QString();
+    QString mistake = understood ? QString() : parser.errorText();
+    if (understood && parser.isSet(line) && (!lineIsNumber || lineNumber < 1))
+        mistake = CommandLine::tr("The line must be a number from 1 on, not '%1'.").arg(parser.value(line));
     if (!mistake.isEmpty()) {
         const QString program = arguments.isEmpty() ? FixedTexts::ApplicationTitle.toLower()
                                                     : QFileInfo(arguments.constFirst()).fileName();

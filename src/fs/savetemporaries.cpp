@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -32,26 +33,20 @@ QByteArray prefixFor(const QString &pageName)
     return '.' + bytes + Marker;
 }
 
-bool isDigits(QByteArrayView text, int longest)
+bool isDigit(char c)
 {
-    if (text.isEmpty() || text.size() > longest)
-        return false;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-    }
-    return true;
+    return c >= '0' && c <= '9';
 }
 
-bool isBase36(QByteArrayView text)
+bool isBase36Digit(char c)
 {
-    if (text.isEmpty() || text.size() > 13)
-        return false;
-    for (char c : text) {
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')))
-            return false;
-    }
-    return true;
+    return isDigit(c) || (c >= 'a' && c <= 'z');
+}
+
+// One to longest characters, each of them one that isOfIt takes.
+bool isNumberOf(QByteArrayView text, qsizetype longest, bool (*isOfIt)(char))
+{
+    return !text.isEmpty() && text.size() <= longest && std::all_of(text.begin(), text.end(), isOfIt);
 }
 
 // The pid in a name of exactly the form "<prefix><pid>-<random>.tmp"; 0 for any other name.
@@ -61,7 +56,9 @@ pid_t writerOf(QByteArrayView name, QByteArrayView prefix)
         return 0;
     const QByteArrayView middle = name.sliced(prefix.size(), name.size() - prefix.size() - Suffix.size());
     const qsizetype dash = middle.indexOf('-');
-    if (dash < 0 || !isDigits(middle.first(dash), 10) || !isBase36(middle.sliced(dash + 1)))
+    // A pid of at most ten digits; a 64-bit random number in base 36, of at most thirteen.
+    if (dash < 0 || !isNumberOf(middle.first(dash), 10, isDigit)
+        || !isNumberOf(middle.sliced(dash + 1), 13, isBase36Digit))
         return 0;
     const qlonglong pid = middle.first(dash).toLongLong();
     return pid > 0 && pid <= INT_MAX ? pid_t(pid) : 0;

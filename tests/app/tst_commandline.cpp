@@ -132,6 +132,7 @@ void TestCommandLine::lineOfTheCaret_data()
     QTest::newRow("--line=N after the page") << QStringList { "a.html", "--line=7" } << 7 << false;
     QTest::newRow("not a number") << QStringList { "--line", "x", "a.html" } << 0 << true;
     QTest::newRow("below 1") << QStringList { "--line", "-3", "a.html" } << 0 << true;
+    QTest::newRow("0") << QStringList { "--line", "0", "a.html" } << 0 << true;
     QTest::newRow("missing its number") << QStringList { "a.html", "--line" } << 0 << true;
 }
 

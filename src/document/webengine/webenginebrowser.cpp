@@ -221,19 +221,20 @@ private:
         m_view->page()->runJavaScript(QStringLiteral("[window.scrollX, window.scrollY]"),
             QWebEngineScript::ApplicationWorld, [this, receiver, ask](const QVariant &answer) {
                 // Scripts still unanswered as the view goes are answered with nothing.
-                if (!receiver || ask != m_scrollAsks || !m_scrollAsked)
-                    return;
-                const QVariantList place = answer.toList();
-                m_scroll
-                    = place.size() == 2 ? QPointF(place[0].toDouble(), place[1].toDouble()) : viewScroll();
-                loadHeld();
+                if (receiver)
+                    takeScroll(ask, answer);
             });
-        QTimer::singleShot(ScrollAnswerMs, m_receiver.get(), [this, ask] {
-            if (ask != m_scrollAsks || !m_scrollAsked)
-                return;
-            m_scroll = viewScroll();
-            loadHeld();
-        });
+        QTimer::singleShot(ScrollAnswerMs, m_receiver.get(), [this, ask] { takeScroll(ask, QVariant()); });
+    }
+
+    // The first word on an ask, the page's or the wait's end, loads the page held; any later one is late.
+    void takeScroll(int ask, const QVariant &answer)
+    {
+        if (ask != m_scrollAsks || !m_scrollAsked)
+            return;
+        const QVariantList place = answer.toList();
+        m_scroll = place.size() == 2 ? QPointF(place[0].toDouble(), place[1].toDouble()) : viewScroll();
+        loadHeld();
     }
 
     // The view tells the place in zoomed pixels, the page's scripts take it in the page's own.
