@@ -30,8 +30,7 @@ double heapMegabytes()
 }
 
 // Counts the area the viewport repaints.
-class PaintMeter final : public QObject
-{
+class PaintMeter final : public QObject {
 public:
     qint64 area = 0;
 
@@ -51,15 +50,16 @@ QPlainTextEdit *editOf(frmMain *window)
     return window->editor()->findChild<QPlainTextEdit *>();
 }
 
-struct Bench
-{
+struct Bench {
     AppContext &context;
     QTemporaryDir recoveryFolder;
 
     void run(int bytes)
     {
         const QString page = generatePage(bytes);
-        out << QStringLiteral("\n== page of %1 KB, %2 lines ==\n").arg(page.size() / 1024).arg(page.count(u'\n'));
+        out << QStringLiteral("\n== page of %1 KB, %2 lines ==\n")
+                   .arg(page.size() / 1024)
+                   .arg(page.count(u'\n'));
 
         // The first colouring of a freshly opened page; each figure the median of a few runs.
         const int runs = bytes > 2 * 1024 * 1024 ? 3 : 7;
@@ -76,8 +76,9 @@ struct Bench
             OpenDocumentWindow(context, page, QStringLiteral("bench.htm"), false, QString())->unload();
         });
         QCoreApplication::processEvents();
-        out << QStringLiteral("open with colouring: %1 ms (an empty page %2 ms); bare setPlainText + a format per "
-                              "tag %3 ms; ratio of text and colouring %4 (budget 2)\n")
+        out << QStringLiteral(
+            "open with colouring: %1 ms (an empty page %2 ms); bare setPlainText + a format per "
+            "tag %3 ms; ratio of text and colouring %4 (budget 2)\n")
                    .arg(ourOpen.median, 0, 'f', 1)
                    .arg(emptyOpen.median, 0, 'f', 1)
                    .arg(bareOpen.median, 0, 'f', 1)
@@ -134,9 +135,10 @@ struct Bench
         QCoreApplication::processEvents();
     }
 
-    // The same key in the same page opened afresh, with the recovery journal watching its window as the program
-    // runs it (a fresh window: the line typed in grows with every key). Once typing pauses, the typing thread
-    // takes the text and the journal's own thread writes the copy; the figures show both shares.
+    // The same key in the same page opened afresh, with the recovery journal watching its window as the
+    // program runs it (a fresh window: the line typed in grows with every key). Once typing pauses, the
+    // typing thread takes the text and the journal's own thread writes the copy; the figures show both
+    // shares.
     void recoveryOn(const QString &page, int position, const Timings &ourKey, const Timings &bareKey)
     {
         RecoveryJournal journal(recoveryFolder.filePath(QStringLiteral("recovery")));
@@ -146,8 +148,9 @@ struct Bench
         window->editor()->setSelStart(position);
         const Timings watchedKey = measure(300, [&] { QTest::keyClick(editOf(window), Qt::Key_X); });
         printRow(QStringLiteral("typed key, recovery journal on"), watchedKey, QStringLiteral("p99 2 ms"));
-        out << QStringLiteral("ratio to the key without the journal: median %1, p99 %2; to bare: median %3, p99 %4 "
-                              "(budget 4)\n")
+        out << QStringLiteral(
+            "ratio to the key without the journal: median %1, p99 %2; to bare: median %3, p99 %4 "
+            "(budget 4)\n")
                    .arg(watchedKey.median / ourKey.median, 0, 'f', 2)
                    .arg(watchedKey.p99 / ourKey.p99, 0, 'f', 2)
                    .arg(watchedKey.median / bareKey.median, 0, 'f', 2)
@@ -251,7 +254,8 @@ int main(int argc, char *argv[])
     out << "platform " << QGuiApplication::platformName() << "\n";
 
     // Fonts and glyph caches load once per process, before anything is measured.
-    OpenDocumentWindow(context, generatePage(20 * 1024), QStringLiteral("warm-up.htm"), false, QString())->unload();
+    OpenDocumentWindow(context, generatePage(20 * 1024), QStringLiteral("warm-up.htm"), false, QString())
+        ->unload();
     QCoreApplication::processEvents();
 
     Bench runs { context, {} };

@@ -58,7 +58,8 @@ void run(AppContext &context, int bytes, bool withBare)
     timer.start();
     frmMain *window = OpenDocumentWindow(context, page, QStringLiteral("minified.htm"), false, QString());
     QCoreApplication::processEvents();
-    out << QStringLiteral("open with colouring, shown: %1 ms (budget 2 x bare)\n").arg(timer.nsecsElapsed() / 1e6, 0, 'f', 1);
+    out << QStringLiteral("open with colouring, shown: %1 ms (budget 2 x bare)\n")
+               .arg(timer.nsecsElapsed() / 1e6, 0, 'f', 1);
     auto *edit = window->editor()->findChild<QPlainTextEdit *>();
     window->editor()->setSelStart(middle);
     QCoreApplication::processEvents();

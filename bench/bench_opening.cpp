@@ -40,7 +40,8 @@ void bigFolder(AppContext &context, const QString &folder)
         if (i % 10 == 0)
             dir.mkdir(QStringLiteral("folder%1").arg(i));
         else
-            QFile(dir.filePath(QStringLiteral("page%1.%2").arg(i).arg(i % 3 ? "htm" : "txt"))).open(QIODevice::WriteOnly);
+            QFile(dir.filePath(QStringLiteral("page%1.%2").arg(i).arg(i % 3 ? "htm" : "txt")))
+                .open(QIODevice::WriteOnly);
     }
     OpenPanes panes(context);
     panes.show();
@@ -50,7 +51,8 @@ void bigFolder(AppContext &context, const QString &folder)
     timer.start();
     panes.tExisting_NodeClick(node);
     QCoreApplication::processEvents();
-    out << QStringLiteral("click on a folder of 10000 entries: %1 ms, %2 nodes listed (budget well under 1000 ms)\n")
+    out << QStringLiteral(
+        "click on a folder of 10000 entries: %1 ms, %2 nodes listed (budget well under 1000 ms)\n")
                .arg(ms(timer), 0, 'f', 1)
                .arg(node->childCount());
 }
@@ -173,7 +175,8 @@ void bigPage(AppContext &context, const QString &folder)
         QCoreApplication::processEvents();
     });
     printRow(QStringLiteral("Select All on the 5 MB page"), selectAll, QStringLiteral("well under 100 ms"));
-    out << QStringLiteral("memory: %1 MB before opening, %2 MB with the 5 MB page open, %3 MB after ten Select All\n")
+    out << QStringLiteral(
+        "memory: %1 MB before opening, %2 MB with the 5 MB page open, %3 MB after ten Select All\n")
                .arg(residentBefore, 0, 'f', 0)
                .arg(residentOpen, 0, 'f', 0)
                .arg(residentMegabytes(), 0, 'f', 0);

@@ -18,8 +18,7 @@ namespace {
 
 QTextStream &out = benchOut();
 
-struct PreviewTime
-{
+struct PreviewTime {
     double loaded = 0;
     double painted = 0;
 };

@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
     });
 
     benchOut() << "platform " << QGuiApplication::platformName() << ", QApplication made in "
-                        << QString::number(applicationMs, 'f', 2) << " ms\n";
+               << QString::number(applicationMs, 'f', 2) << " ms\n";
     printRow(QStringLiteral("start-up to frame shown"), startup, QStringLiteral("500 ms"));
     printRow(QStringLiteral("new blank page"), newPage, QStringLiteral("30 ms"));
     return 0;

@@ -10,8 +10,7 @@
 class QPlainTextEdit;
 
 // The program as a benchmark meets it: settings from a fresh program folder and a shown frame.
-struct BenchFrame
-{
+struct BenchFrame {
     BenchFrame();
 
     QtPrompts prompts;

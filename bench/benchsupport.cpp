@@ -39,11 +39,11 @@ QTextStream &benchOut()
 void printRow(const QString &figure, const Timings &timings, const QString &budget)
 {
     benchOut() << QStringLiteral("%1  first %2 ms  median %3 ms  p99 %4 ms  (budget %5)\n")
-                               .arg(figure, -34)
-                               .arg(timings.first, 7, 'f', 2)
-                               .arg(timings.median, 7, 'f', 2)
-                               .arg(timings.p99, 7, 'f', 2)
-                               .arg(budget)
+                      .arg(figure, -34)
+                      .arg(timings.first, 7, 'f', 2)
+                      .arg(timings.median, 7, 'f', 2)
+                      .arg(timings.p99, 7, 'f', 2)
+                      .arg(budget)
                << Qt::flush;
 }
 

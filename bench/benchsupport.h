@@ -5,8 +5,7 @@
 
 #include <functional>
 
-struct Timings
-{
+struct Timings {
     double median = 0;
     double p99 = 0;
     double first = 0;

@@ -9,8 +9,7 @@ class QWidget;
 
 // Waits for a browser's drawing surface to be painted, which the engine does with each frame it draws.
 // Installed on the application, it sees every paint.
-class PaintWatch final : public QObject
-{
+class PaintWatch final : public QObject {
 public:
     bool waitForPaint(QWidget *browser, int timeout);
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -5,8 +5,8 @@
 
 namespace {
 
-const QStringList Words { "lorem", "ipsum", "dolor", "sit", "amet", "consectetur", "adipiscing", "elit", "sed",
-                          "do", "eiusmod", "tempor", "incididunt", "ut", "labore", "et", "dolore", "magna" };
+const QStringList Words { "lorem", "ipsum", "dolor", "sit", "amet", "consectetur", "adipiscing", "elit",
+    "sed", "do", "eiusmod", "tempor", "incididunt", "ut", "labore", "et", "dolore", "magna" };
 
 QString sentence(QRandomGenerator &random)
 {
@@ -22,10 +22,13 @@ QString paragraph(QRandomGenerator &random, const QString &indent)
     QString out = indent + QStringLiteral("<p class=\"text-%1\">").arg(random.bounded(20)) + sentence(random);
     switch (random.bounded(4)) {
     case 0:
-        out += QStringLiteral(" <a href=\"page%1.html\" title=\"%2\">%2</a>").arg(random.bounded(500)).arg(sentence(random));
+        out += QStringLiteral(" <a href=\"page%1.html\" title=\"%2\">%2</a>")
+                   .arg(random.bounded(500))
+                   .arg(sentence(random));
         break;
     case 1:
-        out += QStringLiteral(" <b>%1</b> <i>%2</i>").arg(sentence(random), Words[random.bounded(int(Words.size()))]);
+        out += QStringLiteral(" <b>%1</b> <i>%2</i>")
+                   .arg(sentence(random), Words[random.bounded(int(Words.size()))]);
         break;
     case 2:
         out += QStringLiteral(" <img src=\"images/pic%1.png\" alt=\"picture\" width=\"%2\" height=\"80\">")
@@ -47,7 +50,8 @@ QString generatePage(int approximateBytes, quint32 seed)
                                   "<meta name=\"GENERATOR\" content=\"Tagwright\">\r\n</head>\r\n<body>\r\n");
     int section = 0;
     while (page.size() < approximateBytes) {
-        page += QStringLiteral("<!-- section %1 -->\r\n<div id=\"s%1\" class=\"section\">\r\n").arg(++section);
+        page
+            += QStringLiteral("<!-- section %1 -->\r\n<div id=\"s%1\" class=\"section\">\r\n").arg(++section);
         page += QStringLiteral("  <h2>%1</h2>\r\n").arg(sentence(random));
         const int paragraphs = 2 + int(random.bounded(6));
         for (int i = 0; i < paragraphs; ++i) {

@@ -14,15 +14,16 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QStandardPaths>
 #include <QIcon>
 #include <QScreen>
+#include <QStandardPaths>
 
 void prepareApplication(QApplication &app)
 {
     app.setApplicationName(FixedTexts::ApplicationTitle);
     app.setDesktopFileName(QStringLiteral("tagwright"));
-    app.setWindowIcon(QIcon::fromTheme(QStringLiteral("tagwright"), QIcon(QStringLiteral(":/icons/tagwright.svg"))));
+    app.setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("tagwright"), QIcon(QStringLiteral(":/icons/tagwright.svg"))));
 }
 
 void loadSettingsInto(AppContext &context)
@@ -42,8 +43,8 @@ int runTagwright(QApplication &app)
     loadSettingsInto(context);
 
     // Copies of the unsaved pages, so that a crash loses nothing.
-    RecoveryJournal recovery(
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("recovery")));
+    RecoveryJournal recovery(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                 .filePath(QStringLiteral("recovery")));
     frmMDI frame(context);
     QObject::connect(&frame, &frmMDI::documentWindowAdded, &recovery, &RecoveryJournal::watch);
     // When the desktop session ends, the program closes without questions; its unsaved pages wait for the

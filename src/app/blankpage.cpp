@@ -15,5 +15,6 @@ QString blankPageText(const QString &title)
         QStringLiteral("<body>"),
         QStringLiteral("</body>"),
         QStringLiteral("</html>"),
-    }.join(QStringLiteral("\r\n"));
+    }
+        .join(QStringLiteral("\r\n"));
 }

@@ -24,7 +24,8 @@ CommandActions::CommandActions(FrameInterface &frame, QToolBar *toolbar, QObject
             toolbar->widgetForAction(action)->setObjectName(info.toolbarKey);
             m_toolbarKeys.insert(info.toolbarKey, info.command);
         }
-        connect(action, &QAction::triggered, this, [&frame, command = info.command] { frame.runCommand(command); });
+        connect(action, &QAction::triggered, this,
+            [&frame, command = info.command] { frame.runCommand(command); });
         m_actions.insert(info.command, action);
     }
 }

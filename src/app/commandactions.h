@@ -12,8 +12,7 @@ class QToolBar;
 
 // The one action of every command, made once and shared by the toolbar, both menu bars and the
 // popups; each runs its command through the frame.
-class CommandActions final : public QObject
-{
+class CommandActions final : public QObject {
     Q_OBJECT
 
 public:

@@ -5,8 +5,7 @@ class frmMain;
 struct AppContext;
 
 // The frame's own operations on the active document window; each does nothing when there is none.
-class FrameCommands
-{
+class FrameCommands {
 public:
     FrameCommands(AppContext &context, FrameInterface &frame);
 

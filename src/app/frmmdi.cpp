@@ -11,9 +11,9 @@
 #include "frmmain.h"
 #include "frmnew.h"
 #include "frmopen.h"
-#include "insertmenu.h"
 #include "frmoptions.h"
 #include "frmwindows.h"
+#include "insertmenu.h"
 #include "livepreviewcommand.h"
 #include "menubars.h"
 #include "openfromdialog.h"
@@ -81,10 +81,10 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     setStatusBar(statusBar);
 
     m_preview = new PreviewCommands(context, m_documentCommands,
-                                    { [this] { return activeDocumentWindow(); }, [this] { return m_previewButtonMode; },
-                                      [this](PreviewButtonMode mode) { setPreviewButtonMode(mode); },
-                                      { m_picStatus->txtStatus(), m_picStatus->pStatus(), statusBar } },
-                                    this);
+        { [this] { return activeDocumentWindow(); }, [this] { return m_previewButtonMode; },
+            [this](PreviewButtonMode mode) { setPreviewButtonMode(mode); },
+            { m_picStatus->txtStatus(), m_picStatus->pStatus(), statusBar } },
+        this);
     m_livePreview = new LivePreviewCommand(*this, programPictureFolder(), this);
 
     m_timer->setObjectName(QStringLiteral("Timer"));
@@ -176,7 +176,7 @@ void frmMDI::showMenusFor(bool documentWindow)
     for (QMenu *menu : documentWindow ? m_documentMenus : m_frameMenus)
         bar->addMenu(menu);
     applyCaptions(documentWindow ? m_documentMenuBar : m_frameMenuBar,
-                  [this](FrameCommand command) { return commandAction(command); });
+        [this](FrameCommand command) { return commandAction(command); });
 }
 
 void frmMDI::checkActiveFileLater()

@@ -23,8 +23,7 @@ class StatusArea;
 struct AppContext;
 
 // The frame: holds the document windows, the toolbar, the status area and the menu bar.
-class frmMDI final : public QMainWindow, public FrameInterface
-{
+class frmMDI final : public QMainWindow, public FrameInterface {
     Q_OBJECT
 
 public:

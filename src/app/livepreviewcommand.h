@@ -9,8 +9,7 @@ class frmMain;
 
 // The frame's Live Preview command: switches the active document window's live preview on or off. Its
 // check mark shows whether the active window has it on.
-class LivePreviewCommand final : public QObject
-{
+class LivePreviewCommand final : public QObject {
     Q_OBJECT
 
 public:

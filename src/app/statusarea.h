@@ -7,8 +7,7 @@ class QLineEdit;
 class QProgressBar;
 
 // The frame's status area: an icon, the status text and the browser's progress bar.
-class StatusArea final : public QWidget
-{
+class StatusArea final : public QWidget {
     Q_OBJECT
 
 public:

@@ -5,8 +5,7 @@
 #include <QList>
 
 // Stretches of a text, in order and apart, that follow the edits of the text.
-class RangeSet
-{
+class RangeSet {
 public:
     bool isEmpty() const { return m_ranges.isEmpty(); }
     const QList<ColoringWindow> &ranges() const { return m_ranges; }

@@ -5,16 +5,14 @@
 class TextSource;
 
 // The stretch the colouring pass resets and recolours: [begin, end).
-struct ColoringWindow
-{
+struct ColoringWindow {
     int begin = 0;
     int end = 0;
 
     bool operator==(const ColoringWindow &) const = default;
 };
 
-struct ColorSpan
-{
+struct ColorSpan {
     int start = 0;
     int length = 0;
     quint32 color = 0; // blue-green-red
@@ -22,8 +20,7 @@ struct ColorSpan
     bool operator==(const ColorSpan &) const = default;
 };
 
-struct TagColors
-{
+struct TagColors {
     quint32 tags = 0;
     quint32 comments = 0;
 

@@ -22,13 +22,12 @@ TagList::Tag TagList::tagAt(Index index) const
 
 TagList::Index TagList::firstClosingAtOrAfter(int position) const
 {
-    const auto chunk = std::partition_point(m_chunks.cbegin(), m_chunks.cend(), [position](const Chunk &c) {
-        return c.tags.last().close + c.offset < position;
-    });
+    const auto chunk = std::partition_point(m_chunks.cbegin(), m_chunks.cend(),
+        [position](const Chunk &c) { return c.tags.last().close + c.offset < position; });
     if (chunk == m_chunks.cend())
         return { m_chunks.size(), 0 };
     const auto tag = std::partition_point(chunk->tags.cbegin(), chunk->tags.cend(),
-                                          [&](const Tag &t) { return t.close + chunk->offset < position; });
+        [&](const Tag &t) { return t.close + chunk->offset < position; });
     return { chunk - m_chunks.cbegin(), tag - chunk->tags.cbegin() };
 }
 

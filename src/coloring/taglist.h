@@ -10,13 +10,11 @@ class TextSource;
 // the first ">" after it, and the next one starts at the first "<" after that ">". An edit can change
 // only the tags from the one it falls in to the first ">" after it, so an update reads little more
 // than the edit, whatever the length of the text.
-class TagList
-{
+class TagList {
 public:
-    struct Tag
-    {
-        int open = 0;         // the "<"
-        int close = 0;        // the ">"
+    struct Tag {
+        int open = 0; // the "<"
+        int close = 0; // the ">"
         bool comment = false; // begins with "<!"
 
         bool operator==(const Tag &) const = default;
@@ -33,13 +31,11 @@ public:
 private:
     // Tags in order, a few hundred to a chunk, so that an edit shifts the positions of later chunks
     // instead of every later tag. A tag's position is its stored one plus its chunk's offset.
-    struct Chunk
-    {
+    struct Chunk {
         int offset = 0;
         QList<Tag> tags;
     };
-    struct Index
-    {
+    struct Index {
         qsizetype chunk = 0;
         qsizetype tag = 0;
     };

@@ -3,8 +3,7 @@
 #include <QString>
 
 // Read access to a text for the colouring pass, without copying it whole.
-class TextSource
-{
+class TextSource {
 public:
     virtual ~TextSource() = default;
 
@@ -19,8 +18,7 @@ public:
 };
 
 // A text source over a string.
-class StringTextSource final : public TextSource
-{
+class StringTextSource final : public TextSource {
 public:
     explicit StringTextSource(const QString &text)
         : m_text(text)

@@ -8,8 +8,7 @@
 // The whole-text pass at the cost of what it changes. It keeps the tags of the whole text up to date,
 // and the stretches whose colours may differ from the ones the pass gives: everywhere else the text
 // already has the pass's colours, so the pass need colour only those stretches.
-class WholeTextColoring
-{
+class WholeTextColoring {
 public:
     int length() const { return m_tags.length(); }
     // [position, position + removed) of the text became [position, position + added); text is the

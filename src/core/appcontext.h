@@ -9,8 +9,7 @@ class Prompts;
 
 // What the whole process shares: the preferences, the counters beside them, and the services
 // every part reaches through. Made once in main; tests make their own.
-struct AppContext
-{
+struct AppContext {
     AppContext(Prompts &userPrompts, const FileSystemObject &fileSystemObject, const QString &folder)
         : prompts(userPrompts)
         , fileSystem(fileSystemObject)

@@ -8,8 +8,7 @@
 
 // What a command is, wherever it is offered: its toolbar key (empty when it has no button), its image (the
 // key of our own drawn icon and the desktop theme's icon name, both empty for none), and its keys.
-struct CommandInfo
-{
+struct CommandInfo {
     FrameCommand command;
     QString toolbarKey;
     QString imageKey;

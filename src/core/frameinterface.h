@@ -45,8 +45,7 @@ enum class PreviewButtonMode { Preview, Edit };
 
 // What the parts of the program may ask of the frame. While the frame lives, the application context
 // leads to it; everything the frame outlives (its document windows, its commands) holds a reference.
-class FrameInterface
-{
+class FrameInterface {
 public:
     explicit FrameInterface(AppContext &context);
     virtual ~FrameInterface();

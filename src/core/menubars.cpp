@@ -11,24 +11,25 @@ QList<MenuDefinition> menuBarDefinition(MenuBarOf owner)
     };
     return {
         { QObject::tr("&File"), QStringLiteral("mnuFile"),
-          { { QObject::tr("New"), C::NewDialog }, { QObject::tr("Open"), C::OpenDialog },
-            { QObject::tr("Close"), C::Close }, separator(), { QObject::tr("Save"), C::Save },
-            { caption("Save As...", "Save as.."), C::SaveAs }, separator(), { QObject::tr("Exit"), C::Exit } } },
+            { { QObject::tr("New"), C::NewDialog }, { QObject::tr("Open"), C::OpenDialog },
+                { QObject::tr("Close"), C::Close }, separator(), { QObject::tr("Save"), C::Save },
+                { caption("Save As...", "Save as.."), C::SaveAs }, separator(),
+                { QObject::tr("Exit"), C::Exit } } },
         { QObject::tr("&Edit"), QStringLiteral("mnuEdit"),
-          { { QObject::tr("Undo"), C::Undo }, { QObject::tr("Redo"), C::Redo }, separator(),
-            { QObject::tr("Cut"), frame ? C::Cut : C::WindowCut },
-            { QObject::tr("Copy"), frame ? C::Copy : C::WindowCopy }, { QObject::tr("Paste"), C::Paste },
-            separator(), { QObject::tr("Select All"), C::SelectAll }, separator(),
-            { QObject::tr("Find"), C::Find } } },
+            { { QObject::tr("Undo"), C::Undo }, { QObject::tr("Redo"), C::Redo }, separator(),
+                { QObject::tr("Cut"), frame ? C::Cut : C::WindowCut },
+                { QObject::tr("Copy"), frame ? C::Copy : C::WindowCopy }, { QObject::tr("Paste"), C::Paste },
+                separator(), { QObject::tr("Select All"), C::SelectAll }, separator(),
+                { QObject::tr("Find"), C::Find } } },
         { QObject::tr("&Window"), QStringLiteral("mnuWindow"),
-          { { caption("Cascade Windows", "Cascade"), C::Cascade },
-            { caption("Tile Windows Horizontally", "The window Horizontal"), C::TileHorizontally },
-            { caption("Tile Windows Vertically", "The window Vertical"), C::TileVertically }, separator(),
-            { caption("GoTo Window...", "Go to window"), C::GoToWindow } } },
+            { { caption("Cascade Windows", "Cascade"), C::Cascade },
+                { caption("Tile Windows Horizontally", "The window Horizontal"), C::TileHorizontally },
+                { caption("Tile Windows Vertically", "The window Vertical"), C::TileVertically }, separator(),
+                { caption("GoTo Window...", "Go to window"), C::GoToWindow } } },
         { caption("&Browser Controls", "&Browser Control"), QStringLiteral("mnuBrowser"),
-          { { QObject::tr("Back"), C::Back }, { QObject::tr("Forward"), C::Forward }, separator(),
-            { QObject::tr("Stop"), C::Stop }, { QObject::tr("Refresh"), C::Refresh }, separator(),
-            { QObject::tr("Live Preview"), C::LivePreview } } },
+            { { QObject::tr("Back"), C::Back }, { QObject::tr("Forward"), C::Forward }, separator(),
+                { QObject::tr("Stop"), C::Stop }, { QObject::tr("Refresh"), C::Refresh }, separator(),
+                { QObject::tr("Live Preview"), C::LivePreview } } },
         { QObject::tr("&Help"), QStringLiteral("mnuHelp"), { { QObject::tr("About"), C::About } } },
     };
 }
@@ -36,7 +37,6 @@ QList<MenuDefinition> menuBarDefinition(MenuBarOf owner)
 QList<MenuItem> popupItems()
 {
     // The popup's Cut and Copy are the frame's; its Paste is the window's own.
-    return { { QObject::tr("Cut"), FrameCommand::Cut },
-             { QObject::tr("Copy"), FrameCommand::Copy },
-             { QObject::tr("Paste"), FrameCommand::WindowPaste } };
+    return { { QObject::tr("Cut"), FrameCommand::Cut }, { QObject::tr("Copy"), FrameCommand::Copy },
+        { QObject::tr("Paste"), FrameCommand::WindowPaste } };
 }

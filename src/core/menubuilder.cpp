@@ -18,7 +18,8 @@ void addMenuItems(QMenu *menu, const QList<MenuItem> &items, const CommandAction
     }
 }
 
-QList<QMenu *> buildMenus(QWidget *owner, const QList<MenuDefinition> &definitions, const CommandActionLookup &actionOf)
+QList<QMenu *> buildMenus(
+    QWidget *owner, const QList<MenuDefinition> &definitions, const CommandActionLookup &actionOf)
 {
     QList<QMenu *> menus;
     for (const MenuDefinition &definition : definitions) {

@@ -11,14 +11,12 @@
 class QMenu;
 class QWidget;
 
-struct MenuItem
-{
+struct MenuItem {
     QString caption; // empty with no command: a separator line
     std::optional<FrameCommand> command;
 };
 
-struct MenuDefinition
-{
+struct MenuDefinition {
     QString title;
     QString objectName;
     QList<MenuItem> items;
@@ -32,7 +30,8 @@ using CommandActionLookup = std::function<QAction *(FrameCommand)>;
 void addMenuItems(QMenu *menu, const QList<MenuItem> &items, const CommandActionLookup &actionOf);
 
 // Builds the menus, owned by owner, from the commands' shared actions.
-QList<QMenu *> buildMenus(QWidget *owner, const QList<MenuDefinition> &definitions, const CommandActionLookup &actionOf);
+QList<QMenu *> buildMenus(
+    QWidget *owner, const QList<MenuDefinition> &definitions, const CommandActionLookup &actionOf);
 
 // Gives the shared actions the captions these menus show them with: a command may read differently in
 // another menu bar.

@@ -8,8 +8,7 @@
 using SettingsLines = std::array<QString, 12>;
 
 // The user's preferences, filled once at start-up from the settings file.
-struct SettingsStore
-{
+struct SettingsStore {
     bool ShowStartUpScreen = true;
     bool ShowToolbar = true;
     bool ShowStatusBar = true;
@@ -20,8 +19,8 @@ struct SettingsStore
     bool DisableSyntaxHighlighting = false;
     qint32 ExitMode = 0;
     QString SaveToFolder = QStringLiteral("NONE");
-    quint32 TagsColor = 16711680;   // blue, in blue-green-red order
-    quint32 CommentsColor = 32768;  // green
+    quint32 TagsColor = 16711680; // blue, in blue-green-red order
+    quint32 CommentsColor = 32768; // green
 
     // Reads the lines in file order; a missing or malformed line keeps its default, extra lines are ignored.
     static SettingsStore fromLines(const QStringList &lines);

@@ -1,8 +1,7 @@
 #pragma once
 
 // How the status area's progress bar shows one progress event of a browser.
-struct ProgressBarState
-{
+struct ProgressBarState {
     int minimum = 0;
     int maximum = 0;
     int value = 0;

@@ -23,10 +23,12 @@ void ColorOnlyLayout::documentChanged(int from, int charsRemoved, int charsAdded
     const QTextDocument *doc = document();
     const QTextBlock first = doc->findBlock(from);
     const QTextBlock last = doc->findBlock(qMax(from, from + charsAdded - 1));
-    if (!first.isValid() || !last.isValid() || last.blockNumber() - first.blockNumber() > MaxLinesRepaintedOneByOne) {
+    if (!first.isValid() || !last.isValid()
+        || last.blockNumber() - first.blockNumber() > MaxLinesRepaintedOneByOne) {
         emit update();
         return;
     }
-    for (QTextBlock block = first; block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next())
+    for (QTextBlock block = first; block.isValid() && block.blockNumber() <= last.blockNumber();
+         block = block.next())
         emit updateBlock(block);
 }

@@ -4,8 +4,7 @@
 
 // The editor's layout. A colour-only change repaints just the lines it touched: the base layout
 // would announce any change of several lines as a change of the whole viewport.
-class ColorOnlyLayout final : public QPlainTextDocumentLayout
-{
+class ColorOnlyLayout final : public QPlainTextDocumentLayout {
     Q_OBJECT
 
 public:

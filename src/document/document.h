@@ -11,8 +11,7 @@ struct SettingsStore;
 
 // One page being edited, apart from any widget: its save state, the format its file is written in,
 // its edit history and its colouring. The editor that shows it tells it of every change.
-class Document final : public QObject
-{
+class Document final : public QObject {
     Q_OBJECT
 
 public:

@@ -50,8 +50,7 @@ QTextCharFormat formatOf(const FormatRun &run)
 
 // The formats of one walk over the document, looked up once per distinct format. Format indices are
 // small numbers; the fragments of a page share a handful of formats.
-class FormatCache
-{
+class FormatCache {
 public:
     const FormatRun &of(const QTextFragment &fragment)
     {
@@ -74,8 +73,7 @@ private:
 
 // Visits the fragments that reach into [from, to), in order, with their whole extent and format.
 // Positions are counted along the walk: asking a block or fragment for its own is a tree search.
-template<typename Visit>
-void forEachFragment(const QTextDocument *document, int from, int to, Visit visit)
+template <typename Visit> void forEachFragment(const QTextDocument *document, int from, int to, Visit visit)
 {
     FormatCache formats;
     QTextBlock block = document->findBlock(from);
@@ -119,13 +117,15 @@ RichText DocumentFormats::read(int from, int to) const
 {
     RichText content;
     const int length = m_document->characterCount() - 1 - m_breaks.count();
-    const ColoringWindow range = documentRange(qBound(0, from, length), qBound(qBound(0, from, length), to, length));
+    const ColoringWindow range
+        = documentRange(qBound(0, from, length), qBound(qBound(0, from, length), to, length));
     FormatCache formats;
     QTextBlock block = m_document->findBlock(range.begin);
     // Positions are counted along the walk: asking a block or fragment for its own is a tree search.
     for (int blockStart = block.position(); block.isValid() && blockStart < range.end; block = block.next()) {
-        content.text += QStringView(block.text())
-                            .mid(qMax(0, range.begin - blockStart), range.end - qMax(range.begin, blockStart));
+        content.text
+            += QStringView(block.text())
+                   .mid(qMax(0, range.begin - blockStart), range.end - qMax(range.begin, blockStart));
         int pieceStart = blockStart;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -163,7 +163,8 @@ QList<ColorSpan> DocumentFormats::colorChanges(const QList<ColorSpan> &realSpans
         end = m_breaks.toReal(end);
         if (start >= end)
             return;
-        if (!changes.isEmpty() && changes.last().color == color && changes.last().start + changes.last().length == start)
+        if (!changes.isEmpty() && changes.last().color == color
+            && changes.last().start + changes.last().length == start)
             changes.last().length += end - start;
         else
             changes.append({ start, end - start, color });
@@ -171,20 +172,20 @@ QList<ColorSpan> DocumentFormats::colorChanges(const QList<ColorSpan> &realSpans
     for (qsizetype groupStart = 0; groupStart < spans.size();) {
         qsizetype groupEnd = groupStart + 1;
         while (groupEnd < spans.size()
-               && spans[groupEnd].start - (spans[groupEnd - 1].start + spans[groupEnd - 1].length) < WalkedGap)
+            && spans[groupEnd].start - (spans[groupEnd - 1].start + spans[groupEnd - 1].length) < WalkedGap)
             ++groupEnd;
         qsizetype first = groupStart;
         forEachFragment(m_document, spans[groupStart].start,
-                        spans[groupEnd - 1].start + spans[groupEnd - 1].length,
-                        [&](int pieceStart, int pieceEnd, const FormatRun &format) {
-                            while (first < groupEnd && spans[first].start + spans[first].length <= pieceStart)
-                                ++first;
-                            for (qsizetype k = first; k < groupEnd && spans[k].start < pieceEnd; ++k) {
-                                if (format.color != spans[k].color)
-                                    addChange(qMax(spans[k].start, pieceStart),
-                                              qMin(spans[k].start + spans[k].length, pieceEnd), spans[k].color);
-                            }
-                        });
+            spans[groupEnd - 1].start + spans[groupEnd - 1].length,
+            [&](int pieceStart, int pieceEnd, const FormatRun &format) {
+                while (first < groupEnd && spans[first].start + spans[first].length <= pieceStart)
+                    ++first;
+                for (qsizetype k = first; k < groupEnd && spans[k].start < pieceEnd; ++k) {
+                    if (format.color != spans[k].color)
+                        addChange(qMax(spans[k].start, pieceStart),
+                            qMin(spans[k].start + spans[k].length, pieceEnd), spans[k].color);
+                }
+            });
         groupStart = groupEnd;
     }
     return changes;
@@ -215,7 +216,8 @@ void DocumentFormats::recolor(const QList<ColorSpan> &changes)
     cursor.endEditBlock();
 }
 
-QList<ColoringWindow> DocumentFormats::fontDifferences(int from, int to, const QString &name, qint16 size) const
+QList<ColoringWindow> DocumentFormats::fontDifferences(
+    int from, int to, const QString &name, qint16 size) const
 {
     QList<ColoringWindow> differing;
     const ColoringWindow range = documentRange(from, to);

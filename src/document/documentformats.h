@@ -10,8 +10,7 @@ class SoftBreaks;
 // The formats of the editor's document, read and changed by range: one walk over the fragments in
 // range, and changes only where a format differs. Positions are those of the text, without the
 // document's own breaks of very long lines.
-class DocumentFormats
-{
+class DocumentFormats {
 public:
     DocumentFormats(QTextDocument *document, const SoftBreaks &breaks)
         : m_document(document)

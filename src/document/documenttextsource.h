@@ -9,8 +9,7 @@ class SoftBreaks;
 
 // The editor's text, read a line at a time for the colouring pass, in positions of the text: the
 // document's own breaks of very long lines are not in it.
-class DocumentTextSource final : public TextSource
-{
+class DocumentTextSource final : public TextSource {
 public:
     DocumentTextSource(const QTextDocument *document, const SoftBreaks &breaks);
 

@@ -28,7 +28,7 @@ void EditHistory::noteChange(int position, int charsRemoved, int charsAdded)
         }
     }
     const auto at = std::find_if(stretches.begin(), stretches.end(),
-                                 [&changed](const Dirty &stretch) { return stretch.from > changed.from; });
+        [&changed](const Dirty &stretch) { return stretch.from > changed.from; });
     stretches.insert(at, changed);
     while (stretches.size() > MaxDirtyStretches) {
         // The two nearest become one, with the unchanged text between them.
@@ -38,7 +38,7 @@ void EditHistory::noteChange(int position, int charsRemoved, int charsAdded)
                 nearest = i;
         }
         stretches[nearest] = { stretches[nearest].from, stretches[nearest + 1].to,
-                               stretches[nearest].growth + stretches[nearest + 1].growth };
+            stretches[nearest].growth + stretches[nearest + 1].growth };
         stretches.removeAt(nearest + 1);
     }
     m_dirty = stretches;
@@ -139,8 +139,8 @@ void EditHistory::record(const EditorReader &read, int editorLength)
     m_dirty.clear();
 }
 
-EditHistory::Step EditHistory::stepTo(int target, int position, int lengthHere, int lengthThere,
-                                      int editorLength) const
+EditHistory::Step EditHistory::stepTo(
+    int target, int position, int lengthHere, int lengthThere, int editorLength) const
 {
     const RichTextSnapshot &there = slotAt(target).snapshot;
     Step step;

@@ -10,8 +10,7 @@
 // The undo history of one document window: slots 0 to 1000 of snapshots of the editor's text and
 // formats, slot 0 the empty text, and the slot the editor shows. It learns of every change of the
 // editor, so that a snapshot and an Undo or Redo step touch only the range that changed.
-class EditHistory
-{
+class EditHistory {
 public:
     static constexpr int LastSlot = 1000;
 
@@ -29,8 +28,7 @@ public:
     void record(const EditorReader &read, int editorLength);
 
     // What makes the editor show another snapshot: [from, to) of the editor becomes content.
-    struct Step
-    {
+    struct Step {
         int from = 0;
         int to = 0;
         RichText content;
@@ -43,8 +41,7 @@ public:
     void markClean();
 
 private:
-    struct Slot
-    {
+    struct Slot {
         RichTextSnapshot snapshot;
         // Where it differs from the slot before it: [position, position + before) there became
         // [position, position + after) here.
@@ -54,9 +51,9 @@ private:
     };
 
     // A stretch the editor changed since it last showed the current snapshot exactly, in editor positions,
-    // and how much longer it became. Changes far apart stay apart, so that a snapshot shares what lies between.
-    struct Dirty
-    {
+    // and how much longer it became. Changes far apart stay apart, so that a snapshot shares what lies
+    // between.
+    struct Dirty {
         int from = 0;
         int to = 0;
         int growth = 0;

@@ -11,8 +11,7 @@ class TextSource;
 
 // What a document needs of the editor that shows it: its text with colours and fonts, read and
 // replaced by range, and its caret. Positions are 0-based offsets into Text().
-class EditorText
-{
+class EditorText {
 public:
     virtual ~EditorText() = default;
 

@@ -95,7 +95,8 @@ void frmMain::buildPopup()
     m_mnuRight->setObjectName(QStringLiteral("mnuRight"));
     m_mnuInsert = m_mnuRight->addMenu(tr("Insert"));
     m_mnuInsert->setObjectName(QStringLiteral("mnuInsert"));
-    addMenuItems(m_mnuRight, popupItems(), [this](FrameCommand command) { return m_frame.commandAction(command); });
+    addMenuItems(
+        m_mnuRight, popupItems(), [this](FrameCommand command) { return m_frame.commandAction(command); });
 }
 
 void frmMain::setCaption(const QString &caption)

@@ -11,8 +11,7 @@ class RichTextBox;
 struct AppContext;
 
 // A document window: shows one document in its editor, with the popup menu and the close box.
-class frmMain : public QWidget
-{
+class frmMain : public QWidget {
     Q_OBJECT
 
     // Made first: the public names below refer into the document.

@@ -12,8 +12,7 @@ class WebBrowser;
 
 // The browser beside a document's editor, showing the editor's text as it stands. Its engine starts with
 // the first page. It tells of its own failures in itself, never in the frame's status area.
-class LivePane final : public QWidget
-{
+class LivePane final : public QWidget {
     Q_OBJECT
 
 public:

@@ -13,8 +13,7 @@ class frmMain;
 // A document window's live preview: the editor split with a pane that shows its text a moment after the
 // user pauses, read from memory, never from disk. Each window has its own, made when first switched on
 // and kept, on or off, while the window lives.
-class LivePreview final : public QObject
-{
+class LivePreview final : public QObject {
     Q_OBJECT
 
 public:

@@ -109,7 +109,7 @@ bool LongLines::handleKey(QKeyEvent *event)
     QTextCursor cursor = m_edit->textCursor();
     const int position = cursor.position();
     const bool selection = cursor.hasSelection();
-    const bool atBreak = m_breaks.contains(position);        // at the end of a piece
+    const bool atBreak = m_breaks.contains(position); // at the end of a piece
     const bool afterBreak = m_breaks.contains(position - 1); // at the start of the next one
     const auto move = [&](int to, QTextCursor::MoveOperation step, QTextCursor::MoveMode mode) {
         cursor.setPosition(to, mode);

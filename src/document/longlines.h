@@ -9,8 +9,7 @@ class SoftBreaks;
 // Keeps the very long lines of the editor's document broken into lines of the document's own, a few
 // thousand characters each, and makes the keys that move and delete behave over those breaks as
 // within one line. The document lays out a whole line on every edit of it: pieces keep that cheap.
-class LongLines
-{
+class LongLines {
 public:
     // Lines are broken when longer than this.
     static constexpr int DefaultLongest = 4096;

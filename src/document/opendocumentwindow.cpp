@@ -5,8 +5,8 @@
 #include "frmmain.h"
 #include "richtextbox.h"
 
-frmMain *OpenDocumentWindow(AppContext &context, const QString &text, const QString &caption, bool isNew,
-                            const QString &filePath)
+frmMain *OpenDocumentWindow(
+    AppContext &context, const QString &text, const QString &caption, bool isNew, const QString &filePath)
 {
     FrameInterface &frame = context.frame();
     auto *window = new frmMain(context);

@@ -16,9 +16,9 @@ void appendRun(QList<FormatRun> &runs, const FormatRun &run)
 
 // The runs, which cover [from, ...), with modify applied to their parts inside each of the stretches
 // (in order and apart): modify(run, index of the stretch).
-template<typename Modify>
-QList<FormatRun> overlay(const QList<FormatRun> &runs, int from, const QList<ColoringWindow> &stretches,
-                         Modify modify)
+template <typename Modify>
+QList<FormatRun> overlay(
+    const QList<FormatRun> &runs, int from, const QList<ColoringWindow> &stretches, Modify modify)
 {
     QList<FormatRun> out;
     out.reserve(runs.size() + 2 * stretches.size());
@@ -48,8 +48,8 @@ QList<FormatRun> overlay(const QList<FormatRun> &runs, int from, const QList<Col
 QList<ColorSpan> spansWithin(const QList<ColorSpan> &spans, int from, int to)
 {
     QList<ColorSpan> within;
-    auto span = std::partition_point(spans.cbegin(), spans.cend(),
-                                     [from](const ColorSpan &s) { return s.start + s.length <= from; });
+    auto span = std::partition_point(
+        spans.cbegin(), spans.cend(), [from](const ColorSpan &s) { return s.start + s.length <= from; });
     for (; span != spans.cend() && span->start < to; ++span) {
         const int start = qMax(from, span->start);
         const int end = qMin(to, span->start + span->length);
@@ -93,7 +93,7 @@ RichText PendingFormats::range(int from, int to) const
     int start = 0;
     for (const FormatRun &run : m_base.runs) {
         const FormatRun piece { qMin(to, start + run.length) - qMax(from, start), run.color, run.fontSize,
-                                run.fontName };
+            run.fontName };
         appendRun(runs, piece);
         start += run.length;
         if (start >= to)
@@ -114,8 +114,8 @@ RichText PendingFormats::range(int from, int to) const
             stretches.reserve(spans.size());
             for (const ColorSpan &span : spans)
                 stretches.append({ span.start, span.start + span.length });
-            runs = overlay(runs, from, stretches,
-                           [&spans](FormatRun &run, qsizetype k) { run.color = spans[k].color; });
+            runs = overlay(
+                runs, from, stretches, [&spans](FormatRun &run, qsizetype k) { run.color = spans[k].color; });
         }
     }
     // As the document is read: a line break has the format of the text before it.

@@ -6,8 +6,7 @@
 
 // Formats given to text the control was given whole, kept in order and applied to its document
 // later, a stretch at a time: the content they describe is known at once, without the document.
-class PendingFormats
-{
+class PendingFormats {
 public:
     explicit PendingFormats(RichText base);
 
@@ -24,8 +23,7 @@ public:
     RichText range(int from, int to) const;
 
     // The formats still to give [from, to) of the document, in the order they were given, split by kind.
-    struct Step
-    {
+    struct Step {
         bool font = false;
         QString fontName;
         qint16 fontSize = 0;
@@ -39,8 +37,7 @@ public:
     int firstUnapplied() const { return allApplied() ? -1 : m_unapplied.ranges().first().begin; }
 
 private:
-    struct Given
-    {
+    struct Given {
         bool font = false;
         QList<ColoringWindow> stretches;
         QString fontName;

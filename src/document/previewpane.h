@@ -14,8 +14,7 @@ class WebBrowser;
 // A document window's browser, filling its preview pane. The engine behind it starts with the first
 // page it is asked to show, so a window that is never previewed costs nothing. It reports loading in
 // the terms the status area wants.
-class PreviewPane final : public QWidget
-{
+class PreviewPane final : public QWidget {
     Q_OBJECT
 
 public:

@@ -10,8 +10,7 @@ class QWidget;
 class frmMain;
 
 // The controls of the frame's status area that a browser writes to.
-struct StatusControls
-{
+struct StatusControls {
     QLineEdit *txtStatus = nullptr;
     QProgressBar *pStatus = nullptr;
     QWidget *StatusBar = nullptr;
@@ -19,8 +18,7 @@ struct StatusControls
 
 // Shows a browser's events in the frame's status area: only the events of the active document
 // window's browser, and only while that window shows its preview.
-class PreviewStatus
-{
+class PreviewStatus {
 public:
     PreviewStatus(StatusControls controls, std::function<frmMain *()> activeWindow);
 

@@ -309,7 +309,8 @@ void RichTextBox::applyPending(int from, int to)
         if (step.font) {
             QList<ColoringWindow> differing;
             for (const ColoringWindow &range : step.fontRanges)
-                differing.append(pieces.fontDifferences(range.begin, range.end, step.fontName, step.fontSize));
+                differing.append(
+                    pieces.fontDifferences(range.begin, range.end, step.fontName, step.fontSize));
             QScopedValueRollback quiet(m_quiet, true);
             pieces.setFont(differing, step.fontName, step.fontSize);
         } else {
@@ -325,8 +326,8 @@ void RichTextBox::applyShownPending()
         return;
     // The lines shown now, and as many again below them.
     const QTextBlock first = m_edit->firstShownBlock();
-    const int lines = qMax(LinesShownAtLeast,
-                           2 * m_edit->viewport()->height() / qMax(1, m_edit->fontMetrics().lineSpacing()));
+    const int lines = qMax(
+        LinesShownAtLeast, 2 * m_edit->viewport()->height() / qMax(1, m_edit->fontMetrics().lineSpacing()));
     QTextBlock last = first;
     for (int line = 0; line < lines && last.next().isValid(); ++line)
         last = last.next();
@@ -503,8 +504,9 @@ int RichTextBox::Find(const QString &text, int start, int end, int options)
         // The document searches line by line; a search across lines needs the whole text.
         position = int(Text().indexOf(text, from, sensitivity));
     } else {
-        const QTextDocument::FindFlags flags
-            = sensitivity == Qt::CaseSensitive ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags();
+        const QTextDocument::FindFlags flags = sensitivity == Qt::CaseSensitive
+            ? QTextDocument::FindCaseSensitively
+            : QTextDocument::FindFlags();
         const QTextCursor match = document()->find(text, m_breaks.toDocument(from), flags);
         position = match.isNull() ? -1 : match.selectionStart();
     }

@@ -17,8 +17,7 @@ class QTextDocument;
 
 // The editor control: plain text with coloured and sized runs, a selection, and the events the
 // document window handles. Positions are 0-based offsets into Text(); colours are blue-green-red.
-class RichTextBox : public QWidget, public EditorText
-{
+class RichTextBox : public QWidget, public EditorText {
     Q_OBJECT
 
 public:

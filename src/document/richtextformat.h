@@ -4,12 +4,11 @@
 #include <QString>
 
 // One stretch of characters that share a colour and a font.
-struct FormatRun
-{
+struct FormatRun {
     int length = 0;
     quint32 color = 0; // blue-green-red
     qint16 fontSize = 0; // 0: the control's default
-    QString fontName;   // empty: the control's default
+    QString fontName; // empty: the control's default
 
     bool sameFormat(const FormatRun &other) const
     {
@@ -18,8 +17,7 @@ struct FormatRun
     bool operator==(const FormatRun &) const = default;
 };
 
-struct RichText
-{
+struct RichText {
     QString text;
     QList<FormatRun> runs; // cover the text from its start
 

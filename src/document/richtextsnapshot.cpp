@@ -4,7 +4,7 @@ namespace {
 
 constexpr qsizetype FewFormats = 8;
 
-template<typename RunList, typename Run>
+template <typename RunList, typename Run>
 void appendMerged(RunList &runs, const Run &run, bool (*same)(const Run &, const Run &))
 {
     if (run.length <= 0)
@@ -50,8 +50,7 @@ RichTextSnapshot::RichTextSnapshot(std::shared_ptr<FormatTable> formats)
 {
 }
 
-template<typename Visit>
-void RichTextSnapshot::forEachRun(const Chunk &chunk, int from, int to, Visit visit)
+template <typename Visit> void RichTextSnapshot::forEachRun(const Chunk &chunk, int from, int to, Visit visit)
 {
     int start = 0;
     for (const Run &run : chunk.runs) {
@@ -66,8 +65,8 @@ void RichTextSnapshot::appendRange(const Chunk &chunk, int from, int to, Chunk &
 {
     out.text += QStringView(chunk.text).mid(from, to - from);
     forEachRun(chunk, from, to, [&out](int length, quint32 format) {
-        appendMerged<QList<Run>, Run>(out.runs, { length, format },
-                                      [](const Run &x, const Run &y) { return x.format == y.format; });
+        appendMerged<QList<Run>, Run>(
+            out.runs, { length, format }, [](const Run &x, const Run &y) { return x.format == y.format; });
     });
 }
 
@@ -76,7 +75,7 @@ void RichTextSnapshot::appendRange(const Chunk &chunk, int from, int to, RichTex
     out.text += QStringView(chunk.text).mid(from, to - from);
     forEachRun(chunk, from, to, [this, &out](int length, quint32 format) {
         appendMerged<QList<FormatRun>, FormatRun>(out.runs, m_formats->format(format, length),
-                                                  [](const FormatRun &x, const FormatRun &y) { return x.sameFormat(y); });
+            [](const FormatRun &x, const FormatRun &y) { return x.sameFormat(y); });
     });
 }
 
@@ -137,7 +136,7 @@ QList<RichTextSnapshot::GroupPointer> RichTextSnapshot::grouped(const QList<Chun
     for (qsizetype piece = 0; piece < pieces; ++piece) {
         auto *group = new Group;
         group->chunks = chunks.mid(chunks.size() * piece / pieces,
-                                   chunks.size() * (piece + 1) / pieces - chunks.size() * piece / pieces);
+            chunks.size() * (piece + 1) / pieces - chunks.size() * piece / pieces);
         for (const ChunkPointer &chunk : std::as_const(group->chunks))
             group->length += int(chunk->text.size());
         groups.append(GroupPointer(group));
@@ -152,13 +151,13 @@ QList<RichTextSnapshot::Run> RichTextSnapshot::runsOf(const RichText &content) c
     for (const FormatRun &run : content.runs) {
         const int length = qMin(run.length, int(content.text.size()) - covered);
         appendMerged<QList<Run>, Run>(runs, { length, m_formats->indexOf(run) },
-                                      [](const Run &x, const Run &y) { return x.format == y.format; });
+            [](const Run &x, const Run &y) { return x.format == y.format; });
         covered += length;
     }
     // Characters the content's runs leave without a format take the default one.
     if (covered < content.text.size())
         appendMerged<QList<Run>, Run>(runs, { int(content.text.size()) - covered, m_formats->indexOf({}) },
-                                      [](const Run &x, const Run &y) { return x.format == y.format; });
+            [](const Run &x, const Run &y) { return x.format == y.format; });
     return runs;
 }
 
@@ -175,7 +174,8 @@ bool RichTextSnapshot::holds(int position, const QString &text) const
             const int chunkEnd = start + int(chunk->text.size());
             const int a = qMax(position, start), b = qMin(end, chunkEnd);
             if (a < b
-                && QStringView(chunk->text).mid(a - start, b - a) != QStringView(text).mid(a - position, b - a))
+                && QStringView(chunk->text).mid(a - start, b - a)
+                    != QStringView(text).mid(a - position, b - a))
                 return false;
             if (chunkEnd >= end)
                 return true;
@@ -259,8 +259,8 @@ RichTextSnapshot RichTextSnapshot::replaced(int position, int removed, const Ric
         appendRange(chunk(first), 0, position - first.start, joined);
     joined.text += content.text;
     for (const Run &run : runsOf(content))
-        appendMerged<QList<Run>, Run>(joined.runs, run,
-                                      [](const Run &x, const Run &y) { return x.format == y.format; });
+        appendMerged<QList<Run>, Run>(
+            joined.runs, run, [](const Run &x, const Run &y) { return x.format == y.format; });
     if (!empty)
         appendRange(chunk(last), position + removed - last.start, int(chunk(last).text.size()), joined);
 

@@ -10,21 +10,22 @@
 #include <memory>
 
 // The distinct formats of one history, so that a run of a snapshot holds a number, not a font name.
-class FormatTable
-{
+class FormatTable {
 public:
     quint32 indexOf(const FormatRun &format);
     FormatRun format(quint32 index, int length) const;
 
 private:
-    struct Key
-    {
+    struct Key {
         quint32 color;
         qint16 fontSize;
         QString fontName;
         bool operator==(const Key &) const = default;
     };
-    friend size_t qHash(const Key &key, size_t seed) { return qHashMulti(seed, key.color, key.fontSize, key.fontName); }
+    friend size_t qHash(const Key &key, size_t seed)
+    {
+        return qHashMulti(seed, key.color, key.fontSize, key.fontName);
+    }
 
     QList<FormatRun> m_formats;
     QHash<Key, quint32> m_index;
@@ -35,8 +36,7 @@ private:
 // An immutable state of the editor's text and formats. Snapshots made from one another share every
 // chunk an edit did not touch, so a history of many snapshots costs little more than one page. Chunks
 // are held in groups, shared too, so that a new snapshot copies a few dozen pointers, not thousands.
-class RichTextSnapshot
-{
+class RichTextSnapshot {
 public:
     explicit RichTextSnapshot(std::shared_ptr<FormatTable> formats);
 
@@ -51,26 +51,22 @@ public:
     static constexpr int GroupSize = 64;
 
 private:
-    struct Run
-    {
+    struct Run {
         int length;
         quint32 format;
     };
-    struct Chunk : QSharedData
-    {
+    struct Chunk : QSharedData {
         QString text;
         QList<Run> runs;
     };
     using ChunkPointer = QExplicitlySharedDataPointer<const Chunk>;
-    struct Group : QSharedData
-    {
+    struct Group : QSharedData {
         QList<ChunkPointer> chunks;
         int length = 0;
     };
     using GroupPointer = QExplicitlySharedDataPointer<const Group>;
     // A chunk, by its group and its place there, and the text position it starts at.
-    struct Place
-    {
+    struct Place {
         qsizetype group = 0;
         qsizetype chunk = 0;
         int start = 0;
@@ -91,8 +87,7 @@ private:
     const Chunk &chunk(const Place &place) const { return *m_groups[place.group]->chunks[place.chunk]; }
     void appendRange(const Chunk &chunk, int from, int to, RichText &out) const;
     // Calls visit(length, format) for each run's part inside [from, to) of the chunk.
-    template<typename Visit>
-    static void forEachRun(const Chunk &chunk, int from, int to, Visit visit);
+    template <typename Visit> static void forEachRun(const Chunk &chunk, int from, int to, Visit visit);
     void appendRange(const Chunk &chunk, int from, int to, Chunk &out) const;
     // The chunks of the joined text, of equal size, none larger than ChunkSize.
     static QList<ChunkPointer> split(const Chunk &joined);

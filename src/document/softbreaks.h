@@ -7,8 +7,7 @@
 // control sees: the document's line layout costs grow with the length of a line, so a minified page
 // is held as several internal lines. A break is a line break character of the document that is not in
 // the text. Positions here are the document's unless they are called real: those of the text.
-class SoftBreaks
-{
+class SoftBreaks {
 public:
     bool isEmpty() const { return m_breaks.isEmpty(); }
     int count() const { return int(m_breaks.size()); }

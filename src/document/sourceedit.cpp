@@ -70,7 +70,8 @@ void SourceEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if ((event->matches(QKeySequence::InsertParagraphSeparator) || event->matches(QKeySequence::InsertLineSeparator))
+    if ((event->matches(QKeySequence::InsertParagraphSeparator)
+            || event->matches(QKeySequence::InsertLineSeparator))
         && !isReadOnly()) {
         // A line break is one plain insertion, of a page's own kind: Qt's handling may first give an empty
         // line a format, as an edit of its own, and Shift+Return would insert a Unicode line separator.

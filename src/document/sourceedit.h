@@ -8,8 +8,7 @@
 // The plain-text editor inside the rich-text control. It reports raw key, mouse and focus events,
 // leaves the context menu to its owner, lets Undo and Redo reach the window's own history, and hands
 // the clipboard keys to its owner, so that every route copies and pastes the same characters.
-class SourceEdit final : public QPlainTextEdit
-{
+class SourceEdit final : public QPlainTextEdit {
     Q_OBJECT
 
 public:

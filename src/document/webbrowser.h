@@ -10,8 +10,7 @@ class QWidget;
 
 // What a browser reports. Plain callbacks, since the browser lives in a module of its own that is
 // loaded at the first preview (see browserengine.h).
-struct WebBrowserEvents
-{
+struct WebBrowserEvents {
     std::function<void(const QUrl &url)> loadStarted;
     std::function<void(int progress)> loadProgress;
     // The page is shown, or its loading was stopped.
@@ -25,8 +24,7 @@ struct WebBrowserEvents
 };
 
 // The browser engine's view, as the preview pane uses it.
-class WebBrowser
-{
+class WebBrowser {
 public:
     virtual ~WebBrowser() = default;
 

@@ -12,8 +12,8 @@
 
 namespace {
 
-QMessageBox::StandardButton ask(AppContext &context, QWidget *parent, const QString &text,
-                                QMessageBox::StandardButton defaultButton)
+QMessageBox::StandardButton ask(
+    AppContext &context, QWidget *parent, const QString &text, QMessageBox::StandardButton defaultButton)
 {
     Prompts::Message question;
     question.title = FixedTexts::ApplicationTitle;
@@ -36,8 +36,9 @@ bool mayReplaceOwnFile(AppContext &context, frmMain *window, const QString &path
     if (!isOwnFile(window, path) || diskStateOf(path, *window->format.stamp) != DiskState::Changed)
         return true;
     return ask(context, parent,
-               QObject::tr("The file %1 was changed by another program since this window read or saved it.\n\n"
-                           "Replace it with this window's text?")
+               QObject::tr(
+                   "The file %1 was changed by another program since this window read or saved it.\n\n"
+                   "Replace it with this window's text?")
                    .arg(path),
                QMessageBox::No)
         == QMessageBox::Yes;
@@ -69,8 +70,9 @@ void noticeChangesOnDisk(AppContext &context, frmMain *window, QWidget *parent)
     }
     const QString question = window->Saved
         ? QObject::tr("The file %1 was changed by another program.\n\nReload it?").arg(path)
-        : QObject::tr("The file %1 was changed by another program.\n\nReload it? The changes made in this window "
-                      "would be lost.")
+        : QObject::tr(
+            "The file %1 was changed by another program.\n\nReload it? The changes made in this window "
+            "would be lost.")
               .arg(path);
     QString error;
     const auto file = readDocumentFile(context.fileSystem, path, &error);

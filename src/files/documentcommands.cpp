@@ -11,7 +11,6 @@
 #include "recentlist.h"
 #include "richtextbox.h"
 
-
 DocumentCommands::DocumentCommands(AppContext &context)
     : m_context(context)
 {
@@ -43,7 +42,8 @@ bool DocumentCommands::writeTo(frmMain *window, const QString &path, bool create
     QString error;
     const QString text = window->editor()->Text();
     FileStamp written;
-    if (writeDocumentFile(m_context.fileSystem, path, text, window->format, createIfMissing, &error, &written)) {
+    if (writeDocumentFile(
+            m_context.fileSystem, path, text, window->format, createIfMissing, &error, &written)) {
         noteWritten(window->format, text, written);
         return true;
     }
@@ -58,7 +58,8 @@ QString DocumentCommands::askForFile(frmMain *window)
     // A document that has a file starts the dialog in its folder.
     if (window->SavedBefore)
         initialName = window->SavedBeforePath;
-    const QString path = m_context.prompts.saveFileName(dialogParent(), initialName, FixedTexts::PageFileFilter);
+    const QString path
+        = m_context.prompts.saveFileName(dialogParent(), initialName, FixedTexts::PageFileFilter);
     if (!path.isEmpty())
         m_context.lastDialogFileName = path;
     return path;

@@ -9,8 +9,7 @@ struct AppContext;
 
 // Save, Save As and Close of a document window. A write that fails is never silent: the document
 // stays unsaved and the user is told which file and why.
-class DocumentCommands
-{
+class DocumentCommands {
 public:
     explicit DocumentCommands(AppContext &context);
 

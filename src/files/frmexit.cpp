@@ -30,8 +30,8 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent)
 
 } // namespace
 
-frmExit::Outcome frmExit::run(AppContext &context, DocumentCommands &commands, const QList<frmMain *> &windows,
-                              QWidget *parent)
+frmExit::Outcome frmExit::run(
+    AppContext &context, DocumentCommands &commands, const QList<frmMain *> &windows, QWidget *parent)
 {
     frmExit wizard(context, commands, windows, parent);
     if (wizard.lstOpened->count() + wizard.lstCreated->count() == 0)
@@ -43,7 +43,8 @@ frmExit::Outcome frmExit::run(AppContext &context, DocumentCommands &commands, c
     return wizard.m_outcome;
 }
 
-frmExit::frmExit(AppContext &context, DocumentCommands &commands, const QList<frmMain *> &windows, QWidget *parent)
+frmExit::frmExit(
+    AppContext &context, DocumentCommands &commands, const QList<frmMain *> &windows, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
     , m_context(context)
     , m_commands(commands)
@@ -57,14 +58,15 @@ frmExit::frmExit(AppContext &context, DocumentCommands &commands, const QList<fr
 
 void frmExit::buildParts()
 {
-    Label1 = wrappedLabel(tr("The following documents have been opened or created but haven't been saved yet, "
-                             "check all the documents you would like to save and click the Continue button.  To "
-                             "exit without saving anything click the Exit button."),
-                          this);
+    Label1
+        = wrappedLabel(tr("The following documents have been opened or created but haven't been saved yet, "
+                          "check all the documents you would like to save and click the Continue button.  To "
+                          "exit without saving anything click the Exit button."),
+            this);
     Label1->setObjectName(QStringLiteral("Label1"));
 
     const auto documentFrame = [this](const QString &title, const QString &name, QListWidget *&listWidget,
-                                      const QString &listName, const QString &note) {
+                                   const QString &listName, const QString &note) {
         auto *frame = new QGroupBox(title, this);
         frame->setObjectName(name);
         listWidget = new QListWidget(frame);
@@ -76,10 +78,10 @@ void frmExit::buildParts()
         return frame;
     };
     Frame1 = documentFrame(tr("Opened"), QStringLiteral("Frame1"), lstOpened, QStringLiteral("lstOpened"),
-                           tr("These documents have been saved before."));
+        tr("These documents have been saved before."));
     Frame2 = documentFrame(tr("Created"), QStringLiteral("Frame2"), lstCreated, QStringLiteral("lstCreated"),
-                           tr("These documents have not been saved before, you will be prompted for a location to "
-                              "save each checked document into."));
+        tr("These documents have not been saved before, you will be prompted for a location to "
+           "save each checked document into."));
 
     lblLocation = wrappedLabel(QString(), this);
     lblLocation->setObjectName(QStringLiteral("lblLocation"));
@@ -212,9 +214,10 @@ std::optional<frmExit::Outcome> frmExit::actOnExitMode()
         // The user looks for a page by its name; one saved under another must be found.
         Prompts::Message message;
         message.title = FixedTexts::ApplicationTitle;
-        message.text = tr("A file of the same name was already there, so these new documents were saved under "
-                          "other names:\n\n%1")
-                           .arg(renamed.join(u'\n'));
+        message.text
+            = tr("A file of the same name was already there, so these new documents were saved under "
+                 "other names:\n\n%1")
+                  .arg(renamed.join(u'\n'));
         m_context.prompts.message(parentWidget(), message);
     }
     return outcomeAfterSaving(failed);
@@ -227,7 +230,8 @@ frmExit::Outcome frmExit::outcomeAfterSaving(const QStringList &failed)
     // What could not be written stays open, and the program with it.
     Prompts::Message message;
     message.title = FixedTexts::ApplicationTitle;
-    message.text = tr("These documents could not be saved, so Tagwright keeps running:\n\n%1").arg(failed.join(u'\n'));
+    message.text
+        = tr("These documents could not be saved, so Tagwright keeps running:\n\n%1").arg(failed.join(u'\n'));
     message.icon = QMessageBox::Warning;
     m_context.prompts.message(parentWidget(), message);
     return Outcome::KeepRunning;
@@ -236,10 +240,10 @@ frmExit::Outcome frmExit::outcomeAfterSaving(const QStringList &failed)
 void frmExit::ShowPage(int page)
 {
     m_page = page;
-    for (QWidget *part : { static_cast<QWidget *>(Label1), static_cast<QWidget *>(Frame1),
-                           static_cast<QWidget *>(Frame2), static_cast<QWidget *>(Frame3),
-                           static_cast<QWidget *>(lblLocation), static_cast<QWidget *>(cmdOK),
-                           static_cast<QWidget *>(Label4) })
+    for (QWidget *part :
+        { static_cast<QWidget *>(Label1), static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Frame2),
+            static_cast<QWidget *>(Frame3), static_cast<QWidget *>(lblLocation),
+            static_cast<QWidget *>(cmdOK), static_cast<QWidget *>(Label4) })
         part->hide();
     switch (page) {
     case 1:
@@ -289,9 +293,10 @@ void frmExit::confirmationPage()
     if (count > 0) {
         Prompts::Message message;
         message.title = tr("Info");
-        message.text = tr("You will now be prompted for a location for every one of the %1 documents you checked "
-                          "and haven't been saved yet.")
-                           .arg(count);
+        message.text
+            = tr("You will now be prompted for a location for every one of the %1 documents you checked "
+                 "and haven't been saved yet.")
+                  .arg(count);
         m_context.prompts.message(this, message);
     }
     ShowPage(3);
@@ -332,9 +337,10 @@ void frmExit::askForNextLocation()
         return;
     }
     m_current = m_locationsToAsk.takeFirst();
-    lblLocation->setText(tr("The next file is %1.\n\nPlease select a location to save this file to by pressing "
-                            "the Select Location button below.")
-                             .arg(m_current->caption()));
+    lblLocation->setText(
+        tr("The next file is %1.\n\nPlease select a location to save this file to by pressing "
+           "the Select Location button below.")
+            .arg(m_current->caption()));
     ++m_saved;
 }
 
@@ -342,7 +348,8 @@ void frmExit::cmdOK_Click()
 {
     if (!m_current)
         return;
-    const QString path = m_context.prompts.saveFileName(this, m_current->caption(), FixedTexts::PageFileFilter);
+    const QString path
+        = m_context.prompts.saveFileName(this, m_current->caption(), FixedTexts::PageFileFilter);
     if (path.isEmpty()) {
         reject();
         return;

@@ -19,8 +19,7 @@ struct AppContext;
 
 // The exit wizard: deals with the unsaved documents by the exit rule, or lets the user pick the ones
 // to save, page by page.
-class frmExit final : public QDialog
-{
+class frmExit final : public QDialog {
     Q_OBJECT
 
 public:
@@ -28,10 +27,11 @@ public:
 
     // Runs the wizard over the document windows, in the order they were opened; shows it only when the
     // exit rule asks the user.
-    static Outcome run(AppContext &context, DocumentCommands &commands, const QList<frmMain *> &windows,
-                       QWidget *parent);
+    static Outcome run(
+        AppContext &context, DocumentCommands &commands, const QList<frmMain *> &windows, QWidget *parent);
 
-    frmExit(AppContext &context, DocumentCommands &commands, const QList<frmMain *> &windows, QWidget *parent);
+    frmExit(
+        AppContext &context, DocumentCommands &commands, const QList<frmMain *> &windows, QWidget *parent);
 
     void ShowPage(int page);
     int page() const { return m_page; }

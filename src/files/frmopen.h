@@ -7,8 +7,7 @@ class QPushButton;
 struct AppContext;
 
 // The Open dialog: the Existing and Recent panes with Open and Cancel.
-class frmOpen final : public QDialog
-{
+class frmOpen final : public QDialog {
     Q_OBJECT
 
 public:

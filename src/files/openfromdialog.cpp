@@ -10,7 +10,8 @@ frmMain *OpenFromDialog(AppContext &context, bool ShowDialog)
 {
     QWidget *parent = context.frame().dialogParent();
     if (ShowDialog) {
-        const QString path = context.prompts.openFileName(parent, context.lastDialogFileName, FixedTexts::PageFileFilter);
+        const QString path
+            = context.prompts.openFileName(parent, context.lastDialogFileName, FixedTexts::PageFileFilter);
         if (path.isEmpty())
             return nullptr;
         context.lastDialogFileName = path;

@@ -14,8 +14,7 @@ enum class RecentListUpdate {
     Add,
 };
 
-struct OpenedPage
-{
+struct OpenedPage {
     frmMain *window = nullptr; // null when the page could not be read
     bool tooLarge = false;
     QString error; // why not, in the user's words

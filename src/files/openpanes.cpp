@@ -93,7 +93,8 @@ OpenPanes::OpenPanes(AppContext &context, QWidget *parent)
     layout->addWidget(picRecent, 1);
 
     connect(TabStrip, &QTabBar::currentChanged, this, &OpenPanes::TabStrip_Click);
-    connect(tExisting, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *node) { tExisting_NodeClick(node); });
+    connect(tExisting, &QTreeWidget::itemClicked, this,
+        [this](QTreeWidgetItem *node) { tExisting_NodeClick(node); });
     // Opening a node from the keyboard lists it as a click does.
     connect(tExisting, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *node) {
         if (!keyOf(node).startsWith(Listed) && !keyOf(node).startsWith(FileKey))
@@ -114,9 +115,10 @@ void OpenPanes::load()
     Combo->setCurrentIndex(0);
     loadRecent();
 
-    QTreeWidgetItem *desktop = addNode(nullptr, QStringLiteral("Desktop"), tr("Desktop"),
-                                       m_icons.icon(QAbstractFileIconProvider::Desktop));
-    addNode(desktop, QStringLiteral("My Computer"), tr("My Computer"), m_icons.icon(QAbstractFileIconProvider::Computer));
+    QTreeWidgetItem *desktop = addNode(
+        nullptr, QStringLiteral("Desktop"), tr("Desktop"), m_icons.icon(QAbstractFileIconProvider::Desktop));
+    addNode(desktop, QStringLiteral("My Computer"), tr("My Computer"),
+        m_icons.icon(QAbstractFileIconProvider::Computer));
     addDrives();
     for (int index : { 0, 1, 3 }) {
         if (index < m_nodesInOrder.size())
@@ -139,13 +141,15 @@ void OpenPanes::loadRecent()
     lRecent->setColumnWidth(0, qMax(lRecent->columnWidth(0), twipsToPixelsX(this, 1800)));
 }
 
-QTreeWidgetItem *OpenPanes::addNode(QTreeWidgetItem *parent, const QString &key, const QString &text, const QIcon &icon)
+QTreeWidgetItem *OpenPanes::addNode(
+    QTreeWidgetItem *parent, const QString &key, const QString &text, const QIcon &icon)
 {
     auto *node = parent ? new QTreeWidgetItem(parent, { text }) : new QTreeWidgetItem(tExisting, { text });
     node->setData(0, KeyRole, key);
     // A node whose icon the desktop cannot give shows the generic one of its kind.
     const bool folderLike = !key.startsWith(FileKey);
-    node->setIcon(0, icon.isNull() ? style()->standardIcon(folderLike ? QStyle::SP_DirIcon : QStyle::SP_FileIcon) : icon);
+    node->setIcon(0,
+        icon.isNull() ? style()->standardIcon(folderLike ? QStyle::SP_DirIcon : QStyle::SP_FileIcon) : icon);
     if (key.startsWith(FolderKey) || key.startsWith(DriveKey))
         node->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     m_nodesInOrder.append(node);
@@ -158,13 +162,13 @@ void OpenPanes::addDrives()
     // The user's own folder comes first: that is where a Linux user's pages are.
     const QString home = QDir::toNativeSeparators(QDir::homePath());
     QTreeWidgetItem *homeNode = addNode(computer, ListedDriveKey + home, tr("Home (%1)").arg(home),
-                                        m_icons.icon(QAbstractFileIconProvider::Folder));
+        m_icons.icon(QAbstractFileIconProvider::Folder));
     listFolder(homeNode, home);
 
     for (const Drive &drive : m_context.fileSystem.Drives()) {
         const bool fixedAndReady = drive.IsReady && !drive.IsRemovable;
         QTreeWidgetItem *node = addNode(computer, (fixedAndReady ? ListedDriveKey : DriveKey) + drive.Path,
-                                        driveText(drive), m_icons.icon(QAbstractFileIconProvider::Drive));
+            driveText(drive), m_icons.icon(QAbstractFileIconProvider::Drive));
         if (drive.IsReady)
             listFolder(node, drive.Path);
     }
@@ -247,7 +251,8 @@ frmMain *OpenPanes::openFile(const QString &path, bool fromExisting)
 {
     // A page picked from the tree joins the recent list unless the list shown here already holds its name.
     const bool addToRecent = fromExisting && !isListedInRecent(QFileInfo(path).fileName());
-    const OpenedPage opened = openPage(m_context, path, addToRecent ? RecentListUpdate::Add : RecentListUpdate::None);
+    const OpenedPage opened
+        = openPage(m_context, path, addToRecent ? RecentListUpdate::Add : RecentListUpdate::None);
     if (!opened.window) {
         // A file too large to edit is there; saying it cannot be found would mislead.
         showError(opened.tooLarge ? opened.error : tr("The selected file cannot be found."));

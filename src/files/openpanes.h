@@ -13,8 +13,7 @@ struct Drive;
 
 // The Existing and Recent panes of the Open dialog and the start-up screen: a tree of drives, folders
 // and pages that fills itself as the user clicks, and the recent-documents list.
-class OpenPanes final : public QWidget
-{
+class OpenPanes final : public QWidget {
     Q_OBJECT
 
 public:
@@ -38,7 +37,8 @@ private:
     void loadRecent();
     void addDrives();
     void listFolder(QTreeWidgetItem *node, const QString &folder);
-    QTreeWidgetItem *addNode(QTreeWidgetItem *parent, const QString &key, const QString &text, const QIcon &icon);
+    QTreeWidgetItem *addNode(
+        QTreeWidgetItem *parent, const QString &key, const QString &text, const QIcon &icon);
     void showDrive(QTreeWidgetItem *node, const Drive &drive);
     frmMain *openFile(const QString &path, bool fromExisting);
     bool isListedInRecent(const QString &name) const;

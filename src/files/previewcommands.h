@@ -15,8 +15,7 @@ class frmMain;
 struct AppContext;
 
 // What the preview needs of the frame that holds the document windows.
-struct PreviewFrame
-{
+struct PreviewFrame {
     std::function<frmMain *()> activeWindow;
     std::function<PreviewButtonMode()> previewButtonMode;
     std::function<void(PreviewButtonMode)> setPreviewButtonMode;
@@ -25,8 +24,7 @@ struct PreviewFrame
 
 // The frame's Preview button and browser commands, on its active document window; the status area
 // follows that window's browser.
-class PreviewCommands final : public QObject
-{
+class PreviewCommands final : public QObject {
     Q_OBJECT
 
 public:
@@ -60,4 +58,3 @@ private:
     PreviewStatus m_status;
     QList<QMetaObject::Connection> m_browserConnections;
 };
-

@@ -5,16 +5,14 @@
 
 class FileSystemObject;
 
-struct RecentEntry
-{
-    QString name;   // the file's name with its extension
+struct RecentEntry {
+    QString name; // the file's name with its extension
     QString folder; // its folder, ending in the path separator
 };
 
 // The list of recently used documents in the file "Recent" of the program's folder: two lines an
 // entry, newest first, at most one entry per file name; written in UTF-8.
-class RecentList
-{
+class RecentList {
 public:
     RecentList(const FileSystemObject &fileSystem, const QString &programFolder);
 

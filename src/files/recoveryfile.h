@@ -8,8 +8,7 @@
 #include <optional>
 
 // What a recovery file keeps of a page with unsaved changes: enough to open it again as it was.
-struct RecoveredPage
-{
+struct RecoveredPage {
     QString caption;
     QString path; // empty for a page that never had a file
     QString text;

@@ -15,13 +15,13 @@ namespace {
 const QString LockName = QStringLiteral("lock");
 const QString PageSuffix = QStringLiteral(".recovery");
 
-
 // Folders of 0700 and files of 0600: the copies are the user's own pages.
 bool makePrivateFolder(const QString &path)
 {
     if (!QDir().mkpath(path))
         return false;
-    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return QFile::setPermissions(
+        path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace
@@ -148,7 +148,8 @@ QList<RecoveryJournal::Leftover> RecoveryJournal::leftovers() const
 {
     QList<Leftover> found;
     const QDir folder(m_folder);
-    for (const QString &run : folder.entryList({ QStringLiteral("run-*") }, QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString &run :
+        folder.entryList({ QStringLiteral("run-*") }, QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString runPath = folder.filePath(run);
         if (runPath == m_runFolder)
             continue;
@@ -157,7 +158,8 @@ QList<RecoveryJournal::Leftover> RecoveryJournal::leftovers() const
         if (!lock.tryLock(0))
             continue; // that run is alive
         const QDir runFolder(runPath);
-        const QStringList pages = runFolder.entryList({ QLatin1Char('*') + PageSuffix }, QDir::Files, QDir::Name);
+        const QStringList pages
+            = runFolder.entryList({ QLatin1Char('*') + PageSuffix }, QDir::Files, QDir::Name);
         if (pages.isEmpty()) {
             lock.unlock();
             QDir().rmdir(runPath);

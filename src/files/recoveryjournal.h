@@ -17,8 +17,7 @@ class frmMain;
 // Keeps a copy of every page with unsaved changes in a folder of this run's own, written after a pause
 // in typing, so that a crash loses nothing; a clean close or save removes the copy. Runs that died left
 // their folders behind: their pages are offered back at the next start.
-class RecoveryJournal final : public QObject
-{
+class RecoveryJournal final : public QObject {
     Q_OBJECT
 
 public:
@@ -41,8 +40,7 @@ public:
     // and kept for the next start, whatever closes now.
     void preserveForNextStart();
 
-    struct Leftover
-    {
+    struct Leftover {
         QString file;
         RecoveredPage page;
     };
@@ -53,8 +51,7 @@ public:
     void discard(const QList<Leftover> &leftovers) const;
 
 private:
-    struct Watched
-    {
+    struct Watched {
         QPointer<frmMain> window;
         QString file;
         bool written = false;

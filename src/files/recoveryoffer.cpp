@@ -24,14 +24,16 @@ bool offerRecoveredPages(AppContext &context, RecoveryJournal &journal)
 
     Prompts::Message question;
     question.title = FixedTexts::ApplicationTitle;
-    question.text = QObject::tr("Tagwright did not end properly last time. These pages had changes that were not "
-                                "saved:\n\n%1\n\nOpen restores them as unsaved pages, Discard throws the changes "
-                                "away, Cancel keeps them for the next start.")
-                        .arg(names.join(u'\n'));
+    question.text
+        = QObject::tr("Tagwright did not end properly last time. These pages had changes that were not "
+                      "saved:\n\n%1\n\nOpen restores them as unsaved pages, Discard throws the changes "
+                      "away, Cancel keeps them for the next start.")
+              .arg(names.join(u'\n'));
     question.buttons = QMessageBox::Open | QMessageBox::Discard | QMessageBox::Cancel;
     question.defaultButton = QMessageBox::Open;
     question.icon = QMessageBox::Question;
-    const QMessageBox::StandardButton answer = context.prompts.message(context.frame().dialogParent(), question);
+    const QMessageBox::StandardButton answer
+        = context.prompts.message(context.frame().dialogParent(), question);
     if (answer == QMessageBox::Discard)
         journal.discard(leftovers);
     if (answer != QMessageBox::Open)
@@ -39,7 +41,8 @@ bool offerRecoveredPages(AppContext &context, RecoveryJournal &journal)
 
     for (const RecoveryJournal::Leftover &leftover : leftovers) {
         const RecoveredPage &page = leftover.page;
-        frmMain *window = OpenDocumentWindow(context, page.text, page.caption, page.path.isEmpty(), page.path);
+        frmMain *window
+            = OpenDocumentWindow(context, page.text, page.caption, page.path.isEmpty(), page.path);
         // The page is written back as its file was, when the file is still there.
         if (!page.path.isEmpty()) {
             if (const auto file = readDocumentFile(context.fileSystem, page.path))
@@ -65,15 +68,17 @@ bool offerInterruptedSaves(AppContext &context)
         names << backup.originalPath;
     Prompts::Message question;
     question.title = FixedTexts::ApplicationTitle;
-    question.text = QObject::tr("Saving these files was cut short, so they may hold only part of their new text. "
-                                "Their contents from before the save were kept:\n\n%1\n\nOpen shows each as an "
-                                "unsaved page to compare and save, Discard throws the kept contents away, Cancel "
-                                "keeps them for the next start.")
-                        .arg(names.join(u'\n'));
+    question.text
+        = QObject::tr("Saving these files was cut short, so they may hold only part of their new text. "
+                      "Their contents from before the save were kept:\n\n%1\n\nOpen shows each as an "
+                      "unsaved page to compare and save, Discard throws the kept contents away, Cancel "
+                      "keeps them for the next start.")
+              .arg(names.join(u'\n'));
     question.buttons = QMessageBox::Open | QMessageBox::Discard | QMessageBox::Cancel;
     question.defaultButton = QMessageBox::Open;
     question.icon = QMessageBox::Warning;
-    const QMessageBox::StandardButton answer = context.prompts.message(context.frame().dialogParent(), question);
+    const QMessageBox::StandardButton answer
+        = context.prompts.message(context.frame().dialogParent(), question);
     if (answer == QMessageBox::Cancel)
         return false;
     bool opened = false;
@@ -82,8 +87,8 @@ bool offerInterruptedSaves(AppContext &context)
             const auto kept = readDocumentFile(context.fileSystem, backup.backupPath);
             if (!kept)
                 continue; // left for the next start
-            frmMain *window = OpenDocumentWindow(context, kept->text, QFileInfo(backup.originalPath).fileName(),
-                                                 false, backup.originalPath);
+            frmMain *window = OpenDocumentWindow(
+                context, kept->text, QFileInfo(backup.originalPath).fileName(), false, backup.originalPath);
             window->format = kept->format;
             // The file holds something else now; the user decides what to write.
             window->format.stamp.reset();

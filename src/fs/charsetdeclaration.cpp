@@ -18,15 +18,13 @@ bool isLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-struct Attribute
-{
+struct Attribute {
     QByteArray name; // lower case
     QByteArray value;
 };
 
 // Walks the attributes of one tag, from just after its name to its ">".
-class TagReader
-{
+class TagReader {
 public:
     TagReader(QByteArrayView head, qsizetype position)
         : m_head(head)
@@ -152,15 +150,15 @@ QByteArray declaredCharset(QByteArrayView page)
                 break;
             i = end + 3;
         } else if (startsWithCaseless(head, i, "<meta") && i + 5 < head.size()
-                   && (isSpace(head[i + 5]) || head[i + 5] == '/')) {
+            && (isSpace(head[i + 5]) || head[i + 5] == '/')) {
             TagReader reader(head, i + 5);
             const QByteArray charset = charsetOfMeta(reader);
             if (!charset.isEmpty())
                 return charset;
             i = reader.position() + 1;
         } else if (head[i] == '<' && i + 1 < head.size()
-                   && (isLetter(head[i + 1])
-                       || (head[i + 1] == '/' && i + 2 < head.size() && isLetter(head[i + 2])))) {
+            && (isLetter(head[i + 1])
+                || (head[i + 1] == '/' && i + 2 < head.size() && isLetter(head[i + 2])))) {
             // Another tag: its attribute values may hold a ">" or "<meta" that is no tag.
             qsizetype nameEnd = i + 1;
             while (nameEnd < head.size() && !isSpace(head[nameEnd]) && head[nameEnd] != '>')
@@ -169,7 +167,7 @@ QByteArray declaredCharset(QByteArrayView page)
             while (reader.next()) { }
             i = reader.position() + 1;
         } else if (startsWithCaseless(head, i, "<!") || startsWithCaseless(head, i, "</")
-                   || startsWithCaseless(head, i, "<?")) {
+            || startsWithCaseless(head, i, "<?")) {
             const qsizetype end = head.indexOf('>', i + 2);
             if (end < 0)
                 break;

@@ -15,8 +15,8 @@ QString tooLargeReason()
 
 } // namespace
 
-std::optional<DocumentFile> readDocumentFile(const FileSystemObject &fileSystem, const QString &path,
-                                             QString *error)
+std::optional<DocumentFile> readDocumentFile(
+    const FileSystemObject &fileSystem, const QString &path, QString *error)
 {
     const auto contents = fileSystem.readFile(path, LargestEditablePage, error);
     if (!contents)
@@ -44,7 +44,7 @@ QByteArray documentBytes(const QString &editorText, const FileFormat &format)
 }
 
 bool writeDocumentFile(const FileSystemObject &fileSystem, const QString &path, const QString &editorText,
-                       const FileFormat &format, bool createIfMissing, QString *error, FileStamp *written)
+    const FileFormat &format, bool createIfMissing, QString *error, FileStamp *written)
 {
     const QByteArray bytes = documentBytes(editorText, format);
     if (!fileSystem.writeFile(path, bytes, WriteRule { createIfMissing, true, format.mode }, error))

@@ -13,8 +13,7 @@ class FileSystemObject;
 
 // How a document's file was written, so that saving gives back the same kind of file, byte for byte
 // where the text was not changed.
-struct FileFormat
-{
+struct FileFormat {
     EncodedForm encoding;
     // Each line's own ending, for the lines as they were last read or written, known by their fingerprints.
     LineEndings lineEndings;
@@ -25,8 +24,7 @@ struct FileFormat
     std::optional<FileStamp> stamp;
 };
 
-struct DocumentFile
-{
+struct DocumentFile {
     // The editor's text: every line break one "\n", and stand-ins (standins.h) for bytes that do not
     // decode and for the characters a QTextDocument reserves.
     QString text;
@@ -34,8 +32,8 @@ struct DocumentFile
 };
 
 // Reads a whole page in its own encoding; error says why when it cannot (not a regular file, too large).
-std::optional<DocumentFile> readDocumentFile(const FileSystemObject &fileSystem, const QString &path,
-                                             QString *error = nullptr);
+std::optional<DocumentFile> readDocumentFile(
+    const FileSystemObject &fileSystem, const QString &path, QString *error = nullptr);
 
 // The bytes of the editor's text in the document's format: its encoding, and each line found unchanged
 // with its own ending, a new line with the most common one.
@@ -44,8 +42,7 @@ QByteArray documentBytes(const QString &editorText, const FileFormat &format);
 // Writes the editor's text in the document's format (writeFileSafely), as documentBytes gives it. With
 // createIfMissing false, a file that does not exist is not created.
 bool writeDocumentFile(const FileSystemObject &fileSystem, const QString &path, const QString &editorText,
-                       const FileFormat &format, bool createIfMissing, QString *error = nullptr,
-                       FileStamp *written = nullptr);
+    const FileFormat &format, bool createIfMissing, QString *error = nullptr, FileStamp *written = nullptr);
 
 // After the text was written to the document's own file: its lines, endings and stamp are the ones the
 // next save starts from.

@@ -10,8 +10,7 @@ namespace {
 
 // Calls read(buffer, size) as the *xattr calls want it: with no buffer first for the size, again when the
 // value grew in between. Nothing, with errno set, when it cannot be read.
-template<typename Read>
-std::optional<QByteArray> readSized(Read read)
+template <typename Read> std::optional<QByteArray> readSized(Read read)
 {
     for (int attempt = 0; attempt < 8; ++attempt) {
         const ssize_t size = read(nullptr, 0);
@@ -31,8 +30,7 @@ std::optional<QByteArray> readSized(Read read)
 }
 
 // The names a list call gives, each ended by a NUL; none where the file system keeps no attributes.
-template<typename List>
-std::optional<QByteArrayList> namesOf(List list)
+template <typename List> std::optional<QByteArrayList> namesOf(List list)
 {
     const auto names = readSized(list);
     if (!names)
@@ -46,9 +44,8 @@ std::optional<QByteArrayList> namesOf(List list)
 
 bool giveExtendedAttributes(const QByteArray &path, int fd)
 {
-    const auto oldNames = namesOf([&path](char *buffer, size_t size) {
-        return ::llistxattr(path.constData(), buffer, size);
-    });
+    const auto oldNames = namesOf(
+        [&path](char *buffer, size_t size) { return ::llistxattr(path.constData(), buffer, size); });
     const auto newNames = namesOf([fd](char *buffer, size_t size) { return ::flistxattr(fd, buffer, size); });
     if (!oldNames || !newNames)
         return false;

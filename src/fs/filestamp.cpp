@@ -35,7 +35,8 @@ DiskState diskStateOf(const QString &path, FileStamp &stamp)
     const auto contents = readRegularFile(path, LargestEditablePage, nullptr);
     if (!contents)
         return DiskState::Missing;
-    if (!contents->complete || checksumOf(contents->bytes) != stamp.checksum || contents->bytes.size() != stamp.size)
+    if (!contents->complete || checksumOf(contents->bytes) != stamp.checksum
+        || contents->bytes.size() != stamp.size)
         return DiskState::Changed;
     stamp.modifiedMs = modifiedMsOf(info);
     return DiskState::Unchanged;

@@ -7,8 +7,7 @@
 
 // What a document remembers of its file as it read or last wrote it, to notice another program's
 // change: the size and time are the quick check, the checksum of the bytes the check of record.
-struct FileStamp
-{
+struct FileStamp {
     qint64 size = 0;
     qint64 modifiedMs = 0;
     size_t checksum = 0;

@@ -27,8 +27,8 @@ void keepCompleteLines(QByteArray &bytes)
 FileSystemObject::FileSystemObject() = default;
 FileSystemObject::~FileSystemObject() = default;
 
-std::unique_ptr<TextStream> FileSystemObject::OpenTextFile(const QString &path, IOMode mode, QString *error,
-                                                           EncodedForm form, qint64 readLimit) const
+std::unique_ptr<TextStream> FileSystemObject::OpenTextFile(
+    const QString &path, IOMode mode, QString *error, EncodedForm form, qint64 readLimit) const
 {
     if (mode == IOMode::ForWriting) {
         const QFileInfo info(path);
@@ -46,8 +46,8 @@ std::unique_ptr<TextStream> FileSystemObject::OpenTextFile(const QString &path, 
     return TextStream::forReading(decodeText(contents->bytes));
 }
 
-std::unique_ptr<TextStream> FileSystemObject::CreateTextFile(const QString &path, QString *error,
-                                                             EncodedForm form) const
+std::unique_ptr<TextStream> FileSystemObject::CreateTextFile(
+    const QString &path, QString *error, EncodedForm form) const
 {
     if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
         setError(error, QCoreApplication::translate("FileSystemObject", "The folder does not exist."));
@@ -63,22 +63,22 @@ bool FileSystemObject::CopyFile(const QString &source, const QString &destinatio
         return false;
     if (!contents->complete) {
         setError(error,
-                 QCoreApplication::translate("FileSystemObject",
-                                             "The file is larger than %1 MB, too large to copy.")
-                     .arg(LargestEditablePage / (1024 * 1024)));
+            QCoreApplication::translate(
+                "FileSystemObject", "The file is larger than %1 MB, too large to copy.")
+                .arg(LargestEditablePage / (1024 * 1024)));
         return false;
     }
     return writeFile(destination, contents->bytes, WriteRule { true, false, contents->mode }, error);
 }
 
-std::optional<FileContents> FileSystemObject::readFile(const QString &path, qint64 limit,
-                                                       QString *error) const
+std::optional<FileContents> FileSystemObject::readFile(
+    const QString &path, qint64 limit, QString *error) const
 {
     return readRegularFile(path, limit, error);
 }
 
-bool FileSystemObject::writeFile(const QString &path, QByteArrayView bytes, const WriteRule &rule,
-                                 QString *error) const
+bool FileSystemObject::writeFile(
+    const QString &path, QByteArrayView bytes, const WriteRule &rule, QString *error) const
 {
     return writeFileSafely(path, bytes, rule, error);
 }
@@ -111,8 +111,8 @@ std::optional<FolderListing> FileSystemObject::GetFolder(const QString &path) co
         return std::nullopt;
     FolderListing listing { dir.dirName(), QDir::toNativeSeparators(dir.absolutePath()), {}, {} };
     // Hidden entries and dangling links are left out.
-    const auto entries = dir.entryInfoList(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot,
-                                           QDir::Name | QDir::IgnoreCase | QDir::DirsFirst);
+    const auto entries = dir.entryInfoList(
+        QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::DirsFirst);
     for (const QFileInfo &entry : entries) {
         FileEntry item { entry.fileName(), QDir::toNativeSeparators(entry.absoluteFilePath()) };
         (entry.isDir() ? listing.SubFolders : listing.Files).append(item);
@@ -125,9 +125,8 @@ namespace {
 // Volumes that hold the system's own machinery or memory, not a user's files.
 bool isSystemVolume(const QStorageInfo &volume)
 {
-    static const QList<QByteArray> memoryTypes {
-        "tmpfs", "devtmpfs", "ramfs", "squashfs", "overlay", "autofs"
-    };
+    static const QList<QByteArray> memoryTypes { "tmpfs", "devtmpfs", "ramfs", "squashfs", "overlay",
+        "autofs" };
     static const QStringList systemFolders { "/proc", "/sys", "/dev", "/run", "/snap", "/boot/efi" };
     const QString root = volume.rootPath();
     if (root.startsWith(QStringLiteral("/run/media/")))
@@ -156,7 +155,7 @@ QList<Drive> FileSystemObject::Drives() const
         if (!volume.isValid() || (!volume.isRoot() && isSystemVolume(volume)))
             continue;
         const Drive drive { QDir::toNativeSeparators(volume.rootPath()), volume.name(), volume.isReady(),
-                            isRemovable(volume) };
+            isRemovable(volume) };
         if (volume.isRoot())
             drives.prepend(drive);
         else

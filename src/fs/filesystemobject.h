@@ -16,22 +16,19 @@ enum class SpecialFolder { Temporary = 2 };
 
 class PrivateTemporaryFolder;
 
-struct FileEntry
-{
+struct FileEntry {
     QString Name; // file name with extension
     QString Path; // full path
 };
 
-struct FolderListing
-{
+struct FolderListing {
     QString Name;
     QString Path;
     QList<FileEntry> SubFolders;
     QList<FileEntry> Files;
 };
 
-struct Drive
-{
+struct Drive {
     QString Path; // the mount point
     QString VolumeName; // may be empty
     bool IsReady = false;
@@ -40,8 +37,7 @@ struct Drive
 
 // The disk operations everything else goes through. Every operation can fail; the failure comes back
 // to the caller as an empty result and, where asked, the reason.
-class FileSystemObject
-{
+class FileSystemObject {
 public:
     FileSystemObject();
     ~FileSystemObject();
@@ -50,18 +46,17 @@ public:
     // bytes of it: of a longer file, the complete lines within the limit. ForWriting fails when the file
     // does not exist; its Close replaces the contents safely (writeFileSafely).
     std::unique_ptr<TextStream> OpenTextFile(const QString &path, IOMode mode, QString *error = nullptr,
-                                             EncodedForm form = {},
-                                             qint64 readLimit = LargestEditablePage) const;
+        EncodedForm form = {}, qint64 readLimit = LargestEditablePage) const;
     // Creates the file, or replaces an existing one, safely on Close.
-    std::unique_ptr<TextStream> CreateTextFile(const QString &path, QString *error = nullptr,
-                                               EncodedForm form = {}) const;
+    std::unique_ptr<TextStream> CreateTextFile(
+        const QString &path, QString *error = nullptr, EncodedForm form = {}) const;
     // Replaces the destination, a link there included (it is not followed), with the source's bytes.
     bool CopyFile(const QString &source, const QString &destination, QString *error = nullptr) const;
 
     // The bytes of a regular file (readRegularFile) and the safe replacement of a file's bytes.
     std::optional<FileContents> readFile(const QString &path, qint64 limit, QString *error = nullptr) const;
-    bool writeFile(const QString &path, QByteArrayView bytes, const WriteRule &rule,
-                   QString *error = nullptr) const;
+    bool writeFile(
+        const QString &path, QByteArrayView bytes, const WriteRule &rule, QString *error = nullptr) const;
 
     std::optional<FileEntry> GetFile(const QString &path) const;
     // Hidden and system attributes have no counterpart on POSIX file systems.

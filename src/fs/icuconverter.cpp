@@ -7,14 +7,13 @@
 
 namespace {
 
-struct DecodeCount
-{
+struct DecodeCount {
     qsizetype undecodable = 0;
 };
 
 // Bytes that do not decode go into the text as their stand-ins, one for each byte.
 void writeStandIns(const void *context, UConverterToUnicodeArgs *args, const char *codeUnits, int32_t length,
-                   UConverterCallbackReason reason, UErrorCode *error)
+    UConverterCallbackReason reason, UErrorCode *error)
 {
     if (reason > UCNV_IRREGULAR)
         return;
@@ -44,8 +43,8 @@ IcuConverter::IcuConverter(const QByteArray &name)
         m_converter = nullptr;
         return;
     }
-    ucnv_setFromUCallBack(m_converter, UCNV_FROM_U_CALLBACK_ESCAPE, UCNV_ESCAPE_XML_DEC, nullptr, nullptr,
-                          &error);
+    ucnv_setFromUCallBack(
+        m_converter, UCNV_FROM_U_CALLBACK_ESCAPE, UCNV_ESCAPE_XML_DEC, nullptr, nullptr, &error);
 }
 
 IcuConverter::~IcuConverter()
@@ -96,7 +95,7 @@ QString IcuConverter::decode(QByteArrayView bytes, qsizetype *undecodable)
         UChar *const targetStart = target;
         error = U_ZERO_ERROR;
         ucnv_toUnicode(m_converter, &target, reinterpret_cast<UChar *>(text.data()) + text.size(), &source,
-                       sourceEnd, nullptr, true, &error);
+            sourceEnd, nullptr, true, &error);
         written += target - targetStart;
         if (error != U_BUFFER_OVERFLOW_ERROR)
             break;
@@ -164,8 +163,8 @@ void IcuConverter::encode(QStringView text, QByteArray &out)
         char *target = out.data() + written;
         char *const targetStart = target;
         UErrorCode error = U_ZERO_ERROR;
-        ucnv_fromUnicode(m_converter, &target, out.data() + out.size(), &source, sourceEnd, nullptr, true,
-                         &error);
+        ucnv_fromUnicode(
+            m_converter, &target, out.data() + out.size(), &source, sourceEnd, nullptr, true, &error);
         written += target - targetStart;
         if (error != U_BUFFER_OVERFLOW_ERROR)
             break;

@@ -7,8 +7,7 @@ struct UConverter;
 
 // One ICU converter between a file's bytes and text. Bytes that do not decode become byte stand-ins
 // (standins.h); characters the encoding cannot hold are written as numeric character references.
-class IcuConverter
-{
+class IcuConverter {
 public:
     explicit IcuConverter(const QByteArray &name);
     ~IcuConverter();

@@ -26,9 +26,7 @@ bool reserveRoom(int fd, const struct stat &info, qint64 newSize)
     if (errno != EOPNOTSUPP && errno != ENOSYS)
         return false;
     // A file system that cannot reserve: its free space must cover what the file does not hold yet.
-    struct statvfs volume
-    {
-    };
+    struct statvfs volume { };
     if (::fstatvfs(fd, &volume) != 0)
         return true;
     const qint64 held = qint64(info.st_blocks) * 512;
@@ -51,9 +49,7 @@ bool writeAndFlush(int fd, QByteArrayView bytes, qint64 oldSize)
 bool writeInPlace(const QString &path, const struct stat &oldInfo, QByteArrayView bytes, QString *error)
 {
     UniqueFd fd(::open(nativePath(path).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat info
-    {
-    };
+    struct stat info { };
     if (!fd.isValid() || ::fstat(fd.get(), &info) != 0) {
         *error = systemError(errno);
         return false;

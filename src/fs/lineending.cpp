@@ -123,12 +123,11 @@ LineEndings LineEndings::following(const QList<size_t> &linesBefore, QStringView
     }
     qsizetype suffix = 0;
     while (suffix < before - prefix && suffix < now - prefix
-           && linesBefore[before - 1 - suffix] == linesNow[now - 1 - suffix]) {
+        && linesBefore[before - 1 - suffix] == linesNow[now - 1 - suffix]) {
         wasLine[now - 1 - suffix] = before - 1 - suffix;
         ++suffix;
     }
-    struct Places
-    {
+    struct Places {
         QList<qsizetype> lines;
         qsizetype next = 0;
     };

@@ -9,8 +9,7 @@ enum class LineEnding : quint8 { CrLf, Lf, Cr };
 // The endings of a file's lines, by line: the i-th "\n" of the editor's text is written with the i-th
 // ending, and a line beyond those (one the user added) with the file's most common ending, CR LF when
 // the file had none. Kept as runs of equal endings, so a file of one kind costs one entry.
-class LineEndings
-{
+class LineEndings {
 public:
     // Turns every CR LF, LF and lone CR of a file's text into "\n" and remembers which it was.
     static LineEndings split(QString &text);
@@ -30,8 +29,7 @@ public:
     LineEnding at(qsizetype index) const;
 
 private:
-    struct Run
-    {
+    struct Run {
         LineEnding ending;
         qsizetype count;
     };

@@ -4,8 +4,7 @@
 #include <QString>
 
 // A file descriptor that closes itself.
-class UniqueFd
-{
+class UniqueFd {
 public:
     UniqueFd() = default;
     explicit UniqueFd(int fd)

@@ -9,8 +9,7 @@ class QLockFile;
 // This run's private temporary folder: <per-user cache folder>/runs/<id>, mode 0700, never a shared
 // folder. A QLockFile <id>.lock beside it, taken before the folder is made, says the run is alive;
 // making a folder first removes those of runs that died, whose locks are free.
-class PrivateTemporaryFolder
-{
+class PrivateTemporaryFolder {
 public:
     PrivateTemporaryFolder();
     ~PrivateTemporaryFolder();

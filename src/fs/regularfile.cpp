@@ -18,8 +18,8 @@ void setError(QString *error, const QString &reason)
 
 QString notRegularReason()
 {
-    return QCoreApplication::translate("FileSystemObject",
-                                       "This is not a regular file, so it cannot be read as text.");
+    return QCoreApplication::translate(
+        "FileSystemObject", "This is not a regular file, so it cannot be read as text.");
 }
 
 } // namespace
@@ -27,9 +27,7 @@ QString notRegularReason()
 std::optional<FileContents> readRegularFile(const QString &path, qint64 limit, QString *error)
 {
     const QByteArray native = nativePath(path);
-    struct stat info
-    {
-    };
+    struct stat info { };
     if (::stat(native.constData(), &info) != 0) {
         setError(error, systemError(errno));
         return std::nullopt;

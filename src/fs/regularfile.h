@@ -9,8 +9,7 @@
 // read further than this.
 constexpr qint64 LargestEditablePage = 100 * 1024 * 1024;
 
-struct FileContents
-{
+struct FileContents {
     QByteArray bytes;
     bool complete = true; // false: the file held more than the limit
     uint mode = 0; // its permission bits

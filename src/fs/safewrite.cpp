@@ -27,9 +27,7 @@ std::optional<QString> resolveTarget(const QString &path, bool followLinks, QStr
     if (!followLinks)
         return current;
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat info
-        {
-        };
+        struct stat info { };
         if (::lstat(nativePath(current).constData(), &info) != 0 || !S_ISLNK(info.st_mode))
             return current;
         const QString canonical = QFileInfo(current).canonicalFilePath();
@@ -44,8 +42,7 @@ std::optional<QString> resolveTarget(const QString &path, bool followLinks, QStr
 enum class Outcome { Done, Failed, InPlaceNeeded };
 
 // Removes the temporary file unless it was renamed into place.
-struct TemporaryName
-{
+struct TemporaryName {
     QByteArray path;
     bool renamed = false;
     ~TemporaryName()
@@ -62,7 +59,7 @@ bool isNoRightToMake(int errorNumber)
 
 // oldInfo is null for a file made anew. The temporary file is made here, never a link followed.
 Outcome replaceByRename(const QString &target, QByteArrayView bytes, const struct stat *oldInfo,
-                        std::optional<uint> modeIfCreated, QString *error)
+    std::optional<uint> modeIfCreated, QString *error)
 {
     const QFileInfo targetInfo(target);
     const auto fail = [error](int errorNumber) {
@@ -75,8 +72,8 @@ Outcome replaceByRename(const QString &target, QByteArrayView bytes, const struc
     for (int attempt = 0; attempt < 16 && !fd.isValid(); ++attempt) {
         temporary.path
             = nativePath(targetInfo.absolutePath() + u'/' + temporaryNameFor(targetInfo.fileName()));
-        fd = UniqueFd(::open(temporary.path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                             creationMode));
+        fd = UniqueFd(::open(
+            temporary.path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, creationMode));
         if (!fd.isValid() && errno != EEXIST) {
             const int reason = errno;
             temporary.path.clear();
@@ -92,9 +89,7 @@ Outcome replaceByRename(const QString &target, QByteArrayView bytes, const struc
     if (oldInfo) {
         // The new file must be the old one's: its owner and group first (that clears set-id bits), its
         // extended attributes and ACL, then its mode (after the ACL, which sets mode bits of its own).
-        struct stat mine
-        {
-        };
+        struct stat mine { };
         if (::fstat(fd.get(), &mine) != 0)
             return fail(errno);
         if ((mine.st_uid != oldInfo->st_uid || mine.st_gid != oldInfo->st_gid)
@@ -144,9 +139,7 @@ bool writeFileSafely(const QString &path, QByteArrayView bytes, const WriteRule 
     if (!target)
         return refuse(error, reason);
     const QByteArray native = nativePath(*target);
-    struct stat info
-    {
-    };
+    struct stat info { };
     const bool exists = ::lstat(native.constData(), &info) == 0;
     if (!exists && errno != ENOENT)
         return refuse(error, systemError(errno));

@@ -5,8 +5,7 @@
 
 #include <optional>
 
-struct WriteRule
-{
+struct WriteRule {
     bool createIfMissing = true;
     // A page is written through a symbolic link to the link's target; a file of our own replaces a link.
     bool followLinks = true;

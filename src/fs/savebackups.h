@@ -11,8 +11,7 @@
 // the bytes, renamed to that name only once whole. A save that ends removes both, so a pair left behind
 // is what a killed save left: the file's old contents, to be offered back. (An <id>.origin alone, or with
 // an <id>.partial, is a save killed before it touched the file.)
-struct SaveBackup
-{
+struct SaveBackup {
     QString backupPath;
     QString originalPath;
 };
@@ -20,8 +19,8 @@ struct SaveBackup
 QString saveBackupFolder();
 
 // Writes the backup and makes sure it is on the disk; error says why it could not.
-std::optional<SaveBackup> makeSaveBackup(const QString &originalPath, QByteArrayView oldBytes,
-                                         QString *error);
+std::optional<SaveBackup> makeSaveBackup(
+    const QString &originalPath, QByteArrayView oldBytes, QString *error);
 void removeSaveBackup(const SaveBackup &backup);
 
 // The backups that saves left behind, oldest first.

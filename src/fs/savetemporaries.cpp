@@ -92,9 +92,7 @@ void removeLeftoverTemporaries(const QString &folder, const QString &pageName)
         const pid_t writer = writerOf(entry->d_name, prefix);
         if (writer == 0 || isRunning(writer))
             continue;
-        struct stat info
-        {
-        };
+        struct stat info { };
         if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)
             && info.st_uid == ::geteuid())
             ::unlinkat(folderFd, entry->d_name, 0);

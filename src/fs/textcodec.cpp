@@ -11,8 +11,7 @@
 
 namespace {
 
-struct Bom
-{
+struct Bom {
     TextEncoding encoding;
     QByteArrayView bytes;
 };
@@ -92,8 +91,8 @@ enum class Validity { Any, Required };
 
 // The text of the bytes in this encoding, if it gives back the very same bytes; with Validity::Required,
 // only if every byte decodes.
-std::optional<QString> decodeExact(const EncodedForm &form, QByteArrayView bytes,
-                                   Validity validity = Validity::Any)
+std::optional<QString> decodeExact(
+    const EncodedForm &form, QByteArrayView bytes, Validity validity = Validity::Any)
 {
     // Most pages are valid UTF-8: Qt's own decoder reads them several times faster.
     if (form.encoding == TextEncoding::Utf8) {
@@ -136,8 +135,7 @@ std::optional<DecodedText> decodeByBom(const QByteArray &bytes)
 // A page begun in ASCII shows a UTF-16 or UTF-32 form without a BOM in its first bytes, as XML's
 // detection of encodings reads them: each code unit one ASCII character, with zero bytes in that form's
 // other places. Four units are asked for, so that a UTF-8 page with a NUL byte or two is not taken for one.
-struct UnitPattern
-{
+struct UnitPattern {
     TextEncoding encoding;
     int unitSize;
     int characterByte; // where in a unit the ASCII byte stands

@@ -6,8 +6,7 @@
 // The encodings a file is read and written in. Declared stands for any other one a page names.
 enum class TextEncoding { Utf8, Utf16Le, Utf16Be, Utf32Le, Utf32Be, Windows1252, Declared };
 
-struct EncodedForm
-{
+struct EncodedForm {
     TextEncoding encoding = TextEncoding::Utf8;
     bool hasBom = false;
     // With Declared: the encoding's name as the page gives it, such as "Shift_JIS".
@@ -16,8 +15,7 @@ struct EncodedForm
     bool operator==(const EncodedForm &) const = default;
 };
 
-struct DecodedText
-{
+struct DecodedText {
     QString text; // bytes that do not decode are held as stand-ins (standins.h)
     EncodedForm form;
 };

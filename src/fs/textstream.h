@@ -9,8 +9,7 @@
 
 // A text file opened for reading (decoded whole) or for writing (kept until Close, which replaces the
 // file's contents safely: safewrite.h).
-class TextStream
-{
+class TextStream {
 public:
     static std::unique_ptr<TextStream> forReading(DecodedText content);
     static std::unique_ptr<TextStream> forWriting(const QString &path, EncodedForm form, WriteRule rule);

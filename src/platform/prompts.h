@@ -10,13 +10,11 @@
 class QWidget;
 
 // Everything that asks the user something goes through this interface, so tests can answer it.
-class Prompts
-{
+class Prompts {
 public:
     virtual ~Prompts() = default;
 
-    struct Message
-    {
+    struct Message {
         QString text;
         QString title;
         QMessageBox::StandardButtons buttons = QMessageBox::Ok;

@@ -34,8 +34,8 @@ QString QtPrompts::startPath(const QString &initialName) const
 
 QString QtPrompts::saveFileName(QWidget *parent, const QString &initialName, const QString &filter)
 {
-    const QString path = QFileDialog::getSaveFileName(parent, QString(), startPath(initialName), qtFileFilter(filter),
-                                                      nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString path = QFileDialog::getSaveFileName(parent, QString(), startPath(initialName),
+        qtFileFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite);
     if (!path.isEmpty())
         m_lastFolder = QFileInfo(path).absolutePath();
     return QDir::toNativeSeparators(path);
@@ -43,7 +43,8 @@ QString QtPrompts::saveFileName(QWidget *parent, const QString &initialName, con
 
 QString QtPrompts::openFileName(QWidget *parent, const QString &initialName, const QString &filter)
 {
-    const QString path = QFileDialog::getOpenFileName(parent, QString(), startPath(initialName), qtFileFilter(filter));
+    const QString path
+        = QFileDialog::getOpenFileName(parent, QString(), startPath(initialName), qtFileFilter(filter));
     if (!path.isEmpty())
         m_lastFolder = QFileInfo(path).absolutePath();
     return QDir::toNativeSeparators(path);

@@ -3,8 +3,7 @@
 #include "prompts.h"
 
 // Prompts answered by the user through Qt's standard dialogs.
-class QtPrompts final : public Prompts
-{
+class QtPrompts final : public Prompts {
 public:
     QMessageBox::StandardButton message(QWidget *parent, const Message &message) override;
     QString saveFileName(QWidget *parent, const QString &initialName, const QString &filter) override;

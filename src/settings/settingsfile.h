@@ -5,8 +5,7 @@
 class FileSystemObject;
 
 // The settings file "Settings" in the program's folder: twelve lines, CR LF, no keys.
-class SettingsFile
-{
+class SettingsFile {
 public:
     SettingsFile(const FileSystemObject &fileSystem, const QString &programFolder);
 

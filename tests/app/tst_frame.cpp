@@ -1,10 +1,10 @@
 #include "blankpage.h"
 #include "commandtable.h"
 #include "frametestbed.h"
-#include "menuitems.h"
 #include "frametoolbar.h"
 #include "frmmain.h"
 #include "frmmdi.h"
+#include "menuitems.h"
 #include "richtextbox.h"
 #include "standins.h"
 #include "statusarea.h"
@@ -34,8 +34,7 @@ QStringList menuTitles(QMenuBar *bar)
 
 } // namespace
 
-class TestFrame : public QObject
-{
+class TestFrame : public QObject {
     Q_OBJECT
 
 private slots:
@@ -71,10 +70,11 @@ void TestFrame::startsWithTitleToolbarAndStatus()
         QVERIFY2(!action->icon().pixmap(24, 24).isNull(), qPrintable(action->objectName()));
         auto *button = qobject_cast<QToolButton *>(frame.toolbar()->widgetForAction(action));
         QCOMPARE(button->objectName(), action->objectName());
-        QCOMPARE(button->accessibleName().isEmpty() ? button->text() : button->accessibleName(), action->objectName());
+        QCOMPARE(button->accessibleName().isEmpty() ? button->text() : button->accessibleName(),
+            action->objectName());
     }
-    const QStringList expected { "New",  "Open", "Save",    "Cut",  "Copy",    "Paste",   "Find",    "Undo",
-                                 "Redo", "Back", "Forward", "Stop", "Refresh", "Preview", "Options", "About" };
+    const QStringList expected { "New", "Open", "Save", "Cut", "Copy", "Paste", "Find", "Undo", "Redo",
+        "Back", "Forward", "Stop", "Refresh", "Preview", "Options", "About" };
     QCOMPARE(keys, expected);
     QCOMPARE(tips, expected);
     QVERIFY(!toolbarIcon(EditFaceKey, EditFaceThemeIcon).pixmap(24, 24).isNull());
@@ -82,7 +82,7 @@ void TestFrame::startsWithTitleToolbarAndStatus()
     QCOMPARE(frame.statusArea()->txtStatus()->text(), QStringLiteral("Done"));
     QVERIFY(frame.statusArea()->pStatus()->isHidden());
     QCOMPARE(menuTitles(frame.menuBar()),
-             QStringList({ "&File", "&Edit", "&Window", "&Browser Controls", "&Help" }));
+        QStringList({ "&File", "&Edit", "&Window", "&Browser Controls", "&Help" }));
     QCOMPARE(frame.previewButtonMode(), PreviewButtonMode::Preview);
 }
 
@@ -111,9 +111,10 @@ void TestFrame::blankPagesAreNumbered()
 void TestFrame::blankPageText()
 {
     QCOMPARE(::blankPageText("New Page 1"),
-             QStringLiteral("<html>\r\n\r\n<head>\r\n<title>New Page 1</title>\r\n"
-                            "<meta name=\"GENERATOR\" content=\"Tagwright\">\r\n</head>\r\n\r\n<body>\r\n</body>\r\n"
-                            "</html>"));
+        QStringLiteral(
+            "<html>\r\n\r\n<head>\r\n<title>New Page 1</title>\r\n"
+            "<meta name=\"GENERATOR\" content=\"Tagwright\">\r\n</head>\r\n\r\n<body>\r\n</body>\r\n"
+            "</html>"));
 }
 
 void TestFrame::frameClipboardCommands_data()
@@ -125,13 +126,27 @@ void TestFrame::frameClipboardCommands_data()
     QTest::addColumn<QString>("textAfter");
     QTest::addColumn<QString>("clipboardAfter");
 
-    QTest::newRow("copy selection") << "Copy" << 1 << 2 << "old" << "<p>x</p>" << "p>";
-    QTest::newRow("copy nothing empties clipboard") << "Copy" << 1 << 0 << "old" << "<p>x</p>" << "";
-    QTest::newRow("cut selection") << "Cut" << 3 << 1 << "old" << "<p></p>" << "x";
-    QTest::newRow("cut nothing") << "Cut" << 3 << 0 << "old" << "<p>x</p>" << "";
-    QTest::newRow("paste over selection") << "Paste" << 3 << 1 << "yy" << "<p>yy</p>" << "yy";
-    QTest::newRow("paste at caret") << "Paste" << 3 << 0 << "yy" << "<p>yyx</p>" << "yy";
-    QTest::newRow("paste empty clipboard removes selection") << "Paste" << 3 << 1 << "" << "<p></p>" << "";
+    QTest::newRow("copy selection") << "Copy" << 1 << 2 << "old"
+                                    << "<p>x</p>"
+                                    << "p>";
+    QTest::newRow("copy nothing empties clipboard") << "Copy" << 1 << 0 << "old"
+                                                    << "<p>x</p>"
+                                                    << "";
+    QTest::newRow("cut selection") << "Cut" << 3 << 1 << "old"
+                                   << "<p></p>"
+                                   << "x";
+    QTest::newRow("cut nothing") << "Cut" << 3 << 0 << "old"
+                                 << "<p>x</p>"
+                                 << "";
+    QTest::newRow("paste over selection") << "Paste" << 3 << 1 << "yy"
+                                          << "<p>yy</p>"
+                                          << "yy";
+    QTest::newRow("paste at caret") << "Paste" << 3 << 0 << "yy"
+                                    << "<p>yyx</p>"
+                                    << "yy";
+    QTest::newRow("paste empty clipboard removes selection") << "Paste" << 3 << 1 << ""
+                                                             << "<p></p>"
+                                                             << "";
 }
 
 void TestFrame::frameClipboardCommands()
@@ -279,7 +294,8 @@ void TestFrame::clipboardKeysCopyExactlyTheSelection()
     QApplication::clipboard()->setText(QStringLiteral("x\u00a0y"));
     editor->setSelStart(0);
     const int indexBefore = window->history().HistoryIndex();
-    for (const QKeySequence &paste : { QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert) })
+    for (const QKeySequence &paste :
+        { QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert) })
         QTest::keySequence(edit, paste);
     QCOMPARE(editor->Text(), QStringLiteral("x\u00a0yx\u00a0y") + textAfter);
     QCOMPARE(window->history().HistoryIndex(), indexBefore + 2);
@@ -318,11 +334,11 @@ void TestFrame::restoredWindowHasAUsableSize()
     subWindow->showNormal();
     const QSize area = bed.frame->documentArea()->size();
     QVERIFY2(subWindow->width() >= area.width() / 2 && subWindow->height() >= area.height() / 2,
-             qPrintable(QStringLiteral("%1x%2 in %3x%4")
-                            .arg(subWindow->width())
-                            .arg(subWindow->height())
-                            .arg(area.width())
-                            .arg(area.height())));
+        qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                       .arg(subWindow->width())
+                       .arg(subWindow->height())
+                       .arg(area.width())
+                       .arg(area.height())));
 }
 
 void TestFrame::closingActivatesTheWindowUsedBefore()

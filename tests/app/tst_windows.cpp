@@ -1,10 +1,10 @@
 #include "arrangementgeometry.h"
 #include "frametestbed.h"
-#include "menuitems.h"
 #include "frmfind.h"
 #include "frmmain.h"
 #include "frmmdi.h"
 #include "frmwindows.h"
+#include "menuitems.h"
 #include "richtextbox.h"
 
 #include <QApplication>
@@ -162,7 +162,8 @@ void TestWindows::bothMenusArrangeAlike()
     // The frame's own Window menu holds the very same command, under its own caption when it is seen.
     QAction *fromFrameMenu = nullptr;
     for (QMenu *menu : frameMenus) {
-        if (menu->actions().contains(fromWindowBar) && !bed.frame->menuBar()->actions().contains(menu->menuAction()))
+        if (menu->actions().contains(fromWindowBar)
+            && !bed.frame->menuBar()->actions().contains(menu->menuAction()))
             fromFrameMenu = fromWindowBar;
     }
     QVERIFY(fromFrameMenu);

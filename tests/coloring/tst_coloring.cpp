@@ -63,7 +63,6 @@ QString difference(const ReferenceText &seen, const ReferenceText &expected)
     return QString();
 }
 
-
 ReferenceText colorsOf(frmMain *window)
 {
     return EditingModel(window, {}).editorState();
@@ -71,8 +70,7 @@ ReferenceText colorsOf(frmMain *window)
 
 } // namespace
 
-class TestColoring : public QObject
-{
+class TestColoring : public QObject {
     Q_OBJECT
 
 private slots:
@@ -98,7 +96,7 @@ void TestColoring::passMatchesTheReference()
             ours.select(span.start, span.length, span.color);
         referenceColorTags(reference, start, { Tag, Comment });
         QVERIFY2(ours.colors == reference.colors,
-                 qPrintable(QStringLiteral("start %1 in \"%2\"").arg(start).arg(reference.text)));
+            qPrintable(QStringLiteral("start %1 in \"%2\"").arg(start).arg(reference.text)));
     }
 }
 
@@ -109,11 +107,16 @@ void TestColoring::namedCases_data()
 
     QTest::newRow("tags, comment and text") << "<html><!-- c --><b>x</b>"
                                             << "ttttttccccccccccttt.tttt";
-    QTest::newRow("document type") << "<!DOCTYPE html>\n<p>" << "ccccccccccccccc.ttt";
-    QTest::newRow("comment holding >") << "<!-- a > b -->x" << "cccccccc.......";
-    QTest::newRow("comment holding > and <") << "<!-- a > <b> -->" << "cccccccc.ttt....";
-    QTest::newRow("< without >") << "<p>a<b" << "ttt...";
-    QTest::newRow("no < at all") << "just > text" << "...........";
+    QTest::newRow("document type") << "<!DOCTYPE html>\n<p>"
+                                   << "ccccccccccccccc.ttt";
+    QTest::newRow("comment holding >") << "<!-- a > b -->x"
+                                       << "cccccccc.......";
+    QTest::newRow("comment holding > and <") << "<!-- a > <b> -->"
+                                             << "cccccccc.ttt....";
+    QTest::newRow("< without >") << "<p>a<b"
+                                 << "ttt...";
+    QTest::newRow("no < at all") << "just > text"
+                                 << "...........";
 }
 
 void TestColoring::namedCases()
@@ -151,8 +154,8 @@ void TestColoring::typingDeepInsideALongPageLeavesFarTags()
 {
     FrameTestBed bed;
     // The look-back from the caret stops at the "<q>": the "<p>" before it lies outside the window.
-    const QString page = QStringLiteral("<p>") + QString(100, u'x') + QStringLiteral("<q>") + QString(200, u'x')
-        + QStringLiteral("<i>");
+    const QString page = QStringLiteral("<p>") + QString(100, u'x') + QStringLiteral("<q>")
+        + QString(200, u'x') + QStringLiteral("<i>");
     frmMain *window = bed.openPage(page);
     // Colours that the whole-text pass would undo, to see which ones a later pass touches.
     window->editor()->setSelStart(0);
@@ -198,7 +201,7 @@ void TestColoring::randomEditsMatchTheModel()
         frmMain *window = bed.openPage(text);
         EditingModel model(window, {});
         QVERIFY2(sameVisibleColors(model.editorState(), model.current()),
-                 qPrintable(difference(model.editorState(), model.current())));
+            qPrintable(difference(model.editorState(), model.current())));
         for (int edit = 0; edit < edits; ++edit) {
             const int length = int(model.current().text.size());
             const int position = randomPosition(random, length);
@@ -211,7 +214,7 @@ void TestColoring::randomEditsMatchTheModel()
                 break;
             case 2:
                 model.replace(position, qMin(int(random.bounded(4)), length - position),
-                              pastes[random.bounded(int(pastes.size()))]);
+                    pastes[random.bounded(int(pastes.size()))]);
                 break;
             case 3:
                 model.replace(position, qMin(int(random.bounded(8)), length - position), QString());

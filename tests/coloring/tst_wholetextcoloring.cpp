@@ -16,24 +16,9 @@ const TagColors Colors { Tag, Comment };
 // text, and lines of the given length at most; a line length of 0 puts it all on one line.
 QString randomPage(QRandomGenerator &random, int length, int lineLength)
 {
-    static const QStringList pieces { "<p>",
-                                      "</p>",
-                                      "<a href=\"x.html\">",
-                                      "</a>",
-                                      "<!-- note -->",
-                                      "<!-- a > b -->",
-                                      "<!DOCTYPE html>",
-                                      "<!-- <b> -->",
-                                      " lorem ipsum ",
-                                      "dolor",
-                                      " < ",
-                                      " > ",
-                                      "<",
-                                      ">",
-                                      "!",
-                                      "<!",
-                                      "x",
-                                      "  " };
+    static const QStringList pieces { "<p>", "</p>", "<a href=\"x.html\">", "</a>", "<!-- note -->",
+        "<!-- a > b -->", "<!DOCTYPE html>", "<!-- <b> -->", " lorem ipsum ", "dolor", " < ", " > ", "<", ">",
+        "!", "<!", "x", "  " };
     QString page;
     int line = 0;
     while (page.size() < length) {
@@ -100,8 +85,7 @@ QString firstDifference(const QString &text, const QList<quint32> &seen, const Q
 
 } // namespace
 
-class TestWholeTextColoring : public QObject
-{
+class TestWholeTextColoring : public QObject {
     Q_OBJECT
 
 private slots:
@@ -161,8 +145,8 @@ void TestWholeTextColoring::tagListFollowsEdits()
                                  .arg(to)
                                  .arg(firstDifference(text, seen, expected))));
         if (edit % 50 == 0) {
-            paint(listed = QList<quint32>(text.size(), 0x123456),
-                  tags.colorSpans(0, int(text.size()), Colors));
+            paint(
+                listed = QList<quint32>(text.size(), 0x123456), tags.colorSpans(0, int(text.size()), Colors));
             QCOMPARE(listed, expected);
         }
 
@@ -171,7 +155,7 @@ void TestWholeTextColoring::tagListFollowsEdits()
         unchanged.remove(position, removed);
         unchanged.insert(position, inserted.size(), 0);
         std::copy(expected.begin() + changed.begin, expected.begin() + changed.end,
-                  unchanged.begin() + changed.begin);
+            unchanged.begin() + changed.begin);
         if (unchanged != expected)
             QFAIL(qPrintable(QStringLiteral("edit %1 at %2 changed more than [%3, %4): %5")
                                  .arg(edit)

@@ -26,11 +26,11 @@ EditingModel::EditingModel(frmMain *window, ReferenceColors colors)
     referenceColorTags(afterFirst, 0, colors);
     m_slots.append(afterFirst);
     m_index = 2;
-    m_connection = QObject::connect(m_editor, &RichTextBox::rangeChanged, m_editor,
-                                    [this](int position, int removed, int added) {
-                                        if (m_expectingEdit)
-                                            edited(position, removed, added);
-                                    });
+    m_connection = QObject::connect(
+        m_editor, &RichTextBox::rangeChanged, m_editor, [this](int position, int removed, int added) {
+            if (m_expectingEdit)
+                edited(position, removed, added);
+        });
 }
 
 EditingModel::~EditingModel()
@@ -72,7 +72,8 @@ void EditingModel::edited(int position, int removed, int added)
 
 void EditingModel::changeHandling()
 {
-    // Recording: the text after the edit with the colours of the previous pass; a new edit ends the redo branch.
+    // Recording: the text after the edit with the colours of the previous pass; a new edit ends the redo
+    // branch.
     m_slots.resize(m_index + 1);
     if (m_index == LastSlot) {
         m_slots.removeAt(1);

@@ -13,8 +13,7 @@ class RichTextBox;
 // the window is applied to a reference text too, with the snapshots, Undo and Redo of the history.
 // The colour a typed character first takes is the platform editor's; the model reads it as the edit
 // happens and decides everything after.
-class EditingModel
-{
+class EditingModel {
 public:
     EditingModel(frmMain *window, ReferenceColors colors);
     ~EditingModel();

@@ -12,14 +12,13 @@ class frmMDI;
 class frmMain;
 
 // A shown frame over a temporary program folder, with scripted prompts and the default settings.
-struct FrameTestBed
-{
+struct FrameTestBed {
     FrameTestBed();
     ~FrameTestBed();
 
     frmMain *newBlankPage();
     frmMain *openPage(const QString &text, const QString &caption = QStringLiteral("page.htm"),
-                      const QString &path = QStringLiteral("/pages/page.htm"));
+        const QString &path = QStringLiteral("/pages/page.htm"));
 
     QTemporaryDir folder;
     ScriptedPrompts prompts;

@@ -2,8 +2,7 @@
 
 namespace {
 
-struct Window
-{
+struct Window {
     int begin;
     int end;
 };
@@ -70,7 +69,8 @@ void referenceColorTags(ReferenceText &box, int start, ReferenceColors colors)
         if (close < 0)
             break;
         const QString selected = box.text.mid(open, close - open + 1);
-        box.select(open, close - open + 1, selected.startsWith(QStringLiteral("<!")) ? colors.comments : colors.tags);
+        box.select(open, close - open + 1,
+            selected.startsWith(QStringLiteral("<!")) ? colors.comments : colors.tags);
         pos = close + 1;
         if (pos > window.end)
             break;

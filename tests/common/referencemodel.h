@@ -5,16 +5,14 @@
 
 // The colouring pass written plainly over a string and an array of colours, step by step as the
 // editor is meant to behave, with nothing from the editor's implementation.
-struct ReferenceText
-{
+struct ReferenceText {
     QString text;
     QList<quint32> colors; // one per character, blue-green-red
 
     void select(int start, int length, quint32 color);
 };
 
-struct ReferenceColors
-{
+struct ReferenceColors {
     quint32 tags = 16711680;
     quint32 comments = 32768;
 };

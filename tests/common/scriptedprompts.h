@@ -6,8 +6,7 @@
 #include <QQueue>
 
 // Prompts answered from a queue; records every question asked.
-class ScriptedPrompts final : public Prompts
-{
+class ScriptedPrompts final : public Prompts {
 public:
     QMessageBox::StandardButton message(QWidget *parent, const Message &message) override;
     QString saveFileName(QWidget *parent, const QString &initialName, const QString &filter) override;
@@ -17,8 +16,7 @@ public:
     std::optional<QColor> chooseColor(QWidget *parent, const QColor &initial) override;
     std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) override;
 
-    struct FileQuestion
-    {
+    struct FileQuestion {
         QString initialName;
         QString filter;
     };

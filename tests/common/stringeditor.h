@@ -7,8 +7,7 @@
 
 // An editor that is only a string with one colour per character and a caret: what a document needs,
 // with no widget, so that the document's logic is checked on its own.
-class StringEditor final : public EditorText
-{
+class StringEditor final : public EditorText {
 public:
     int textLength() const override { return int(state.text.size()); }
     QString Text() const override { return state.text; }
@@ -18,7 +17,7 @@ public:
     void applyColorSpans(const QList<ColorSpan> &spans) override;
     int SelStart() const override { return caret; }
     void setSelStart(int start) override { caret = qBound(0, start, textLength()); }
-    void SetFocus() override {}
+    void SetFocus() override { }
 
     ReferenceText state;
     int caret = 0;

@@ -8,8 +8,7 @@
 
 #include <algorithm>
 
-class TestDocument : public QObject
-{
+class TestDocument : public QObject {
     Q_OBJECT
 
 private slots:
@@ -76,9 +75,9 @@ void TestDocument::randomEditsUndoAndRedoMatchTheModel()
             }
             // Compared element by element: comparing two empty lists reads through a null pointer in Qt 6.4.
             const bool sameColors = std::equal(editor.state.colors.cbegin(), editor.state.colors.cend(),
-                                               model.colors.cbegin(), model.colors.cend());
+                model.colors.cbegin(), model.colors.cend());
             QVERIFY2(editor.state.text == model.text && sameColors,
-                     qPrintable(QStringLiteral("page %1 step %2 action %3").arg(page).arg(step).arg(action)));
+                qPrintable(QStringLiteral("page %1 step %2 action %3").arg(page).arg(step).arg(action)));
             QCOMPARE(document.history().HistoryIndex(), index);
             QVERIFY(!document.Saved || step == 0);
         }

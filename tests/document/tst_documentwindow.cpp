@@ -25,8 +25,7 @@ QMdiSubWindow *subWindowOf(frmMain *window)
 
 } // namespace
 
-class TestDocumentWindow : public QObject
-{
+class TestDocumentWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -160,7 +159,7 @@ void TestDocumentWindow::closeBoxClosesOnlyAfterTheTimer()
     QTRY_VERIFY(!subWindow);
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
     QCOMPARE(bed.prompts.messagesAsked.first().text,
-             QStringLiteral("Do you want to save the changes you made to New Page 1 ?"));
+        QStringLiteral("Do you want to save the changes you made to New Page 1 ?"));
     QCOMPARE(bed.context.DocumentWindowCount, 0);
 }
 

@@ -71,8 +71,7 @@ RichText applied(const RichText &content, const EditHistory::Step &step)
 
 } // namespace
 
-class TestEditHistory : public QObject
-{
+class TestEditHistory : public QObject {
     Q_OBJECT
 
 private slots:
@@ -123,7 +122,8 @@ void TestEditHistory::firstSnapshotsOfANewWindow()
     window->Redo();
     QCOMPARE(window->editor()->Text(), QStringLiteral("<b>x</b>"));
     window->Redo();
-    QCOMPARE(parseRichText(window->editor()->TextRTF()).runs.first().fontName, QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(
+        parseRichText(window->editor()->TextRTF()).runs.first().fontName, QStringLiteral("DejaVu Sans Mono"));
 }
 
 void TestEditHistory::undoAndRedoMarkTheDocumentChanged()
@@ -235,9 +235,10 @@ void TestEditHistory::randomEditsUndoAndRedoMatchTheModel()
             else if (action < 8)
                 model.typeAt(position, randomText(1)[0]);
             else
-                model.replace(position, qMin(int(random.bounded(5)), length - position), randomText(int(random.bounded(4))));
+                model.replace(position, qMin(int(random.bounded(5)), length - position),
+                    randomText(int(random.bounded(4))));
             QVERIFY2(sameVisibleColors(model.editorState(), model.current()),
-                     qPrintable(QStringLiteral("page %1 step %2 action %3").arg(page).arg(step).arg(action)));
+                qPrintable(QStringLiteral("page %1 step %2 action %3").arg(page).arg(step).arg(action)));
             QCOMPARE(window->history().HistoryIndex(), model.historyIndex());
         }
     }

@@ -37,8 +37,7 @@ namespace {
 constexpr int PageTimeout = 120000;
 
 // Takes the links the pane hands to the user's programs, in place of the desktop's browser.
-class UrlCatcher final : public QObject
-{
+class UrlCatcher final : public QObject {
     Q_OBJECT
 
 public:
@@ -138,8 +137,7 @@ QString statusText(FrameTestBed &bed)
 
 } // namespace
 
-class TestLivePreview : public QObject
-{
+class TestLivePreview : public QObject {
     Q_OBJECT
 
 private slots:

@@ -16,9 +16,8 @@ constexpr int Longest = 64;
 // Page source whose lines run to thousands of characters, as minified pages do.
 QString longLines(QRandomGenerator &random, int length)
 {
-    static const QStringList pieces { "<p>",       "</p>", "<a href=\"x\">", "</a>", "<!-- c -->", "word",
-                                      " ",         "  ",   "\u00a0",         "x",    ">",          "<",
-                                      "\U0001F600" };
+    static const QStringList pieces { "<p>", "</p>", "<a href=\"x\">", "</a>", "<!-- c -->", "word", " ",
+        "  ", "\u00a0", "x", ">", "<", "\U0001F600" };
     QString text;
     while (text.size() < length) {
         text += pieces[random.bounded(int(pieces.size()))];
@@ -72,8 +71,7 @@ QList<int> breaksOf(const RichTextBox &box)
 
 // A very long line is held as several lines of the editor's document; nothing outside the control
 // sees them: text, positions, selection, keys, copying and finding are those of one line.
-class TestLongLines : public QObject
-{
+class TestLongLines : public QObject {
     Q_OBJECT
 
 private slots:
@@ -102,11 +100,16 @@ void TestLongLines::keysAndMembersAsOnOneLine()
     QVERIFY(breaksOf(box).size() > 20);
 
     const QList<QPair<int, Qt::KeyboardModifiers>> keys {
-        { Qt::Key_Right, Qt::NoModifier },    { Qt::Key_Left, Qt::NoModifier },
-        { Qt::Key_Right, Qt::ShiftModifier }, { Qt::Key_Left, Qt::ShiftModifier },
-        { Qt::Key_Home, Qt::NoModifier },     { Qt::Key_End, Qt::NoModifier },
-        { Qt::Key_Home, Qt::ShiftModifier },  { Qt::Key_End, Qt::ShiftModifier },
-        { Qt::Key_Delete, Qt::NoModifier },   { Qt::Key_Backspace, Qt::NoModifier },
+        { Qt::Key_Right, Qt::NoModifier },
+        { Qt::Key_Left, Qt::NoModifier },
+        { Qt::Key_Right, Qt::ShiftModifier },
+        { Qt::Key_Left, Qt::ShiftModifier },
+        { Qt::Key_Home, Qt::NoModifier },
+        { Qt::Key_End, Qt::NoModifier },
+        { Qt::Key_Home, Qt::ShiftModifier },
+        { Qt::Key_End, Qt::ShiftModifier },
+        { Qt::Key_Delete, Qt::NoModifier },
+        { Qt::Key_Backspace, Qt::NoModifier },
         { Qt::Key_Return, Qt::NoModifier },
     };
     for (int step = 0; step < 3000; ++step) {
@@ -204,7 +207,7 @@ void TestLongLines::editsUndoAndRedoMatchTheModel()
             break;
         case 2:
             model.replace(position, qMin(int(random.bounded(6)), length - position),
-                          pastes[random.bounded(int(pastes.size()))]);
+                pastes[random.bounded(int(pastes.size()))]);
             break;
         case 3:
             model.replace(position, qMin(int(random.bounded(80)), length - position), QString());
@@ -220,14 +223,14 @@ void TestLongLines::editsUndoAndRedoMatchTheModel()
         if (seen.text != model.current().text) {
             int i = 0;
             while (i < seen.text.size() && i < model.current().text.size()
-                   && seen.text[i] == model.current().text[i])
+                && seen.text[i] == model.current().text[i])
                 ++i;
             qDebug() << "differs at" << i << seen.text.size() << model.current().text.size()
                      << seen.text.mid(i - 20, 60) << model.current().text.mid(i - 20, 60);
         }
         QVERIFY2(seen.text == model.current().text, qPrintable(QStringLiteral("edit %1: text").arg(edit)));
         QVERIFY2(sameVisibleColors(seen, model.current()),
-                 qPrintable(QStringLiteral("edit %1: colours").arg(edit)));
+            qPrintable(QStringLiteral("edit %1: colours").arg(edit)));
         QCOMPARE(window->editor()->Text(), model.current().text);
         QVERIFY(longestHeld(window->editor()) <= Longest);
     }

@@ -6,8 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-class TestPasteWithoutClipboardOwner : public QObject
-{
+class TestPasteWithoutClipboardOwner : public QObject {
     Q_OBJECT
 
 private slots:

@@ -62,8 +62,7 @@ QString firstDifference(const RichText &a, const RichText &b)
 
 // Formats given to a text just set whole reach the document later, the lines shown first; until then
 // the control answers for them, and any edit finds them in place.
-class TestPendingFormats : public QObject
-{
+class TestPendingFormats : public QObject {
     Q_OBJECT
 
 private slots:
@@ -79,7 +78,8 @@ private:
     QPlainTextEdit *edit() const { return m_box->findChild<QPlainTextEdit *>(); }
     RichText documentContent() const
     {
-        return DocumentFormats(edit()->document(), m_noBreaks).read(0, edit()->document()->characterCount() - 1);
+        return DocumentFormats(edit()->document(), m_noBreaks)
+            .read(0, edit()->document()->characterCount() - 1);
     }
     // Sets the text, then gives all of it a font and its tags a colour, as opening a page does.
     RichText setFormattedText(const QString &text)
@@ -174,7 +174,7 @@ void TestPendingFormats::scrolledLinesGetTheirFormatsBeforeTheyAreShown()
     QVERIFY(from > expected.text.size() / 4);
     const RichText shownContent = DocumentFormats(edit()->document(), m_noBreaks).read(from, to);
     QVERIFY2(shownContent == m_box->richTextRange(from, to),
-             qPrintable(firstDifference(shownContent, m_box->richTextRange(from, to))));
+        qPrintable(firstDifference(shownContent, m_box->richTextRange(from, to))));
     QCOMPARE(m_box->richTextRange(from, to).runs.first().color, Blue);
 }
 

@@ -29,8 +29,7 @@ void showPreviewOf(frmMain *window)
 
 } // namespace
 
-class TestPreviewStatus : public QObject
-{
+class TestPreviewStatus : public QObject {
     Q_OBJECT
 
 private slots:

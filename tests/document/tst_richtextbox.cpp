@@ -8,8 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class TestRichTextBox : public QObject
-{
+class TestRichTextBox : public QObject {
     Q_OBJECT
 
 private slots:
@@ -153,7 +152,7 @@ void TestRichTextBox::textRtfRestoresTextAndColoursExactly()
 void TestRichTextBox::damagedRtfIsTakenAsPlainText()
 {
     for (const QString &damaged : { QStringLiteral("plain <b>"), QStringLiteral("TWRTF1 2\n3 0 0 x\n"),
-                                    QStringLiteral("TWRTF1 1\n99 0 0 x\nshort"), QStringLiteral("TWRTF1 z\n") }) {
+             QStringLiteral("TWRTF1 1\n99 0 0 x\nshort"), QStringLiteral("TWRTF1 z\n") }) {
         m_box->setTextRTF(damaged);
         QCOMPARE(m_box->Text(), damaged);
     }
@@ -223,7 +222,7 @@ void TestRichTextBox::fontAlreadyInPlaceChangesNothing()
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.first().at(0).toInt(), 5);
     QCOMPARE(parseRichText(m_box->TextRTF()).runs,
-             (QList<FormatRun> { { int(m_box->textLength()), 0, 12, QStringLiteral("DejaVu Sans") } }));
+        (QList<FormatRun> { { int(m_box->textLength()), 0, 12, QStringLiteral("DejaVu Sans") } }));
     m_box->setSelFont(QStringLiteral("DejaVu Sans"), 12);
     QCOMPARE(changes.count(), 1);
 }

@@ -1,9 +1,9 @@
-#include "testfiles.h"
 #include "frametestbed.h"
 #include "frmmain.h"
 #include "frmmdi.h"
 #include "openpage.h"
 #include "richtextbox.h"
+#include "testfiles.h"
 
 #include <QApplication>
 #include <QFile>
@@ -13,8 +13,6 @@
 
 namespace {
 
-
-
 int openWindows(const FrameTestBed &bed)
 {
     return bed.context.DocumentWindowCount;
@@ -22,8 +20,7 @@ int openWindows(const FrameTestBed &bed)
 
 } // namespace
 
-class TestClosing : public QObject
-{
+class TestClosing : public QObject {
     Q_OBJECT
 
 private slots:
@@ -109,7 +106,8 @@ void TestClosing::newDocumentSavedThroughTheDialog()
     bed.frame->runCommand(FrameCommand::Close);
     QCOMPARE(openWindows(bed), 0);
     QVERIFY(readBytes(path).contains("<title>New Page 1</title>"));
-    QCOMPARE(readBytes(bed.folder.filePath("Recent")), (QStringLiteral("kept.htm\r\n") + bed.folder.path() + "/\r\n").toUtf8());
+    QCOMPARE(readBytes(bed.folder.filePath("Recent")),
+        (QStringLiteral("kept.htm\r\n") + bed.folder.path() + "/\r\n").toUtf8());
 }
 
 void TestClosing::newDocumentWhoseFileCannotBeWrittenStaysOpen()

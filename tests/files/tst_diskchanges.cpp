@@ -14,8 +14,7 @@
 namespace {
 
 // A page opened from its file, then typed in unless asked otherwise.
-struct ChangedBed : FrameTestBed
-{
+struct ChangedBed : FrameTestBed {
     explicit ChangedBed(bool typed = true)
     {
         path = folder.filePath(QStringLiteral("page.htm"));
@@ -31,8 +30,7 @@ struct ChangedBed : FrameTestBed
 
 } // namespace
 
-class TestDiskChanges : public QObject
-{
+class TestDiskChanges : public QObject {
     Q_OBJECT
 
 private slots:

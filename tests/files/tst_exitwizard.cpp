@@ -1,4 +1,3 @@
-#include "testfiles.h"
 #include "documentcommands.h"
 #include "exitplan.h"
 #include "frametestbed.h"
@@ -7,6 +6,7 @@
 #include "frmmdi.h"
 #include "openpage.h"
 #include "richtextbox.h"
+#include "testfiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,16 +22,15 @@
 
 namespace {
 
-
-
 // A bed with two opened pages and two new ones, all changed, opened in the order b, a, New Page 1, 2.
-struct WizardBed : FrameTestBed
-{
+struct WizardBed : FrameTestBed {
     WizardBed()
     {
         for (const QString name : { "b.htm", "a.htm" }) {
             writeBytes(folder.filePath(name), "<p></p>");
-            ::openPage(context, folder.filePath(name), RecentListUpdate::None).window->editor()->setSelText(name);
+            ::openPage(context, folder.filePath(name), RecentListUpdate::None)
+                .window->editor()
+                ->setSelText(name);
         }
         // Captions in the other order than the windows were opened.
         bed2 = newBlankPage();
@@ -73,8 +72,7 @@ void check(QListWidget *list, int row)
 
 } // namespace
 
-class TestExitWizard : public QObject
-{
+class TestExitWizard : public QObject {
     Q_OBJECT
 
 private slots:
@@ -174,7 +172,7 @@ void TestExitWizard::saveAllRuleNeverReplacesAFileInTheFolder()
     QVERIFY(readBytes(out + "/Same (3).html").contains("<title>New Page"));
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
     QVERIFY(bed.prompts.messagesAsked.first().text.contains(QDir::toNativeSeparators(out + "/Same (3).html"))
-            || bed.prompts.messagesAsked.first().text.contains(out + "/Same (3).html"));
+        || bed.prompts.messagesAsked.first().text.contains(out + "/Same (3).html"));
 }
 
 void TestExitWizard::saveAllRuleWithoutAFolderAsks_data()
@@ -242,14 +240,15 @@ void TestExitWizard::pagesSaveTheCheckedDocuments()
 
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
     QCOMPARE(bed.prompts.messagesAsked.first().text,
-             QStringLiteral("You will now be prompted for a location for every one of the 1 documents you checked "
-                            "and haven't been saved yet."));
+        QStringLiteral("You will now be prompted for a location for every one of the 1 documents you checked "
+                       "and haven't been saved yet."));
     QCOMPARE(bed.prompts.messagesAsked.first().title, QStringLiteral("Info"));
     QCOMPARE(wizard.page(), 3);
     QCOMPARE(wizard.lblProgress->text(), QStringLiteral("0 of 2 files saved."));
     QCOMPARE(wizard.lblLocation->text(),
-             QStringLiteral("The next file is Zeta.\n\nPlease select a location to save this file to by pressing the "
-                            "Select Location button below."));
+        QStringLiteral(
+            "The next file is Zeta.\n\nPlease select a location to save this file to by pressing the "
+            "Select Location button below."));
     QVERIFY(!wizard.cmdContinue->isEnabled());
 
     const QString path = bed.folder.filePath("zeta.htm");
@@ -283,7 +282,7 @@ void TestExitWizard::aFailedWriteOnThePagesKeepsTheProgramRunning()
     QTest::mouseClick(wizard.cmdContinue, Qt::LeftButton);
     QCOMPARE(wizard.outcome(), frmExit::Outcome::KeepRunning);
     QCOMPARE(bed.prompts.messagesAsked.last().text,
-             QStringLiteral("These documents could not be saved, so Tagwright keeps running:\n\n") + unwritable);
+        QStringLiteral("These documents could not be saved, so Tagwright keeps running:\n\n") + unwritable);
 }
 
 void TestExitWizard::cancellingTheLocationCancelsTheWizard()
@@ -321,10 +320,14 @@ void TestExitWizard::saveToFolderPaths_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("name");
-    QTest::newRow("default name") << "New Page 1" << "New Page 1.html";
-    QTest::newRow("separators") << "a/b\\c" << "a_b_c.html";
-    QTest::newRow("forbidden") << "x:y*z?\"<>|" << "x_y_z_____.html";
-    QTest::newRow("dot dot") << ".." << "__.html";
+    QTest::newRow("default name") << "New Page 1"
+                                  << "New Page 1.html";
+    QTest::newRow("separators") << "a/b\\c"
+                                << "a_b_c.html";
+    QTest::newRow("forbidden") << "x:y*z?\"<>|"
+                               << "x_y_z_____.html";
+    QTest::newRow("dot dot") << ".."
+                             << "__.html";
 }
 
 void TestExitWizard::saveToFolderPaths()

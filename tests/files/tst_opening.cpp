@@ -1,12 +1,12 @@
-#include "testfiles.h"
 #include "frametestbed.h"
 #include "frmmain.h"
 #include "frmmdi.h"
 #include "frmopen.h"
-#include "openpage.h"
 #include "openfromdialog.h"
+#include "openpage.h"
 #include "openpanes.h"
 #include "richtextbox.h"
+#include "testfiles.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -17,8 +17,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-
 
 QTreeWidgetItem *childWithKey(QTreeWidgetItem *parent, const QString &key)
 {
@@ -54,8 +52,7 @@ QTreeWidgetItem *clickTo(OpenPanes &panes, const QString &folder)
 }
 
 // A folder of pages and other files, as the tree should list it.
-struct PageTree
-{
+struct PageTree {
     PageTree()
     {
         QDir dir(root.path());
@@ -68,7 +65,11 @@ struct PageTree
         QFile::setPermissions(dir.filePath("locked"), QFileDevice::Permissions());
         QFile::link(dir.filePath("missing.htm"), dir.filePath("dangling.htm"));
     }
-    ~PageTree() { QFile::setPermissions(root.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }
+    ~PageTree()
+    {
+        QFile::setPermissions(root.filePath("locked"),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
 
     QString path(const QString &name) const { return root.filePath(name); }
     QTemporaryDir root;
@@ -76,8 +77,7 @@ struct PageTree
 
 } // namespace
 
-class TestOpening : public QObject
-{
+class TestOpening : public QObject {
     Q_OBJECT
 
 private slots:
@@ -128,10 +128,10 @@ void TestOpening::clickingAFolderListsItOnce()
     QVERIFY(folder);
     QCOMPARE(OpenPanes::keyOf(folder), "BEFOREFOLDER" + tree.root.path());
     QVERIFY(folder->isExpanded());
-    QCOMPARE(childKeys(folder), QStringList({ "FOLDER" + tree.path("empty"), "FOLDER" + tree.path("locked"),
-                                              "FOLDER" + tree.path("Sub"), "FILE" + tree.path("b.htm"),
-                                              "FILE" + tree.path("page.htm"), "FILE" + tree.path("page.html"),
-                                              "FILE" + tree.path("page.xhtml") }));
+    QCOMPARE(childKeys(folder),
+        QStringList({ "FOLDER" + tree.path("empty"), "FOLDER" + tree.path("locked"),
+            "FOLDER" + tree.path("Sub"), "FILE" + tree.path("b.htm"), "FILE" + tree.path("page.htm"),
+            "FILE" + tree.path("page.html"), "FILE" + tree.path("page.xhtml") }));
 
     // Listed once: a file made later does not show, however often the folder is clicked.
     writeBytes(tree.path("later.htm"), "");
@@ -205,7 +205,7 @@ void TestOpening::openingFromTheTree()
     QCOMPARE(window->editor()->Text(), QStringLiteral("<p></p>"));
     // A name the list shows already is not added again; another goes on top.
     QCOMPARE(readBytes(bed.folder.filePath("Recent")),
-             ("page.html\r\n" + tree.root.path() + "/\r\npage.htm\r\n/elsewhere/\r\n").toUtf8());
+        ("page.html\r\n" + tree.root.path() + "/\r\npage.htm\r\n/elsewhere/\r\n").toUtf8());
 }
 
 void TestOpening::openingFromRecent()
@@ -270,7 +270,8 @@ void TestOpening::toolbarOpen()
     QCOMPARE(window->SavedBeforePath, tree.path("page.htm"));
     QCOMPARE(window->Saved, true);
     QCOMPARE(window->SavedBefore, true);
-    QCOMPARE(readBytes(bed.folder.filePath("Recent")), ("page.htm\r\n" + tree.root.path() + "/\r\n").toUtf8());
+    QCOMPARE(
+        readBytes(bed.folder.filePath("Recent")), ("page.htm\r\n" + tree.root.path() + "/\r\n").toUtf8());
 
     // The next dialog starts from the file it last held; cancelling opens nothing.
     bed.frame->Toolbar_ButtonClick("Open");
@@ -282,9 +283,12 @@ void TestOpening::unreadablePagesAreReported_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("dangling link") << "dangling.htm" << "";
-    QTest::newRow("folder") << "Sub" << "";
-    QTest::newRow("too large") << "huge.htm" << "too large";
+    QTest::newRow("dangling link") << "dangling.htm"
+                                   << "";
+    QTest::newRow("folder") << "Sub"
+                            << "";
+    QTest::newRow("too large") << "huge.htm"
+                               << "too large";
 }
 
 void TestOpening::unreadablePagesAreReported()
@@ -309,8 +313,10 @@ void TestOpening::encodingsAreShownAndKept_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
     QTest::newRow("windows-1252") << QByteArray("<p>caf\xE9 \x80</p>") << QString::fromUtf8("<p>café €</p>");
-    QTest::newRow("utf-8 with bom") << QByteArray("\xEF\xBB\xBF<p>\xC3\xA9</p>") << QString::fromUtf8("<p>é</p>");
-    QTest::newRow("binary") << QByteArray("\x00\x01\xFF<", 4) << QString(QChar(0)) + QChar(1) + QString::fromUtf8("ÿ<");
+    QTest::newRow("utf-8 with bom") << QByteArray("\xEF\xBB\xBF<p>\xC3\xA9</p>")
+                                    << QString::fromUtf8("<p>é</p>");
+    QTest::newRow("binary") << QByteArray("\x00\x01\xFF<", 4)
+                            << QString(QChar(0)) + QChar(1) + QString::fromUtf8("ÿ<");
 }
 
 void TestOpening::encodingsAreShownAndKept()

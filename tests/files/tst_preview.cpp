@@ -119,8 +119,7 @@ void typeAtStart(frmMain *window, const QString &text)
 
 } // namespace
 
-class TestPreview : public QObject
-{
+class TestPreview : public QObject {
     Q_OBJECT
 
 private slots:
@@ -456,7 +455,9 @@ void TestPreview::textShowsAsTyped()
         window = bed.newBlankPage();
         window->editor()->setText(QString());
     } else {
-        window = openPage(bed.context, writePage(m_pages, QStringLiteral("encoded.htm"), fileBytes), RecentListUpdate::None).window;
+        window = openPage(
+            bed.context, writePage(m_pages, QStringLiteral("encoded.htm"), fileBytes), RecentListUpdate::None)
+                     .window;
     }
     QVERIFY(window);
     if (!typed.isEmpty())

@@ -1,6 +1,6 @@
-#include "testfiles.h"
 #include "filesystemobject.h"
 #include "recentlist.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestRecentList : public QObject
-{
+class TestRecentList : public QObject {
     Q_OBJECT
 
 private slots:
@@ -90,16 +89,17 @@ void TestRecentList::readsWhatItCanOfABadFile_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("folders");
 
-    QTest::newRow("odd number of lines") << QByteArray("a.htm\r\n/a/\r\nlonely.htm\r\n") << QStringList { "a.htm" }
-                                         << QStringList { "/a/" };
-    QTest::newRow("folder without separator") << QByteArray("a.htm\r\n/a\r\n") << QStringList { "a.htm" }
-                                              << QStringList { "/a/" };
+    QTest::newRow("odd number of lines")
+        << QByteArray("a.htm\r\n/a/\r\nlonely.htm\r\n") << QStringList { "a.htm" } << QStringList { "/a/" };
+    QTest::newRow("folder without separator")
+        << QByteArray("a.htm\r\n/a\r\n") << QStringList { "a.htm" } << QStringList { "/a/" };
     QTest::newRow("empty lines") << QByteArray("\r\n\r\nb.htm\r\n/b/\r\n") << QStringList { "", "b.htm" }
                                  << QStringList { "/", "/b/" };
     QTest::newRow("binary bytes") << QByteArray("\xFF\x00x.htm\r\n/\x81/\r\n", 14)
                                   << QStringList { QString::fromUtf8("ÿ") + QChar(0) + "x.htm" }
                                   << QStringList { QString::fromUtf8("/\u0081/") };
-    QTest::newRow("LF lines") << QByteArray("a.htm\n/a/\n") << QStringList { "a.htm" } << QStringList { "/a/" };
+    QTest::newRow("LF lines") << QByteArray("a.htm\n/a/\n") << QStringList { "a.htm" }
+                              << QStringList { "/a/" };
 }
 
 void TestRecentList::readsWhatItCanOfABadFile()
@@ -163,9 +163,12 @@ void TestRecentList::leavesOutANameThatCannotBeOnOneLine_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("path");
-    QTest::newRow("line feed in the name") << "a\nb.htm" << "/s/a\nb.htm";
-    QTest::newRow("carriage return in the name") << "a\rb.htm" << "/s/a\rb.htm";
-    QTest::newRow("line break in the folder") << "page.htm" << "/s\r\nt/page.htm";
+    QTest::newRow("line feed in the name") << "a\nb.htm"
+                                           << "/s/a\nb.htm";
+    QTest::newRow("carriage return in the name") << "a\rb.htm"
+                                                 << "/s/a\rb.htm";
+    QTest::newRow("line break in the folder") << "page.htm"
+                                              << "/s\r\nt/page.htm";
 }
 
 void TestRecentList::leavesOutANameThatCannotBeOnOneLine()
@@ -196,7 +199,8 @@ void TestRecentList::withoutAPrivateFolderNothingIsWrittenHere()
     writeBytes(recent.path(), "old.htm\r\n/o/\r\n");
     recent.AddRecentDocument("a.htm", "/a/a.htm");
     QCOMPARE(readBytes(recent.path()), QByteArray("old.htm\r\n/o/\r\n"));
-    QCOMPARE(QDir(current.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(current.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
 }
 
 void TestRecentList::linkPlantedAtTheTemporaryCopyIsNotFollowed()

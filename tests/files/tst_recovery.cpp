@@ -9,10 +9,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QFile>
 #include <QTest>
 
 #include <csignal>
@@ -22,8 +22,7 @@ namespace {
 const QString DieTypingArgument = QStringLiteral("--die-typing");
 
 // A journal over a folder of the test's own, watching the bed's windows, with a short pause.
-struct RecoveryBed : FrameTestBed
-{
+struct RecoveryBed : FrameTestBed {
     RecoveryBed()
         : journal(std::make_unique<RecoveryJournal>(recoveryFolder(), 20))
     {
@@ -48,8 +47,7 @@ QString oddText()
 
 } // namespace
 
-class TestRecovery : public QObject
-{
+class TestRecovery : public QObject {
     Q_OBJECT
 
 private slots:
@@ -106,7 +104,8 @@ void TestRecovery::unsavedTextIsWrittenAfterAPauseAndGoesWithASave()
     QTRY_COMPARE(bed.copies().size(), 1);
     QFile file(QDir(bed.journal->runFolder()).filePath(bed.copies().first()));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    QCOMPARE(
+        file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
     const auto page = parseRecoveredPage(file.readAll());
     QVERIFY(page);
     QCOMPARE(page->caption, QStringLiteral("New Page 1"));
@@ -173,7 +172,8 @@ void TestRecovery::offerRestoresDiscardsOrKeeps()
         RecoveryBed dead;
         QDir().rmdir(dead.recoveryFolder());
         dead.journal = std::make_unique<RecoveryJournal>(bed.recoveryFolder(), 20);
-        QObject::connect(dead.frame.get(), &frmMDI::documentWindowAdded, dead.journal.get(), &RecoveryJournal::watch);
+        QObject::connect(
+            dead.frame.get(), &frmMDI::documentWindowAdded, dead.journal.get(), &RecoveryJournal::watch);
         dead.newBlankPage()->editor()->setSelText(QStringLiteral("new "));
         frmMain *page = dead.openPage(QStringLiteral("<p>on disk</p>"), QStringLiteral("old.htm"), pagePath);
         page->format.encoding = { TextEncoding::Windows1252, false, {} };

@@ -1,10 +1,10 @@
-#include "testfiles.h"
 #include "documentcommands.h"
 #include "frametestbed.h"
 #include "frmmain.h"
 #include "frmmdi.h"
 #include "openpage.h"
 #include "richtextbox.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,8 +15,6 @@
 
 namespace {
 
-
-
 void typeAt(frmMain *window, int position, const QString &text)
 {
     window->editor()->setSelStart(position);
@@ -25,8 +23,7 @@ void typeAt(frmMain *window, int position, const QString &text)
 
 } // namespace
 
-class TestSaving : public QObject
-{
+class TestSaving : public QObject {
     Q_OBJECT
 
 private slots:
@@ -63,7 +60,8 @@ void TestSaving::saveAsWritesTheNameAsTypedAndRenamesTheWindow()
     QCOMPARE(window->Saved, true);
     QCOMPARE(window->SavedBefore, true);
     QCOMPARE(window->SavedBeforePath, path);
-    QCOMPARE(readBytes(bed.folder.filePath("Recent")), (QStringLiteral("page\r\n") + bed.folder.path() + "/\r\n").toUtf8());
+    QCOMPARE(readBytes(bed.folder.filePath("Recent")),
+        (QStringLiteral("page\r\n") + bed.folder.path() + "/\r\n").toUtf8());
 
     // A later Save writes to that file without a dialog.
     typeAt(window, 0, "y");
@@ -109,7 +107,7 @@ void TestSaving::saveAsOfAListedNameLeavesTheListAlone()
     bed.prompts.fileAnswers.enqueue(bed.folder.filePath("b/index.html"));
     bed.frame->runCommand(FrameCommand::SaveAs);
     QCOMPARE(readBytes(bed.folder.filePath("Recent")),
-             (QStringLiteral("index.html\r\n") + bed.folder.filePath("a") + "/\r\n").toUtf8());
+        (QStringLiteral("index.html\r\n") + bed.folder.filePath("a") + "/\r\n").toUtf8());
 }
 
 void TestSaving::saveWritesOnlyWhenChanged()
@@ -127,9 +125,9 @@ void TestSaving::saveWritesOnlyWhenChanged()
     bed.prompts.buttonAnswers.enqueue(QMessageBox::No);
     bed.frame->runCommand(FrameCommand::Save);
     QCOMPARE(bed.prompts.messagesAsked.last().text,
-             QStringLiteral("The file %1 was changed by another program since this window read or saved it.\n\n"
-                            "Replace it with this window's text?")
-                 .arg(path));
+        QStringLiteral("The file %1 was changed by another program since this window read or saved it.\n\n"
+                       "Replace it with this window's text?")
+            .arg(path));
     QCOMPARE(readBytes(path), QByteArray("changed elsewhere"));
     QCOMPARE(window->Saved, false);
     bed.prompts.buttonAnswers.enqueue(QMessageBox::Yes);
@@ -230,7 +228,8 @@ void TestSaving::savingKeepsTheFileItsKind_data()
     QTest::addColumn<QByteArray>("saved"); // after typing "é€" at offset 3
 
     QTest::newRow("LF") << QByteArray("<p>\n</p>\n") << QByteArray("<p>\xC3\xA9\xE2\x82\xAC\n</p>\n");
-    QTest::newRow("CR LF") << QByteArray("<p>\r\n</p>\r\n") << QByteArray("<p>\xC3\xA9\xE2\x82\xAC\r\n</p>\r\n");
+    QTest::newRow("CR LF") << QByteArray("<p>\r\n</p>\r\n")
+                           << QByteArray("<p>\xC3\xA9\xE2\x82\xAC\r\n</p>\r\n");
     QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF<p>\xC3\xBC</p>")
                                     << QByteArray("\xEF\xBB\xBF<p>\xC3\xA9\xE2\x82\xAC\xC3\xBC</p>");
     QTest::newRow("Windows-1252") << QByteArray("<p>\xFC</p>\r\n") << QByteArray("<p>\xE9\x80\xFC</p>\r\n");

@@ -12,8 +12,7 @@ constexpr uid_t Nobody = 65534;
 constexpr gid_t NoGroup = 65534;
 
 // File access with another user's rights: effective ids, no supplementary groups, that user's home.
-class ActingAs
-{
+class ActingAs {
 public:
     ActingAs(uid_t uid, gid_t gid, const QString &home)
     {

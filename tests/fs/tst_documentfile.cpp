@@ -59,16 +59,13 @@ QString throughDocument(QTextDocument &document)
 
 uint modeOf(const QString &path)
 {
-    struct stat info
-    {
-    };
+    struct stat info { };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? uint(info.st_mode & 07777) : 0u;
 }
 
 } // namespace
 
-class TestDocumentFile : public QObject
-{
+class TestDocumentFile : public QObject {
     Q_OBJECT
 
 private slots:
@@ -175,8 +172,8 @@ void TestDocumentFile::oneEditChangesOnlyItsBytes()
     QFETCH(QByteArray, edited);
     const QString path = m_dir.filePath(QString(QTest::currentDataTag()) + ".htm");
     writeBytes(path, bytes);
-    QVERIFY(QFile::setPermissions(path,
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    QVERIFY(QFile::setPermissions(
+        path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
 
     QString error;
     auto file = readDocumentFile(m_fs, path, &error);
@@ -191,7 +188,7 @@ void TestDocumentFile::oneEditChangesOnlyItsBytes()
     QCOMPARE(throughDocument(document), file->text);
 
     QVERIFY2(writeDocumentFile(m_fs, path, throughDocument(document), file->format, false, &error),
-             qPrintable(error));
+        qPrintable(error));
     QCOMPARE(readBytes(path), bytes);
 
     const int at = int(file->text.indexOf(u'@'));
@@ -201,7 +198,7 @@ void TestDocumentFile::oneEditChangesOnlyItsBytes()
     cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
     cursor.insertText(replacement);
     QVERIFY2(writeDocumentFile(m_fs, path, throughDocument(document), file->format, false, &error),
-             qPrintable(error));
+        qPrintable(error));
     QCOMPARE(readBytes(path), edited);
     QCOMPARE(modeOf(path), 0640u);
 }
@@ -212,19 +209,45 @@ void TestDocumentFile::lineEndingsFollowEdits_data()
     QTest::addColumn<QString>("editedText"); // the editor's text after the edits
     QTest::addColumn<QString>("endings"); // C: CR LF, L: LF, R: CR
 
-    QTest::newRow("added inside a run") << "a\r\nb\r\nc\r\n" << "a\nb\nx\nc\n" << "CCCC";
-    QTest::newRow("added between kinds") << "a\r\nb\nc\rd" << "a\nb\nx\ny\nc\nd" << "CLCCR";
-    QTest::newRow("removed across runs") << "1\r\n2\r\n3\n4\n5\r6\r" << "1\n5\n6\n" << "CRR";
-    QTest::newRow("replaced across runs") << "1\r\n2\r\n3\n4\n5\r6\r" << "1\nx\n5\n6\n" << "CLRR";
-    QTest::newRow("a line split") << "ab\ncd\r\nef\n" << "ab\nc\nd\nef\n" << "LLCL";
-    QTest::newRow("two lines joined") << "ab\ncd\r\nef\n" << "abcd\nef\n" << "CL";
-    QTest::newRow("most common is taken") << "1\n2\n3\r\n" << "1\n2\n3\nx\n" << "LLCL";
-    QTest::newRow("appended") << "a\nb\n" << "a\nb\nc\n" << "LLL";
-    QTest::newRow("edits in two places") << "a\nb\r\nc\rd\ne\r\n" << "A\nb\nc\nD\ne\n" << "LCRLC";
-    QTest::newRow("a line moved is a new one") << "a\r\nb\nc\r\n" << "b\na\nc\n" << "LCC";
-    QTest::newRow("like lines keep their order") << "x\r\nx\nx\r\n" << "x\nx\nx\nx\n" << "CLCC";
-    QTest::newRow("file without breaks") << "abc" << "abc\nd\ne" << "CC";
-    QTest::newRow("all removed") << "a\nb\n" << "" << "";
+    QTest::newRow("added inside a run") << "a\r\nb\r\nc\r\n"
+                                        << "a\nb\nx\nc\n"
+                                        << "CCCC";
+    QTest::newRow("added between kinds") << "a\r\nb\nc\rd"
+                                         << "a\nb\nx\ny\nc\nd"
+                                         << "CLCCR";
+    QTest::newRow("removed across runs") << "1\r\n2\r\n3\n4\n5\r6\r"
+                                         << "1\n5\n6\n"
+                                         << "CRR";
+    QTest::newRow("replaced across runs") << "1\r\n2\r\n3\n4\n5\r6\r"
+                                          << "1\nx\n5\n6\n"
+                                          << "CLRR";
+    QTest::newRow("a line split") << "ab\ncd\r\nef\n"
+                                  << "ab\nc\nd\nef\n"
+                                  << "LLCL";
+    QTest::newRow("two lines joined") << "ab\ncd\r\nef\n"
+                                      << "abcd\nef\n"
+                                      << "CL";
+    QTest::newRow("most common is taken") << "1\n2\n3\r\n"
+                                          << "1\n2\n3\nx\n"
+                                          << "LLCL";
+    QTest::newRow("appended") << "a\nb\n"
+                              << "a\nb\nc\n"
+                              << "LLL";
+    QTest::newRow("edits in two places") << "a\nb\r\nc\rd\ne\r\n"
+                                         << "A\nb\nc\nD\ne\n"
+                                         << "LCRLC";
+    QTest::newRow("a line moved is a new one") << "a\r\nb\nc\r\n"
+                                               << "b\na\nc\n"
+                                               << "LCC";
+    QTest::newRow("like lines keep their order") << "x\r\nx\nx\r\n"
+                                                 << "x\nx\nx\nx\n"
+                                                 << "CLCC";
+    QTest::newRow("file without breaks") << "abc"
+                                         << "abc\nd\ne"
+                                         << "CC";
+    QTest::newRow("all removed") << "a\nb\n"
+                                 << ""
+                                 << "";
 }
 
 void TestDocumentFile::lineEndingsFollowEdits()

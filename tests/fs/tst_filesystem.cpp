@@ -33,16 +33,13 @@ int holdTemporaryFolder(int argc, char **argv)
 
 uint modeOf(const QString &path)
 {
-    struct stat info
-    {
-    };
+    struct stat info { };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? uint(info.st_mode & 07777) : 0u;
 }
 
 } // namespace
 
-class TestFileSystem : public QObject
-{
+class TestFileSystem : public QObject {
     Q_OBJECT
 
 private slots:
@@ -143,14 +140,14 @@ void TestFileSystem::keepsTheBomOnceAndTheFilePermissions()
 {
     const QString path = m_dir.filePath("bom.htm");
     writeBytes(path, "x");
-    QVERIFY(QFile::setPermissions(path,
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
-    auto stream = FileSystemObject().OpenTextFile(path, IOMode::ForWriting, nullptr,
-                                                  { TextEncoding::Utf8, true, {} });
+    QVERIFY(QFile::setPermissions(
+        path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    auto stream = FileSystemObject().OpenTextFile(
+        path, IOMode::ForWriting, nullptr, { TextEncoding::Utf8, true, {} });
     QVERIFY(stream && stream->Write(QString::fromUtf8("é")) && stream->Write("a") && stream->Close());
     QCOMPARE(readBytes(path),
-             QByteArray("\xEF\xBB\xBF\xC3\xA9"
-                        "a"));
+        QByteArray("\xEF\xBB\xBF\xC3\xA9"
+                   "a"));
     QCOMPARE(modeOf(path), 0640u);
 }
 
@@ -184,10 +181,8 @@ void TestFileSystem::writesOnlyRegularFiles()
     QVERIFY(stream && stream->Write("x"));
     QVERIFY(!stream->Close());
     QCOMPARE(stream->errorString(),
-             QStringLiteral("This is not a regular file, so it cannot be written as text."));
-    struct stat info
-    {
-    };
+        QStringLiteral("This is not a regular file, so it cannot be written as text."));
+    struct stat info { };
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &info), 0);
     QVERIFY(S_ISFIFO(info.st_mode));
 }

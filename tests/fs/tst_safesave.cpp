@@ -64,8 +64,7 @@ int saveAsChild(int argc, char **argv)
 }
 
 // A cap on the size of files this process writes, as a quota or a full device would cut a write short.
-class WriteLimit
-{
+class WriteLimit {
 public:
     explicit WriteLimit(rlim_t bytes)
     {
@@ -73,8 +72,7 @@ public:
             return;
         ::getrlimit(RLIMIT_FSIZE, &m_saved);
         m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        const struct rlimit limit
-        {
+        const struct rlimit limit {
             bytes, m_saved.rlim_max
         };
         m_active = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
@@ -88,15 +86,12 @@ public:
     }
 
 private:
-    struct rlimit m_saved
-    {
-    };
+    struct rlimit m_saved { };
     void (*m_handler)(int) = nullptr;
     bool m_active = false;
 };
 
-struct Identity
-{
+struct Identity {
     ino_t inode = 0;
     uid_t owner = 0;
     gid_t group = 0;
@@ -106,9 +101,7 @@ struct Identity
 
 Identity identityOf(const QString &path)
 {
-    struct stat info
-    {
-    };
+    struct stat info { };
     ::stat(native(path).constData(), &info);
     return { info.st_ino, info.st_uid, info.st_gid, mode_t(info.st_mode & 07777), info.st_nlink };
 }
@@ -134,8 +127,7 @@ QString backupFolderOf(const QString &home)
 
 } // namespace
 
-class TestSafeSave : public QObject
-{
+class TestSafeSave : public QObject {
     Q_OBJECT
 
 private slots:
@@ -159,8 +151,8 @@ void TestSafeSave::initTestCase()
     m_privateMounts
         = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
     if (!m_privateMounts)
-        qWarning("no private mount namespace here (%s): the full-disk rows are skipped",
-                 std::strerror(errno));
+        qWarning(
+            "no private mount namespace here (%s): the full-disk rows are skipped", std::strerror(errno));
 }
 
 void TestSafeSave::saveFaultsLeaveOneWholeFile_data()
@@ -309,8 +301,8 @@ void TestSafeSave::killDuringAnInPlaceSaveNeverLeavesAShortFile()
     const QString folder = base.filePath("site");
     const QString path = folder + "/page.htm";
     QVERIFY(QDir().mkdir(home) && QDir().mkdir(folder));
-    QVERIFY(chownPath(home, Nobody, NoGroup) && chownPath(folder, Nobody, NoGroup)
-            && chmodPath(folder, 0555));
+    QVERIFY(
+        chownPath(home, Nobody, NoGroup) && chownPath(folder, Nobody, NoGroup) && chmodPath(folder, 0555));
     const qsizetype oldLines = 16 * 1024 * 1024 / LineLength;
     const qsizetype newLines = 24 * 1024 * 1024 / LineLength;
     const QByteArray oldBytes = pageBytes('o', oldLines);
@@ -333,8 +325,8 @@ void TestSafeSave::killDuringAnInPlaceSaveNeverLeavesAShortFile()
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home);
         child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    { SaveArgument, path, QString::number(newLines) });
+        child.start(
+            QCoreApplication::applicationFilePath(), { SaveArgument, path, QString::number(newLines) });
         QVERIFY(child.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine() || child.state() == QProcess::NotRunning, 60000);
         QCOMPARE(child.readLine(), QByteArray("ready\n"));
@@ -406,12 +398,11 @@ void TestSafeSave::whatAKilledSaveLeftIsRemovedByTheNext()
     for (int round = 0; round < 8 && left.isEmpty(); ++round) {
         writeBytes(path, pageBytes('o', 10));
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    { SaveArgument, path, QString::number(newLines) });
+        child.start(
+            QCoreApplication::applicationFilePath(), { SaveArgument, path, QString::number(newLines) });
         QVERIFY(child.waitForStarted());
-        const auto temporaries = [&folder] {
-            return QDir(folder.path()).entryList({ "*.tmp" }, QDir::Files | QDir::Hidden);
-        };
+        const auto temporaries
+            = [&folder] { return QDir(folder.path()).entryList({ "*.tmp" }, QDir::Files | QDir::Hidden); };
         const QDeadlineTimer deadline(60000);
         while (!child.waitForFinished(0) && temporaries().isEmpty() && !deadline.hasExpired()) { }
         child.kill();
@@ -420,14 +411,14 @@ void TestSafeSave::whatAKilledSaveLeftIsRemovedByTheNext()
     }
     QCOMPARE(left.size(), 1);
     QVERIFY2(left.first().startsWith(u'.') && QFile::encodeName(left.first()).size() <= NAME_MAX,
-             qPrintable(left.first()));
+        qPrintable(left.first()));
     QCOMPARE(readBytes(path), pageBytes('o', 10));
 
     const auto file = readDocumentFile(FileSystemObject(), path);
     QVERIFY(file);
     QString error;
     QVERIFY2(writeDocumentFile(FileSystemObject(), path, editorText('s', 10), file->format, false, &error),
-             qPrintable(error));
+        qPrintable(error));
     QCOMPARE(readBytes(path), pageBytes('s', 10));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { pageName });
 }

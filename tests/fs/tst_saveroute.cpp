@@ -24,17 +24,13 @@ QByteArray native(const QString &path)
 
 ino_t inodeOf(const QString &path)
 {
-    struct stat info
-    {
-    };
+    struct stat info { };
     return ::lstat(native(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
 mode_t modeOf(const QString &path)
 {
-    struct stat info
-    {
-    };
+    struct stat info { };
     return ::lstat(native(path).constData(), &info) == 0 ? mode_t(info.st_mode & 07777) : 0;
 }
 
@@ -90,8 +86,7 @@ pid_t pidOfAFinishedProcess()
 
 } // namespace
 
-class TestSaveRoute : public QObject
-{
+class TestSaveRoute : public QObject {
     Q_OBJECT
 
 private slots:
@@ -115,10 +110,11 @@ void TestSaveRoute::newFileIsWhatTheOldOneWas_data()
     QTest::addColumn<bool>("capability"); // the page bears one, and its owner (not root) saves it
     QTest::addColumn<bool>("inPlace");
 
-    QTest::newRow("user attributes")
-        << QByteArrayList { "user.colour=blue", QByteArray("user.binary=\0\x01\xFF", 15) } << QString()
-        << QString() << false << false;
-    QTest::newRow("ACL") << QByteArrayList() << "u:nobody:rw,g:nogroup:r,m::rw" << QString() << false << false;
+    QTest::newRow("user attributes") << QByteArrayList { "user.colour=blue",
+        QByteArray("user.binary=\0\x01\xFF", 15) }
+                                     << QString() << QString() << false << false;
+    QTest::newRow("ACL") << QByteArrayList() << "u:nobody:rw,g:nogroup:r,m::rw" << QString() << false
+                         << false;
     QTest::newRow("ACL and user attributes")
         << QByteArrayList { "user.origin=upload" } << "u:nobody:r" << QString() << false << false;
     QTest::newRow("the folder's default ACL is not added")
@@ -195,16 +191,26 @@ void TestSaveRoute::removesOnlyWhatDeadSavesLeft_data()
     QTest::addColumn<QString>("kind"); // "file", "link", "folder", or "foreign" (another user's file)
     QTest::addColumn<bool>("removed");
 
-    QTest::newRow("of a dead save") << ".page.htm.tagwright-%1-k3j9.tmp" << "file" << true;
-    QTest::newRow("of a save still running") << ".page.htm.tagwright-%2-k3j9.tmp" << "file" << false;
-    QTest::newRow("of another page") << ".other.htm.tagwright-%1-k3j9.tmp" << "file" << false;
-    QTest::newRow("more after the suffix") << ".page.htm.tagwright-%1-k3j9.tmp~" << "file" << false;
-    QTest::newRow("not hidden") << "page.htm.tagwright-%1-k3j9.tmp" << "file" << false;
-    QTest::newRow("no pid") << ".page.htm.tagwright-k3j9.tmp" << "file" << false;
-    QTest::newRow("capital letters") << ".page.htm.tagwright-%1-K3J9.tmp" << "file" << false;
-    QTest::newRow("a link") << ".page.htm.tagwright-%1-k3j9.tmp" << "link" << false;
-    QTest::newRow("a folder") << ".page.htm.tagwright-%1-k3j9.tmp" << "folder" << false;
-    QTest::newRow("another user's file") << ".page.htm.tagwright-%1-k3j9.tmp" << "foreign" << false;
+    QTest::newRow("of a dead save") << ".page.htm.tagwright-%1-k3j9.tmp"
+                                    << "file" << true;
+    QTest::newRow("of a save still running") << ".page.htm.tagwright-%2-k3j9.tmp"
+                                             << "file" << false;
+    QTest::newRow("of another page") << ".other.htm.tagwright-%1-k3j9.tmp"
+                                     << "file" << false;
+    QTest::newRow("more after the suffix") << ".page.htm.tagwright-%1-k3j9.tmp~"
+                                           << "file" << false;
+    QTest::newRow("not hidden") << "page.htm.tagwright-%1-k3j9.tmp"
+                                << "file" << false;
+    QTest::newRow("no pid") << ".page.htm.tagwright-k3j9.tmp"
+                            << "file" << false;
+    QTest::newRow("capital letters") << ".page.htm.tagwright-%1-K3J9.tmp"
+                                     << "file" << false;
+    QTest::newRow("a link") << ".page.htm.tagwright-%1-k3j9.tmp"
+                            << "link" << false;
+    QTest::newRow("a folder") << ".page.htm.tagwright-%1-k3j9.tmp"
+                              << "folder" << false;
+    QTest::newRow("another user's file") << ".page.htm.tagwright-%1-k3j9.tmp"
+                                         << "foreign" << false;
 }
 
 void TestSaveRoute::removesOnlyWhatDeadSavesLeft()
@@ -236,11 +242,9 @@ void TestSaveRoute::removesOnlyWhatDeadSavesLeft()
 
     QString error;
     QVERIFY2(writeDocumentFile(FileSystemObject(), path, "<p>new</p>", FileFormat(), false, &error),
-             qPrintable(error));
+        qPrintable(error));
     QCOMPARE(readBytes(path), QByteArray("<p>new</p>"));
-    struct stat info
-    {
-    };
+    struct stat info { };
     QCOMPARE(::lstat(native(leftover).constData(), &info) != 0, removed);
     QCOMPARE(readBytes(target), QByteArray("<p>target</p>"));
 }

@@ -35,8 +35,7 @@ QByteArray swappedPairs(QByteArray bytes)
 
 } // namespace
 
-class TestTextCodec : public QObject
-{
+class TestTextCodec : public QObject {
     Q_OBJECT
 
 private slots:
@@ -84,7 +83,7 @@ void TestTextCodec::decodesAndGivesBackTheBytes_data()
         << true
         << QByteArray("\xFF\xFE\x00\xD8"
                       "a\0\x0A",
-                      7)
+               7)
         << standIns(QByteArrayView("\x00\xD8", 2)) + "a" + standIns("\x0A")
         << formOf(TextEncoding::Utf16Le, true);
     QTest::newRow("utf-32 le") << true << QByteArray("\xFF\xFE\0\0\x00\xF6\x01\0", 8)
@@ -176,7 +175,7 @@ void TestTextCodec::encodesWhatTheEncodingCannotHoldAsReferences_data()
     QTest::newRow("byte stand-in in utf-16") << "a" + standIns("\xFF") << formOf(TextEncoding::Utf16Le, true)
                                              << QByteArray("\xFF\xFE"
                                                            "a\0\xFF",
-                                                           5);
+                                                    5);
     // U+10000 is D800 DC00: its low half is no stand-in of the byte 0x00.
     QTest::newRow("character whose low half looks like a stand-in")
         << QString::fromUcs4(U"\U00010000") << formOf(TextEncoding::Utf8) << QByteArray("\xF0\x90\x80\x80");

@@ -352,7 +352,8 @@ void TestOptions::applyWritesTwelveLines_data()
                p.colorAnswers.enqueue(colorFromBgr(4660));
                choose(d.cboTags, "Custom");
                choose(d.cboBackGroundColor, "Custom");
-               QCOMPARE(p.colorsAsked, QList<QColor>({ colorFromBgr(0), colorFromBgr(0), colorFromBgr(4660) }));
+               QCOMPARE(
+                   p.colorsAsked, QList<QColor>({ colorFromBgr(0), colorFromBgr(0), colorFromBgr(4660) }));
            })
         << defaultLinesWith({ { 7, "4660" }, { 8, "0" }, { 10, "4660" } });
 

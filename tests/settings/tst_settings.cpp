@@ -1,6 +1,6 @@
-#include "testfiles.h"
 #include "filesystemobject.h"
 #include "settingsfile.h"
+#include "testfiles.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -16,8 +16,6 @@ namespace {
 const QByteArray DefaultFile = "True\r\nTrue\r\nTrue\r\nNew Page\r\nCourier New\r\n9\r\n16711680\r\n32768\r\n"
                                "False\r\n16777215\r\n0\r\nNONE\r\n";
 
-
-
 SettingsLines linesOf(const QStringList &list)
 {
     SettingsLines lines;
@@ -27,8 +25,7 @@ SettingsLines linesOf(const QStringList &list)
 
 } // namespace
 
-class TestSettings : public QObject
-{
+class TestSettings : public QObject {
     Q_OBJECT
 
 private slots:
@@ -79,8 +76,9 @@ void TestSettings::firstRunWritesAndLoadsTheDefaults()
 void TestSettings::loadsEachLineByItsNumber()
 {
     const SettingsFile file(m_fs, m_dir->path());
-    writeBytes(file.path(), "False\r\nFalse\r\nTrue\r\nUntitled\r\nMonospace\r\n12\r\n255\r\n65280\r\nTrue\r\n"
-                            "12632256\r\n3\r\n/home/me/pages\r\n");
+    writeBytes(file.path(),
+        "False\r\nFalse\r\nTrue\r\nUntitled\r\nMonospace\r\n12\r\n255\r\n65280\r\nTrue\r\n"
+        "12632256\r\n3\r\n/home/me/pages\r\n");
     const SettingsStore store = file.LoadSettings();
     QCOMPARE(store.ShowStartUpScreen, false);
     QCOMPARE(store.ShowToolbar, false);
@@ -110,23 +108,26 @@ void TestSettings::badLinesTakeTheirDefaults_data()
 
     SettingsStore extra;
     extra.DefaultFontSize = 10;
-    QTest::newRow("extra lines ignored")
-        << QByteArray(DefaultFile).replace("\r\n9\r\n", "\r\n10\r\n") + "junk\r\nmore\r\n" << extra;
+    QTest::newRow("extra lines ignored") << QByteArray(DefaultFile).replace("\r\n9\r\n", "\r\n10\r\n")
+            + "junk\r\nmore\r\n" << extra;
 
-    QTest::newRow("bad values") << QByteArray("yes\r\ntrue\r\nFALSE\r\nNew Page\r\n\r\n9pt\r\n-1\r\n99999999\r\n"
-                                              "0\r\n16777215\r\n4\r\nNONE\r\n")
+    QTest::newRow("bad values") << QByteArray(
+        "yes\r\ntrue\r\nFALSE\r\nNew Page\r\n\r\n9pt\r\n-1\r\n99999999\r\n"
+        "0\r\n16777215\r\n4\r\nNONE\r\n")
                                 << SettingsStore();
     QTest::newRow("out of range numbers") << QByteArray(DefaultFile)
                                                  .replace("\r\n9\r\n", "\r\n40000\r\n")
                                                  .replace("\r\n0\r\nNONE", "\r\n-1\r\nNONE")
                                           << SettingsStore();
-    QTest::newRow("font size zero") << QByteArray(DefaultFile).replace("\r\n9\r\n", "\r\n0\r\n") << SettingsStore();
-    QTest::newRow("spaces around numbers") << QByteArray(DefaultFile).replace("\r\n9\r\n", "\r\n 9 \r\n")
-                                           << SettingsStore();
+    QTest::newRow("font size zero") << QByteArray(DefaultFile).replace("\r\n9\r\n", "\r\n0\r\n")
+                                    << SettingsStore();
+    QTest::newRow("spaces around numbers")
+        << QByteArray(DefaultFile).replace("\r\n9\r\n", "\r\n 9 \r\n") << SettingsStore();
 
     SettingsStore lf;
     lf.ExitMode = 2;
-    QTest::newRow("LF line ends") << QByteArray(DefaultFile).replace("\r\n", "\n").replace("\n0\n", "\n2\n") << lf;
+    QTest::newRow("LF line ends") << QByteArray(DefaultFile).replace("\r\n", "\n").replace("\n0\n", "\n2\n")
+                                  << lf;
 }
 
 void TestSettings::badLinesTakeTheirDefaults()
@@ -142,23 +143,24 @@ void TestSettings::badLinesTakeTheirDefaults()
 void TestSettings::rewriteKeepsTheLinesAsRead()
 {
     const SettingsFile file(m_fs, m_dir->path());
-    const QByteArray original = "True\r\nFalse\r\nTrue\r\nMy page\r\nDejaVu Sans Mono\r\n-3\r\n0\r\n16777215\r\n"
-                                "True\r\n255\r\n3\r\n/srv/www\r\n";
+    const QByteArray original
+        = "True\r\nFalse\r\nTrue\r\nMy page\r\nDejaVu Sans Mono\r\n-3\r\n0\r\n16777215\r\n"
+          "True\r\n255\r\n3\r\n/srv/www\r\n";
     writeBytes(file.path(), original);
     SettingsStore store = file.LoadSettings();
     store.ShowStartUpScreen = false;
     QVERIFY(file.WriteSettingsFile(store.toLines()));
     // The negative font size is not a size; everything else comes back as it was.
     QCOMPARE(readBytes(file.path()),
-             QByteArray(original).replace("True\r\nFalse", "False\r\nFalse").replace("\r\n-3\r\n", "\r\n9\r\n"));
+        QByteArray(original).replace("True\r\nFalse", "False\r\nFalse").replace("\r\n-3\r\n", "\r\n9\r\n"));
 }
 
 void TestSettings::writeWithoutAFileStillHoldsTheGivenLines()
 {
     const SettingsFile file(m_fs, m_dir->path());
     QVERIFY(!QFile::exists(file.path()));
-    const QStringList lines { "False", "True", "False", "Untitled", "Courier New", "11",
-                              "255",   "0",    "True",  "0",        "2",           "NONE" };
+    const QStringList lines { "False", "True", "False", "Untitled", "Courier New", "11", "255", "0", "True",
+        "0", "2", "NONE" };
     QVERIFY(file.WriteSettingsFile(linesOf(lines)));
     QCOMPARE(readBytes(file.path()), (lines.join("\r\n") + "\r\n").toUtf8());
 }
@@ -206,7 +208,7 @@ void TestSettings::readsOnlyARegularFile()
         QVERIFY(QFile::link(target, file.path()));
     // Neither waits nor reads without end: the defaults, and the file left as it is.
     QVERIFY(file.LoadSettings() == SettingsStore());
-    struct stat info {};
+    struct stat info { };
     QCOMPARE(::lstat(path.constData(), &info), 0);
     QVERIFY(target == u"fifo" ? S_ISFIFO(info.st_mode) : S_ISLNK(info.st_mode));
 }
@@ -214,8 +216,9 @@ void TestSettings::readsOnlyARegularFile()
 void TestSettings::hugeFileGivesItsTwelveLines()
 {
     const SettingsFile file(m_fs, m_dir->path());
-    writeBytes(file.path(), "False\r\nTrue\r\nTrue\r\nUntitled\r\nMonospace\r\n12\r\n255\r\n65280\r\nTrue\r\n"
-                            "12632256\r\n3\r\n/home/me/pages\r\n");
+    writeBytes(file.path(),
+        "False\r\nTrue\r\nTrue\r\nUntitled\r\nMonospace\r\n12\r\n255\r\n65280\r\nTrue\r\n"
+        "12632256\r\n3\r\n/home/me/pages\r\n");
     // A gigabyte of NUL bytes after them: sparse, so it costs no disk.
     QFile huge(file.path());
     QVERIFY(huge.resize(qint64(1) << 30));

@@ -42,8 +42,7 @@ QUrl shownUrl(const QUrl &url)
 }
 
 // A page held in memory: its address is the file it stands for, with a query that names it.
-struct HeldPage
-{
+struct HeldPage {
     QString path;
     QByteArray content;
     QByteArray contentType;
@@ -51,8 +50,7 @@ struct HeldPage
 
 // Serves the files of the page scheme from disk, the documents being previewed with their encoding, and
 // the pages held in memory.
-class PageSchemeHandler final : public QWebEngineUrlSchemeHandler
-{
+class PageSchemeHandler final : public QWebEngineUrlSchemeHandler {
 public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
 
@@ -66,8 +64,8 @@ public:
     QByteArray contentType(const QString &path, const QString &encoding) const
     {
         const QMimeType type = m_mimeTypes.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
-        return (type.isDefault() ? QByteArrayLiteral("text/html") : type.name().toLatin1()) + "; charset="
-            + encoding.toLatin1();
+        return (type.isDefault() ? QByteArrayLiteral("text/html") : type.name().toLatin1())
+            + "; charset=" + encoding.toLatin1();
     }
 
     void requestStarted(QWebEngineUrlRequestJob *job) override
@@ -119,8 +117,7 @@ PageSchemeHandler *pageSchemeHandler()
     return handler;
 }
 
-class WebEngineBrowser final : public WebBrowser
-{
+class WebEngineBrowser final : public WebBrowser {
 public:
     WebEngineBrowser(QWidget *parent, WebBrowserEvents events)
         : m_pages(pageSchemeHandler())
