@@ -6,6 +6,7 @@
 #include "fixedtexts.h"
 #include "frmmdi.h"
 #include "frmstartup.h"
+#include "pagereadahead.h"
 #include "programfolder.h"
 #include "qtprompts.h"
 #include "recoveryjournal.h"
@@ -40,6 +41,10 @@ int runTagwright(QApplication &app)
     QtPrompts prompts;
     FileSystemObject fileSystem;
     AppContext context(prompts, fileSystem, resolveProgramFolder());
+    // The pages of the command line are read while the frame is made.
+    std::optional<PageReadAhead> readAhead;
+    if (!start.files().isEmpty())
+        readAhead.emplace(context.fileSystem, start.files());
     loadSettingsInto(context);
 
     // Copies of the unsaved pages, so that a crash loses nothing.
@@ -62,7 +67,7 @@ int runTagwright(QApplication &app)
     const bool restoredPages = offerRecoveredPages(context, recovery);
     const bool restored = offerInterruptedSaves(context) || restoredPages;
     if (!start.files().isEmpty())
-        openGivenPages(context, start.files(), &frame, start.line());
+        openGivenPages(context, start.files(), &frame, start.line(), &*readAhead);
     else if (!restored && context.settings.ShowStartUpScreen)
         frmStartUp(context, &frame).exec();
     return app.exec();

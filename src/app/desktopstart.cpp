@@ -6,6 +6,7 @@
 #include "frmmain.h"
 #include "linestart.h"
 #include "openfromdialog.h"
+#include "pagereadahead.h"
 #include "richtextbox.h"
 #include "singleframe.h"
 
@@ -48,12 +49,17 @@ void DesktopStart::serve(AppContext &context, QWidget *frame)
         });
 }
 
-void openGivenPages(AppContext &context, const QStringList &paths, QWidget *parent, int line)
+void openGivenPages(
+    AppContext &context, const QStringList &paths, QWidget *parent, int line, PageReadAhead *readAhead)
 {
     frmMain *last = nullptr;
-    for (const QString &path : paths)
-        if (frmMain *window = openPageOrReport(context, path, parent))
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        std::optional<PageRead> read;
+        if (readAhead)
+            read = readAhead->take(i);
+        if (frmMain *window = openPageOrReport(context, paths[i], parent, std::move(read)))
             last = window;
+    }
     if (last && line > 0)
         last->editor()->setSelStart(lineStart(last->editor()->Text(), line));
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 class FrameService;
+class PageReadAhead;
 class QWidget;
 struct AppContext;
 
@@ -40,5 +41,7 @@ private:
 
 // Opens each page given from outside the frame (command line, later start, drop) in its own window, as
 // the toolbar's Open does; each one that cannot be read is reported over parent, and the rest still open.
-// The caret of the last page opened starts at the given line (counted from 1), when there is one.
-void openGivenPages(AppContext &context, const QStringList &paths, QWidget *parent, int line = 0);
+// The caret of the last page opened starts at the given line (counted from 1), when there is one. Pages
+// read ahead are taken from readAhead, which holds them in the same order.
+void openGivenPages(AppContext &context, const QStringList &paths, QWidget *parent, int line = 0,
+    PageReadAhead *readAhead = nullptr);

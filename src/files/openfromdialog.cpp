@@ -19,9 +19,11 @@ frmMain *OpenFromDialog(AppContext &context, bool ShowDialog)
     return openPageOrReport(context, context.lastDialogFileName, parent);
 }
 
-frmMain *openPageOrReport(AppContext &context, const QString &path, QWidget *parent)
+frmMain *openPageOrReport(
+    AppContext &context, const QString &path, QWidget *parent, std::optional<PageRead> readAhead)
 {
-    const OpenedPage opened = openPage(context, path, RecentListUpdate::AddUnlessListed);
+    const OpenedPage opened
+        = openPage(context, path, RecentListUpdate::AddUnlessListed, std::move(readAhead));
     if (!opened.window) {
         Prompts::Message message;
         message.title = FixedTexts::ApplicationTitle;

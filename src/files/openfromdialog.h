@@ -1,5 +1,9 @@
 #pragma once
 
+#include "pagereadahead.h"
+
+#include <optional>
+
 class QString;
 class QWidget;
 class frmMain;
@@ -9,6 +13,8 @@ struct AppContext;
 // be read is reported, never opened half.
 frmMain *OpenFromDialog(AppContext &context, bool ShowDialog);
 
-// Opens the page at path in a new window and adds it to the recent list, as the toolbar's Open does; a
-// page that cannot be read (missing, too large, unreadable) is reported over parent and nothing is made.
-frmMain *openPageOrReport(AppContext &context, const QString &path, QWidget *parent);
+// Opens the page at path (or as it was read ahead) in a new window and adds it to the recent list, as the
+// toolbar's Open does; a page that cannot be read (missing, too large, unreadable) is reported over parent
+// and nothing is made.
+frmMain *openPageOrReport(
+    AppContext &context, const QString &path, QWidget *parent, std::optional<PageRead> readAhead = {});

@@ -9,10 +9,17 @@
 
 #include <QFileInfo>
 
-OpenedPage openPage(AppContext &context, const QString &path, RecentListUpdate recent)
+OpenedPage openPage(
+    AppContext &context, const QString &path, RecentListUpdate recent, std::optional<PageRead> readAhead)
 {
     OpenedPage opened;
-    const auto file = readDocumentFile(context.fileSystem, path, &opened.error);
+    PageRead page;
+    if (readAhead)
+        page = std::move(*readAhead);
+    else
+        page.file = readDocumentFile(context.fileSystem, path, &page.error);
+    const std::optional<DocumentFile> &file = page.file;
+    opened.error = page.error;
     const auto entry = context.fileSystem.GetFile(path);
     if (!file || !entry) {
         opened.tooLarge = QFileInfo(path).size() > LargestEditablePage;

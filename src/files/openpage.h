@@ -1,6 +1,10 @@
 #pragma once
 
+#include "pagereadahead.h"
+
 #include <QString>
+
+#include <optional>
 
 class frmMain;
 struct AppContext;
@@ -20,6 +24,8 @@ struct OpenedPage {
     QString error; // why not, in the user's words
 };
 
-// Reads the page at path and opens it in a new document window, with its name as caption and the
-// encoding and line ends to write it back with. The one way a page on disk becomes a window.
-OpenedPage openPage(AppContext &context, const QString &path, RecentListUpdate recent);
+// Reads the page at path, unless it was read ahead, and opens it in a new document window, with its name
+// as caption and the encoding and line ends to write it back with. The one way a page on disk becomes a
+// window.
+OpenedPage openPage(AppContext &context, const QString &path, RecentListUpdate recent,
+    std::optional<PageRead> readAhead = {});

@@ -1,5 +1,6 @@
 #include "documentfile.h"
 #include "filesystemobject.h"
+#include "pagereadahead.h"
 #include "standins.h"
 #include "testfiles.h"
 
@@ -77,6 +78,8 @@ private slots:
     void recreatedFileKeepsItsMode();
     void refusesWhatIsNoPage_data();
     void refusesWhatIsNoPage();
+    void readAheadGivesWhatAReadGives();
+    void readAheadEndsUntaken();
 
 private:
     QTemporaryDir m_dir;
@@ -311,6 +314,41 @@ void TestDocumentFile::refusesWhatIsNoPage()
     QCOMPARE(error, QStringLiteral("This is not a regular file, so it cannot be read as text."));
     QVERIFY(!writeDocumentFile(m_fs, path, "x", FileFormat(), true, &error));
     QCOMPARE(error, QStringLiteral("This is not a regular file, so it cannot be written as text."));
+}
+
+void TestDocumentFile::readAheadGivesWhatAReadGives()
+{
+    // More pages than are read ahead, one missing and one no page at all among them, in their order.
+    QStringList paths;
+    for (int i = 0; i < 6; ++i) {
+        paths.append(m_dir.filePath(QStringLiteral("ahead-%1.html").arg(i)));
+        writeBytes(paths.last(), QByteArray("<p>page ") + QByteArray::number(i) + "\r\n\xe9</p>");
+    }
+    paths[2] = m_dir.filePath(QStringLiteral("missing.html"));
+    paths[4] = m_dir.path();
+    paths.append(paths.first());
+
+    PageReadAhead readAhead(m_fs, paths);
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const PageRead page = readAhead.take(i);
+        QString error;
+        const auto file = readDocumentFile(m_fs, paths[i], &error);
+        QCOMPARE(page.file.has_value(), file.has_value());
+        QCOMPARE(page.error, error);
+        if (file) {
+            QCOMPARE(page.file->text, file->text);
+            QCOMPARE(documentBytes(page.file->text, page.file->format), readBytes(paths[i]));
+        }
+    }
+}
+
+void TestDocumentFile::readAheadEndsUntaken()
+{
+    // A start that ends before its pages open must not wait for pages nobody takes.
+    const QString path = m_dir.filePath(QStringLiteral("untaken.html"));
+    writeBytes(path, "<p>x</p>");
+    PageReadAhead readAhead(m_fs, QStringList(5, path));
+    QCOMPARE(readAhead.take(0).file->text, QStringLiteral("<p>x</p>"));
 }
 
 QTEST_MAIN(TestDocumentFile)
