@@ -1,6 +1,7 @@
 #include "buildtemplatepage.h"
 #include "htmlchecker.h"
 #include "requiredlines.h"
+#include "requiredtables.h"
 #include "templatecatalogue.h"
 #include "testfiles.h"
 
@@ -70,6 +71,8 @@ private slots:
     void pageMatchesItsGoldenFile();
     void pageHoldsItsRequiredLines_data();
     void pageHoldsItsRequiredLines();
+    void pageHoldsItsTables_data() { addRowPerTemplate(true); }
+    void pageHoldsItsTables();
     void everyPageSharesTheHeadAndLineEnds_data() { addRowPerTemplate(); }
     void everyPageSharesTheHeadAndLineEnds();
     void normalBodiesFollowTheLayoutRules_data() { addRowPerTemplate(true); }
@@ -165,6 +168,19 @@ void TestTemplatePages::pageHoldsItsRequiredLines()
         QCOMPARE(lines.value(lines.size() - 2), QStringLiteral("</body>"));
         QCOMPARE(lines.value(lines.size() - 3), required.lastBodyLine);
     }
+}
+
+void TestTemplatePages::pageHoldsItsTables()
+{
+    QFETCH(QString, name);
+    const QHash<QString, QStringList> tables = requiredTableLines();
+    const QStringList wanted = tables.value(name);
+    const QStringList found = tableLinesOf(pageLines(name));
+    for (qsizetype i = 0; i < std::max(wanted.size(), found.size()); ++i)
+        QVERIFY2(wanted.value(i) == found.value(i),
+            qPrintable(QStringLiteral("table line %1: wanted \"%2\", found \"%3\"")
+                           .arg(i + 1)
+                           .arg(wanted.value(i), found.value(i))));
 }
 
 void TestTemplatePages::everyPageSharesTheHeadAndLineEnds()
