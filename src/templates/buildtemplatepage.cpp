@@ -51,9 +51,14 @@ std::optional<QString> BuildTemplatePage(
 
 QString programPictureFolder()
 {
+    return programPictureFolder(QCoreApplication::applicationDirPath());
+}
+
+QString programPictureFolder(const QString &executableFolder)
+{
     // A build keeps the pictures beside the program; an installed copy in its data folder, share/tagwright
     // beside bin.
-    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QDir programFolder(executableFolder);
     const QString installed = QDir::cleanPath(programFolder.filePath(QStringLiteral("../share/tagwright")));
     const bool besideProgram = QFileInfo::exists(programFolder.filePath(QStringLiteral("earth.jpg")));
     const bool inDataFolder = QFileInfo::exists(QDir(installed).filePath(QStringLiteral("earth.jpg")));

@@ -12,3 +12,4 @@ std::optional<QString> BuildTemplatePage(
 
 // The folder the pages' pictures are shipped in: the executable's in a build, share/tagwright when installed.
 QString programPictureFolder();
+QString programPictureFolder(const QString &executableFolder);

@@ -9,6 +9,7 @@
 #include "twips.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabBar>
@@ -99,12 +100,14 @@ void frmStartUp::rememberNotToShow()
     SettingsStore settings = m_context.settings;
     settings.ShowStartUpScreen = false;
     const SettingsFile file(m_context.fileSystem, m_context.programFolder);
-    if (!file.WriteSettingsFile(settings.toLines())) {
+    QString error;
+    if (!file.WriteSettingsFile(settings.toLines(), &error)) {
         // The screen would come back at the next start; the user should know why.
         Prompts::Message message;
-        message.text
-            = tr("Your choice not to show this screen at startup could not be saved in %1.").arg(file.path());
+        message.text = tr("Your choice not to show this screen at startup could not be saved in %1.\n\n%2")
+                           .arg(QDir::toNativeSeparators(file.path()), error);
         message.title = tr("Error");
+        message.icon = QMessageBox::Warning;
         m_context.prompts.message(this, message);
     }
     m_context.settings.ShowStartUpScreen = false;

@@ -16,12 +16,45 @@ QString picture(const QString &file, int width, int height)
         .arg(height);
 }
 
+// A line that begins with the given text; the rest of its cell may follow on it.
+QString beginning(const QString &text)
+{
+    return QStringLiteral("~^") + QRegularExpression::escape(text);
+}
+
 QStringList times(int count, const QString &text)
 {
     QStringList list;
     for (int i = 0; i < count; ++i)
         list << text;
     return list;
+}
+
+// The contents columns' groups "SECTION 1" to "SECTION 4" in bold Arial size 2, listing 4, 3, 5 and 6
+// entries named after the given word and numbered from 1 in each group.
+QStringList sections(const QString &entry)
+{
+    QStringList texts;
+    const QList<int> sizes { 4, 3, 5, 6 };
+    for (int group = 0; group < sizes.size(); ++group) {
+        texts << QStringLiteral("<font size=\"2\" face=\"Arial\"><strong>SECTION %1</strong>").arg(group + 1);
+        for (int number = 1; number <= sizes[group]; ++number)
+            texts << QStringLiteral("%1 %2").arg(entry).arg(number);
+    }
+    return texts;
+}
+
+// The five sections of the side columns, in bold Arial size 2, each after the first in a paragraph of its
+// own.
+QStringList fiveSections()
+{
+    QStringList texts;
+    for (const char *name : { "ONE", "TWO", "THREE", "FOUR", "FIVE" }) {
+        texts << QStringLiteral("<font size=\"2\" face=\"Arial\"><strong>Section %1</strong>").arg(name);
+        if (texts.size() > 1)
+            texts.last().prepend(QStringLiteral("<p>"));
+    }
+    return texts;
 }
 
 // The footer block: "<hr>", an empty line, the author line, the notice naming the owner, the revision.
@@ -82,10 +115,11 @@ QList<RequiredText> normalPages()
             "<hr>", "" },
         false, {}, "<h5>Revised: July 04, 2003.</h5>" });
 
-    pages.append({ "Centered Body", {}, false,
-        { "<p align=\"center\"><font size=\"5\">Your Heading Goes Here</font></p>", "cellpadding=\"3\"",
-            "width=\"100%\"", "width=\"25%\"", "width=\"50%\"", "<em>" },
-        "</table>" });
+    pages.append({ "Centered Body",
+        { "  <td valign=\"top\" width=\"50%\"><p align=\"center\"><font size=\"5\">" + Heading
+                + "</font></p>",
+            "~^   <p align=\"center\"><font size=\"3\"><em>" },
+        false, times(4, "<p align=\"center\"><font size=\"3\">"), "</table>" });
 
     pages.append({ "Confirmation Form",
         { "<body>", "", "", "<hr>", "<p>Dear [Username],</p>",
@@ -164,54 +198,70 @@ QList<RequiredText> normalPages()
             "Revised: July 04, 2003 11:17:20.</h5>", "</body>", "</html>" },
         true, {}, {} });
 
-    pages.append({ "Narrow, Left-aligned Body", {}, false,
-        { picture("earth.jpg", 224, 217), "Earth Photo Caption",
-            "cellpadding=\"3\" cellspacing=\"0\" width=\"100%\"", "width=\"15%\"", "width=\"35%\"",
-            "width=\"50%\"", "<strong>" + Heading + "</strong>" },
+    pages.append({ "Narrow, Left-aligned Body",
+        { R"(  <td align="right" valign="top" width="35%"><p><font size="3" face="Arial"><strong>)" + Heading
+                + "</strong></font></p>",
+            beginning(R"(  <td align="center" width="50%">)" + picture("earth.jpg", 224, 217) + "<br>") },
+        false, { "<font size=\"1\"><strong><em>Earth Photo Caption</em></strong></font>" },
         "<p>&nbsp;</p>" });
 
-    pages.append({ "Narrow, Right-aligned Body", {}, false,
-        { picture("Firework.jpg", 290, 473), "fireworks photo caption", "width=\"50%\"", "width=\"40%\"",
-            "width=\"10%\"", "<strong>" + Heading + "</strong>" },
+    pages.append({ "Narrow, Right-aligned Body",
+        { beginning(R"(  <td align="right" valign="top" width="50%">)" + picture("Firework.jpg", 290, 473)),
+            R"(  <td valign="top" width="40%"><p><font size="3" face="Arial"><strong>)" + Heading
+                + "</strong></font></p>" },
+        false, { "<font size=\"2\"><em>fireworks photo caption</em></font>" }, "</table>" });
+
+    pages.append({ "One-column Body with Contents and Sidebar",
+        { R"(  <td><font size="6" face="Arial">)" + Heading + "</font></td>",
+            beginning(R"(  <td valign="top" width="18%" bgcolor="#000000"><p align="center">)"
+                + picture("Fish.jpg", 147, 81)) },
+        false,
+        QStringList { picture("Leopard.jpg", 129, 89), picture("earth2.jpg", 88, 85) }
+            + sections("Title Goes Here")
+            // The sidebar's items, in white italics.
+            + times(3, "<font size=\"2\" face=\"Arial\" color=\"#FFFFFF\"><strong><em>Title Goes Here</em>")
+            + times(3,
+                "<font size=\"3\" color=\"#FFFFFF\"><em>Ut wisi enim ad minim veniam, quis nostrud exerci "
+                "taion"),
         "</table>" });
 
-    pages.append({ "One-column Body with Contents and Sidebar", {}, false,
-        QStringList { picture("Fish.jpg", 147, 81), picture("Leopard.jpg", 129, 89),
-            picture("earth2.jpg", 88, 85), "bgcolor=\"#000000\"", "#FFFFFF", "SECTION 1", "SECTION 2",
-            "SECTION 3", "SECTION 4", "width=\"8\"", "width=\"8\"", "width=\"16%\"", "width=\"54%\"",
-            "width=\"18%\"" }
-            + times(3, "Ut wisi enim ad minim veniam, quis nostrud exerci taion")
-            + times(18, "Title Goes Here ") + times(3, "Title Goes Here<"),
-        "</table>" });
+    pages.append({ "One-column Body with Contents on Left",
+        { Centred, "", R"(  <td align="right" valign="top" width="20%">&nbsp; </td>)",
+            R"(  <td valign="bottom" width="80%"><font size="5" face="Arial">)" + Heading + "</font></td>",
+            beginning(R"(  <td valign="top" width="80%">)" + picture("Fish.jpg", 188, 103) + "<br>") },
+        false, sections("part"), CentredEnd });
 
-    pages.append({ "One-column Body with Contents on Left", { Centred, "" }, false,
-        QStringList { picture("Fish.jpg", 188, 103), "&nbsp; ", "width=\"15\"", "width=\"80%\"", "SECTION 4" }
-            + times(18, "part "),
-        CentredEnd });
+    pages.append({ "One-column Body with Contents on Right",
+        { R"(  <td valign="bottom" width="75%"><font size="5" face="Arial">)" + Heading + "</font></td>",
+            beginning(R"(  <td valign="top" width="25%">)" + picture("Cake.jpg", 131, 100)), "  </tr>",
+            "</table>" },
+        false, sections("part"), "</table>" });
 
-    pages.append({ "One-column Body with Contents on Right", { "  </tr>", "</table>" }, false,
-        QStringList {
-            picture("Cake.jpg", 131, 100), "width=\"15\"", "width=\"75%\"", "width=\"25%\"", "SECTION 1" }
-            + times(18, "part "),
-        "</table>" });
-
-    pages.append({ "One-column Body with Staggered Sidebar", {}, false,
-        QStringList { "colspan=\"2\"", "width=\"3%\"", "width=\"64%\"", "nowrap" }
-            + times(3, picture("Cake.jpg", 105, 80)) + times(2, "rowspan=\"5\""),
-        "</table>" });
+    pages.append({ "One-column Body with Staggered Sidebar",
+        { R"(  <td valign="bottom" width="64%"><font size="6">)" + Heading + "</font></td>",
+            beginning(R"(  <td align="right" valign="top" width="20%"><p><font size="2" face="Arial">)") },
+        false, times(3, "  <td>" + picture("Cake.jpg", 105, 80) + "<br>"), "</table>" });
 
     pages.append({ "One-column Body with Two Sidebars",
-        { "<div align=\"left\">", "", "</table>", "</div>", "" }, false,
-        QStringList { picture("Sunflowr.jpg", 178, 283), "Sunflower photo caption", "width=\"96%\"",
-            "<font size=\"7\"" }
-            + times(8, "Link to additional information.") + times(2, "rowspan=\"13\"")
-            + times(2, "rowspan=\"9\""),
+        { "<div align=\"left\">", "", R"(  <td colspan="3"><font size="7">)" + Heading + "</font></td>",
+            beginning(R"(  <td align="right" width="20%" rowspan="13">)" + picture("Sunflowr.jpg", 178, 283)),
+            "</table>", "</div>", "" },
+        false,
+        QStringList { "<font size=\"1\"><strong><em>Sunflower photo caption</em></strong></font>" }
+            + times(8, "<font size=\"1\" face=\"Arial\">Link to additional information.</font></td>"),
         "<p>&nbsp;</p>" });
 
-    pages.append({ "One-column Body with Two-column Sidebar", { Centred, "" }, false,
-        QStringList { "width=\"98%\"", "Topic ONE here", "Topic TWO here", "Topic THREE here",
-            "Topic Four here", "Topic FIVE here", "&nbsp; ", "<font size=\"7\"" }
-            + times(5, picture("Sunflowr.jpg", 86, 112)),
+    pages.append({ "One-column Body with Two-column Sidebar",
+        { Centred, "",
+            R"(  <td valign="top" width="60%"><p align="left"><font size="7">)" + Heading
+                + "</font></p></td>",
+            R"(  <td align="center" width="15%">&nbsp; </td>)" },
+        false,
+        QStringList {
+            "Topic ONE here", "Topic TWO here", "Topic THREE here", "Topic Four here", "Topic FIVE here" }
+            + times(5, R"(  <td width="15%">)" + picture("Sunflowr.jpg", 86, 112))
+            + times(5, "<p align=\"left\"><font size=\"3\" face=\"Arial\">")
+            + times(3, "<p align=\"left\"><font size=\"1\" face=\"Arial\">"),
         CentredEnd });
 
     QStringList search { "~^<p>.*<a href=\"#querylang\">explanation</a> of the query language is available, "
@@ -252,43 +302,55 @@ QList<RequiredText> normalPages()
             + footer("[OrganizationName]", "1997", true),
         false, {}, "Revised: July 04, 2003 11:17:20.</h5>" });
 
-    pages.append({ "Three-column Body", { Centred, "" }, false,
-        QStringList { "colspan=\"5\" width=\"500%\"", "<font size=\"7\">Main Heading Goes Here</font><br>",
-            "<font size=\"5\">Subheading Goes Here</font>", "width=\"90%\"" }
-            + times(6, "width=\"30%\"") + times(4, "width=\"5%\""),
-        CentredEnd });
+    pages.append({ "Three-column Body",
+        { Centred, "",
+            R"(  <td align="center" valign="top" colspan="5" width="500%"><font size="7">Main Heading Goes )"
+            R"(Here</font><br>)",
+            "   <font size=\"5\">Subheading Goes Here</font>" },
+        false, times(8, "<p><font size=\"3\">"), CentredEnd });
 
-    pages.append({ "Two-column Body", { Centred, "" }, false,
-        QStringList { "cellspacing=\"4\" width=\"94%\"", "colspan=\"3\"",
-            "<em>Your Section Heading Goes Here</em>", "<font size=\"6\">" + Heading }
-            + times(2, "width=\"50%\"") + times(6, "<p><font size=\"3\">"),
-        CentredEnd });
+    pages.append({ "Two-column Body",
+        { Centred, "",
+            R"(  <td valign="bottom" colspan="3"><p align="center"><font size="6">)" + Heading
+                + "</font><br>",
+            "   <font size=\"5\"><em>Your Section Heading Goes Here</em></font></p>" },
+        false, times(6, "<p><font size=\"3\">"), CentredEnd });
 
-    pages.append({ "Two-column Body with Contents on Left", { Centred, "", "   <br>", "  </td>" }, false,
-        QStringList { picture("Fish.jpg", 188, 103), "width=\"16%\"", "width=\"10\"",
-            "colspan=\"3\" width=\"60%\"", "&nbsp; " }
-            + times(18, "part ") + times(2, "width=\"30%\""),
-        CentredEnd });
+    pages.append({ "Two-column Body with Contents on Left",
+        { Centred, "", R"(  <td align="right" valign="top" width="16%">&nbsp; </td>)",
+            R"(  <td valign="bottom" colspan="3" width="60%"><font size="5" face="Arial">)" + Heading
+                + "</font></td>",
+            "   <br>", "  </td>",
+            beginning(R"(  <td valign="top" width="30%">)" + picture("Fish.jpg", 188, 103) + "<br>") },
+        false, sections("part") + times(4, "<p><font size=\"3\" face=\"Arial\">"), CentredEnd });
 
-    pages.append({ "Two-column Body with Two Sidebars", { Centred, "" }, false,
-        { "Section ONE", "<p><font size=\"2\" face=\"Arial\"><strong>Section TWO", "Section THREE",
-            "Section FOUR", "Section FIVE", "cellpadding=\"6\" width=\"96%\"",
-            "<font size=\"1\" face=\"Arial\">" },
+    pages.append({ "Two-column Body with Two Sidebars",
+        { Centred, "",
+            R"(  <td valign="top" colspan="2"><p align="center"><font size="6" face="Arial">)" + Heading
+                + "</font></p></td>" },
+        false,
+        QStringList { "<font size=\"2\" face=\"Arial\"><strong>Section ONE" } + fiveSections().mid(1)
+            + times(5, "<p><font size=\"2\" face=\"Arial\">")
+            + QStringList { "<p><font size=\"1\" face=\"Arial\">" },
         CentredEnd });
 
     pages.append({ "Two-column Staggered Body",
         { "<body>", "", "<p align=\"center\"><font size=\"6\"><em>Your Heading Goes Here</em></font></p>", "",
-            "~^<table border=\"0\" cellpadding=\"0\" cellspacing=\"8\">$" },
-        false,
-        QStringList { picture("earth2.jpg", 88, 85), picture("Leopard.jpg", 96, 66),
-            picture("Crane.jpg", 95, 114), picture("Fish.jpg", 188, 103) }
-            + times(6, " <tr>") + times(3, "align=\"right\" width=\"40%\""),
-        "</table>" });
+            R"(<table border="0" cellpadding="0" cellspacing="8">)",
+            beginning(R"(  <td align="right" width="40%">)" + picture("earth2.jpg", 88, 85) + "<br>"),
+            beginning(R"(  <td width="40%">)" + picture("Leopard.jpg", 96, 66) + "<br>"),
+            beginning(R"(  <td align="right" width="40%">)" + picture("Crane.jpg", 95, 114) + "<br>"),
+            beginning(R"(  <td width="40%">)" + picture("Fish.jpg", 188, 103) + "<br>") },
+        false, {}, "</table>" });
 
-    pages.append({ "Two-column Staggered Body with Contents and Sidebar", { Centred, "" }, false,
-        QStringList { "Section ONE", "Section FIVE", "colspan=\"2\" width=\"66%\"", "width=\"25%\"",
-            "width=\"15%\"", "cellpadding=\"0\" cellspacing=\"0\" width=\"96%\"" }
-            + times(3, "rowspan=\"7\"") + times(7, "width=\"66%\""),
+    pages.append({ "Two-column Staggered Body with Contents and Sidebar",
+        { Centred, "",
+            R"(  <td align="right" valign="top" colspan="2" width="66%"><p align="center"><font size="6" )"
+            R"(face="Arial">)"
+                + Heading + "</font></p></td>" },
+        false,
+        fiveSections() + times(7, "<font size=\"2\" face=\"Arial\">")
+            + QStringList { "<font size=\"1\" face=\"Arial\">" },
         CentredEnd });
 
     pages.append({ "User Registration",
@@ -308,12 +370,11 @@ QList<RequiredText> normalPages()
             + footer("[OrganizationName]", "1997", true),
         false, times(4, "size=\"25\""), "Revised: July 04, 2003 11:17:20.</h5>" });
 
-    pages.append({ "Wide Body With Headings", { Centred, "" }, false,
-        QStringList {
-            "<font size=\"5\" face=\"Arial\">Main Heading Goes Here</font>", "width=\"80%\"", "width=\"5%\"" }
-            + times(4, "<font size=\"4\">Section Heading Goes Here</font>") + times(4, "width=\"60%\"")
-            + times(5, "<font size=\"2\" face=\"Arial\">"),
-        CentredEnd });
+    pages.append({ "Wide Body With Headings",
+        QStringList { Centred, "",
+            R"(  <td align="center" colspan="2"><font size="5" face="Arial">Main Heading Goes Here</font></td>)" }
+            + times(4, R"(  <td colspan="2"><font size="4">Section Heading Goes Here</font></td>)"),
+        false, times(5, "<font size=\"2\" face=\"Arial\">"), CentredEnd });
     return pages;
 }
 

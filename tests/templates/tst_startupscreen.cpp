@@ -300,8 +300,16 @@ void TestStartUpScreen::aRewriteThatFailsIsReported()
     screen.Check->setChecked(false);
     screen.cmdOpen->click();
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
-    QVERIFY(bed.prompts.messagesAsked[0].text.contains(QDir(bed.folder.path()).filePath("Settings")));
-    QCOMPARE(bed.prompts.messagesAsked[0].icon, QMessageBox::Information);
+    const Prompts::Message &message = bed.prompts.messagesAsked[0];
+    // The sentence first, then the reason the file system gave.
+    const QString sentence
+        = QStringLiteral("Your choice not to show this screen at startup could not be saved in "
+                         "%1.\n\n")
+              .arg(QDir(bed.folder.path()).filePath("Settings"));
+    QVERIFY2(message.text.startsWith(sentence), qPrintable(message.text));
+    QVERIFY2(!message.text.mid(sentence.size()).trimmed().isEmpty(), qPrintable(message.text));
+    QCOMPARE(message.title, QStringLiteral("Error"));
+    QCOMPARE(message.icon, QMessageBox::Warning);
     // The page still opens: the rewrite is no reason to refuse the user's choice.
     QCOMPARE(bed.context.DocumentWindowCount, 1);
     QVERIFY(!bed.context.settings.ShowStartUpScreen);

@@ -1,6 +1,7 @@
 #include "buildtemplatepage.h"
 #include "htmlchecker.h"
 #include "requiredlines.h"
+#include "requiredtables.h"
 #include "templatecatalogue.h"
 #include "testfiles.h"
 
@@ -8,6 +9,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(RequiredText)
@@ -65,11 +68,14 @@ class TestTemplatePages : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void catalogueHoldsTheTemplatesInOrder();
     void pageMatchesItsGoldenFile_data() { addRowPerTemplate(); }
     void pageMatchesItsGoldenFile();
     void pageHoldsItsRequiredLines_data();
     void pageHoldsItsRequiredLines();
+    void pageHoldsItsTables_data() { addRowPerTemplate(true); }
+    void pageHoldsItsTables();
     void everyPageSharesTheHeadAndLineEnds_data() { addRowPerTemplate(); }
     void everyPageSharesTheHeadAndLineEnds();
     void normalBodiesFollowTheLayoutRules_data() { addRowPerTemplate(true); }
@@ -81,6 +87,8 @@ private slots:
     void checkerFindsFaults_data();
     void checkerFindsFaults();
     void everyPictureIsBesideTheProgram();
+    void picturesAreTakenFromWhereTheCopyKeepsThem_data();
+    void picturesAreTakenFromWhereTheCopyKeepsThem();
     void titleAndFolderGoInAsTheyStand_data();
     void titleAndFolderGoInAsTheyStand();
     void unknownNameBuildsNothing();
@@ -165,6 +173,19 @@ void TestTemplatePages::pageHoldsItsRequiredLines()
         QCOMPARE(lines.value(lines.size() - 2), QStringLiteral("</body>"));
         QCOMPARE(lines.value(lines.size() - 3), required.lastBodyLine);
     }
+}
+
+void TestTemplatePages::pageHoldsItsTables()
+{
+    QFETCH(QString, name);
+    const QHash<QString, QStringList> tables = requiredTableLines();
+    const QStringList wanted = tables.value(name);
+    const QStringList found = tableLinesOf(pageLines(name));
+    for (qsizetype i = 0; i < std::max(wanted.size(), found.size()); ++i)
+        QVERIFY2(wanted.value(i) == found.value(i),
+            qPrintable(QStringLiteral("table line %1: wanted \"%2\", found \"%3\"")
+                           .arg(i + 1)
+                           .arg(wanted.value(i), found.value(i))));
 }
 
 void TestTemplatePages::everyPageSharesTheHeadAndLineEnds()
@@ -341,6 +362,35 @@ void TestTemplatePages::everyPictureIsBesideTheProgram()
     QCOMPARE(names,
         QStringList({ "Cake.jpg", "Crane.jpg", "Firework.jpg", "Fish.jpg", "Leopard.jpg", "Sunflowr.jpg",
             "earth.jpg", "earth2.jpg" }));
+}
+
+void TestTemplatePages::picturesAreTakenFromWhereTheCopyKeepsThem_data()
+{
+    QTest::addColumn<bool>("besideProgram");
+    QTest::addColumn<bool>("inDataFolder");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("build") << true << false << "bin";
+    QTest::newRow("installed copy") << false << true << "share/tagwright";
+    QTest::newRow("both: the program's own first") << true << true << "bin";
+    // The pages still name the program's folder, and the preview shows the pictures as missing.
+    QTest::newRow("neither") << false << false << "bin";
+}
+
+void TestTemplatePages::picturesAreTakenFromWhereTheCopyKeepsThem()
+{
+    QFETCH(bool, besideProgram);
+    QFETCH(bool, inDataFolder);
+    QFETCH(QString, folder);
+    // Laid out as an installation: the program in bin, its data in share/tagwright.
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    const QDir root(prefix.path());
+    QVERIFY(root.mkpath("bin") && root.mkpath("share/tagwright"));
+    if (besideProgram)
+        writeBytes(root.filePath("bin/earth.jpg"), "picture");
+    if (inDataFolder)
+        writeBytes(root.filePath("share/tagwright/earth.jpg"), "picture");
+    QCOMPARE(programPictureFolder(root.filePath("bin")), root.filePath(folder));
 }
 
 void TestTemplatePages::titleAndFolderGoInAsTheyStand_data()
