@@ -147,7 +147,7 @@ void frmMDI::addDocumentWindow(frmMain *window)
     const QMdiSubWindow *previous = m_mdiArea->currentSubWindow();
     const bool previousMaximized = previous && previous->isMaximized();
 
-    fillInsertMenu(window->insertMenu(), *window->editor(), m_context);
+    fillInsertMenu(*window, m_context);
     QMdiSubWindow *subWindow = m_mdiArea->addSubWindow(window);
     subWindow->setObjectName(QStringLiteral("frmMainSubWindow"));
     // Restored for the first time, a window takes the size a cascade gives it, not its tiny least size.

@@ -23,9 +23,20 @@ ColoringWindow coloringWindow(const TextSource &text, int start)
     return window;
 }
 
+ColoringWindow insertionWindow(const TextSource &text, int from, int caret)
+{
+    ColoringWindow window = coloringWindow(text, caret);
+    window.begin = qMin(window.begin, coloringWindow(text, from).begin);
+    return window;
+}
+
 QList<ColorSpan> colorTags(const TextSource &text, int start, TagColors colors)
 {
-    const ColoringWindow window = coloringWindow(text, start);
+    return colorTags(text, coloringWindow(text, start), colors);
+}
+
+QList<ColorSpan> colorTags(const TextSource &text, ColoringWindow window, TagColors colors)
+{
     QList<ColorSpan> spans;
     const auto addSpan = [&spans](int from, int to, quint32 color) {
         if (from < to)

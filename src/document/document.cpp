@@ -71,7 +71,10 @@ void Document::colorAroundCaret()
         QScopedValueRollback running(m_wholeTextPassRunning, true);
         m_editor.applyColorSpans(spans);
     } else {
-        m_editor.applyColorSpans(colorTags(*m_editor.textSource(), start, colors));
+        const std::unique_ptr<TextSource> text = m_editor.textSource();
+        const ColoringWindow window = m_insertionStart ? insertionWindow(*text, *m_insertionStart, start)
+                                                       : coloringWindow(*text, start);
+        m_editor.applyColorSpans(colorTags(*text, window, colors));
     }
     m_editor.SetFocus();
 }
@@ -96,4 +99,10 @@ void Document::Redo()
 {
     if (const auto step = m_EditHistory.redo(m_editor.textLength()))
         showSnapshot(*step);
+}
+
+void Document::replaceSelection(const std::function<void()> &replace)
+{
+    QScopedValueRollback<std::optional<int>> insertion(m_insertionStart, m_editor.SelStart());
+    replace();
 }

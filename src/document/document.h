@@ -6,6 +6,9 @@
 
 #include <QObject>
 
+#include <functional>
+#include <optional>
+
 class EditorText;
 struct SettingsStore;
 
@@ -31,6 +34,9 @@ public:
     void RichTextBox_Change();
     void Undo();
     void Redo();
+    // Runs replace, which replaces the editor's selection, so that the colouring pass of its change handling
+    // covers all the new text, however long: the pass around the caret alone reaches back only so far.
+    void replaceSelection(const std::function<void()> &replace);
 
     // While held, the change handling leaves its colouring pass for later, and release runs it once.
     void holdColoring();
@@ -52,4 +58,6 @@ private:
     bool m_wholeTextPassRunning = false;
     bool m_coloringHeld = false;
     bool m_coloringPending = false;
+    // Where the text that replaceSelection puts in begins, while it does.
+    std::optional<int> m_insertionStart;
 };

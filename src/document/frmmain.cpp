@@ -8,6 +8,7 @@
 #include "richtextbox.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QMenu>
 #include <QStackedLayout>
 #include <QTimer>
@@ -137,8 +138,11 @@ void frmMain::RichTextBox_KeyDown(int key)
 {
     if (key != Qt::Key_Menu)
         return;
-    // From the keyboard the popup opens at the caret, where the user is looking.
-    showPopupAt(m_richTextBox->caretGlobalPosition());
+    // The menu key acts as a right-button press, so the popup opens at the mouse. A mouse away from the
+    // editor would open it away from the page being worked on: then it opens at the caret.
+    const QPoint mouse = QCursor::pos();
+    const bool overEditor = m_richTextBox->rect().contains(m_richTextBox->mapFromGlobal(mouse));
+    showPopupAt(overEditor ? mouse : m_richTextBox->caretGlobalPosition());
 }
 
 void frmMain::RichTextBox_MouseDown(Qt::MouseButton button, const QPoint &globalPosition)

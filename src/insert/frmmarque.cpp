@@ -1,12 +1,12 @@
 #include "frmmarque.h"
 
 #include "mediabuilders.h"
-#include "textbuilders.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -69,18 +69,27 @@ frmMarque::frmMarque(Prompts &prompts, QWidget *parent)
 
     addRow(rowOf(this, { opttxt, optimg }));
     addRow(rowOf(this, { Option1, Option2, Option3, Option4 }));
-    addRow(Text1);
-    auto *image = new QWidget(this);
-    auto *imageLayout = new QGridLayout(image);
-    imageLayout->setContentsMargins(0, 0, 0, 0);
-    imageLayout->addWidget(txturl, 0, 0, 1, 3);
-    imageLayout->addWidget(selimg, 0, 3);
-    imageLayout->addWidget(lblwd, 1, 0);
-    imageLayout->addWidget(txtwd, 1, 1);
-    imageLayout->addWidget(lblhg, 1, 2);
-    imageLayout->addWidget(txthg, 1, 3);
-    addRow(image);
+    // The text box and the image controls share one place, sized for the larger, so that the fixed border
+    // holds both views.
+    auto *view = new QWidget(this);
+    auto *viewLayout = new QGridLayout(view);
+    viewLayout->setContentsMargins(0, 0, 0, 0);
+    viewLayout->addWidget(Text1, 0, 0, 3, 4);
+    viewLayout->addWidget(txturl, 0, 0, 1, 3);
+    viewLayout->addWidget(selimg, 0, 3);
+    viewLayout->addWidget(lblwd, 1, 0);
+    viewLayout->addWidget(txtwd, 1, 1);
+    viewLayout->addWidget(lblhg, 1, 2);
+    viewLayout->addWidget(txthg, 1, 3);
+    viewLayout->setRowStretch(2, 1);
+    for (QWidget *control : QList<QWidget *> { Text1, txturl, selimg, lblwd, txtwd, lblhg, txthg }) {
+        QSizePolicy policy = control->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        control->setSizePolicy(policy);
+    }
+    addRow(view);
     addButtons({ Command1, Command2 });
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     Command1->setDefault(true);
     showContentControls();
 
@@ -108,6 +117,6 @@ void frmMarque::showContentControls()
 
 void frmMarque::Command1_Click()
 {
-    finish(opttxt->isChecked() ? withCrLf(Text1->toPlainText())
+    finish(opttxt->isChecked() ? typedText(Text1)
                                : marqueeImageText(txturl->text(), txtwd->text(), txthg->text()));
 }

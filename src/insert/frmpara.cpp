@@ -32,5 +32,5 @@ QString frmpara::Getparadata()
 void frmpara::Command1_Click()
 {
     const TextStyles styles { chkbold->isChecked(), chki->isChecked(), chkul->isChecked(), false };
-    finish(styledText(withCrLf(Text1->toPlainText()), styles));
+    finish(styledText(typedText(Text1), styles));
 }

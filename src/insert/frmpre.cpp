@@ -1,7 +1,5 @@
 #include "frmpre.h"
 
-#include "textbuilders.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
@@ -27,7 +25,7 @@ QString frmpre::Getpredata()
 
 void frmpre::Command1_Click()
 {
-    const QString text = withCrLf(RichTextBox1->toPlainText());
+    const QString text = typedText(RichTextBox1);
     QApplication::clipboard()->setText(text);
     finish(text);
 }

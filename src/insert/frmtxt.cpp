@@ -34,5 +34,5 @@ void frmtxt::Command1_Click()
 {
     const TextStyles styles { chkbold->isChecked(), chki->isChecked(), chkul->isChecked(),
         chkst->isChecked() };
-    finish(styledText(withCrLf(Text1->toPlainText()), styles));
+    finish(styledText(typedText(Text1), styles));
 }

@@ -1,7 +1,6 @@
 #include "frmtxtarea.h"
 
 #include "formbuilders.h"
-#include "textbuilders.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,5 +32,5 @@ QString frmtxtarea::Gettxtareadata()
 
 void frmtxtarea::cmdinsert_Click()
 {
-    finish(textAreaText(txtname->text(), txtrow->text(), txtcol->text(), withCrLf(txttext->toPlainText())));
+    finish(textAreaText(txtname->text(), txtrow->text(), txtcol->text(), typedText(txttext)));
 }

@@ -2,6 +2,7 @@
 
 #include "fixedtexts.h"
 #include "prompts.h"
+#include "textbuilders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 InsertionDialog::InsertionDialog(
@@ -57,6 +59,11 @@ void InsertionDialog::chooseFileInto(Prompts &prompts, QLineEdit *field, const Q
     const QString path = prompts.openFileName(this, field->text(), filter);
     if (!path.isEmpty())
         field->setText(path);
+}
+
+QString InsertionDialog::typedText(const QPlainTextEdit *box)
+{
+    return withCrLf(box->document()->toRawText());
 }
 
 void InsertionDialog::addRow(const QString &label, QWidget *field, QWidget *beside)

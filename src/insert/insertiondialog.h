@@ -33,6 +33,10 @@ protected:
     // file dialog leaves the field as it was.
     void chooseFileInto(Prompts &prompts, QLineEdit *field, const QString &filter = QString());
 
+    // A multi-line box's text as typed, with CR LF between its lines. Its plain-text export would turn
+    // no-break spaces into blanks and line separators into line breaks.
+    static QString typedText(const QPlainTextEdit *box);
+
     void addRow(const QString &label, QWidget *field, QWidget *beside = nullptr);
     void addRow(QWidget *field);
     void addButtons(const QList<QPushButton *> &buttons);

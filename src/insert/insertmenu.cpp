@@ -1,6 +1,7 @@
 #include "insertmenu.h"
 
 #include "appcontext.h"
+#include "clipboardtext.h"
 #include "fixedtexts.h"
 #include "frmembed.h"
 #include "frmfieldset.h"
@@ -11,6 +12,7 @@
 #include "frmhyp.h"
 #include "frmimg.h"
 #include "frmlist.h"
+#include "frmmain.h"
 #include "frmmarque.h"
 #include "frmobject.h"
 #include "frmpara.h"
@@ -29,17 +31,18 @@
 #include <QFont>
 #include <QMenu>
 
-void fillInsertMenu(QMenu *insertMenu, RichTextBox &editor, AppContext &context)
+void fillInsertMenu(frmMain &window, AppContext &context)
 {
-    new InsertMenu(insertMenu, editor, context);
+    new InsertMenu(window, context);
 }
 
-InsertMenu::InsertMenu(QMenu *insertMenu, RichTextBox &editor, AppContext &context)
-    : QObject(insertMenu)
-    , m_editor(editor)
+InsertMenu::InsertMenu(frmMain &window, AppContext &context)
+    : QObject(window.insertMenu())
+    , m_editor(*window.editor())
+    , m_document(window.document())
     , m_context(context)
 {
-    addItems(insertMenu, items());
+    addItems(window.insertMenu(), items());
 }
 
 QList<InsertMenu::Item> InsertMenu::items()
@@ -159,7 +162,10 @@ QWidget *InsertMenu::dialogParent() const
 
 void InsertMenu::insert(const QString &text)
 {
-    m_editor.setSelText(text);
+    // What was typed in a dialog goes in as a paste does: the characters the editor keeps for itself as their
+    // stand-ins, so the page is saved with them as typed.
+    const QString editorText = editorTextFrom(text);
+    m_document.replaceSelection([this, &editorText] { m_editor.setSelText(editorText); });
 }
 
 void InsertMenu::insertNumber(const QString &prompt, const QString &word)

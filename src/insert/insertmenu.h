@@ -7,21 +7,23 @@
 #include <functional>
 #include <optional>
 
+class Document;
 class QMenu;
 class QWidget;
 class RichTextBox;
+class frmMain;
 struct AppContext;
 
 // Adds every item of a document window's Insert submenu, in menu order; each replaces the editor's selection
 // with the text it builds. The menu owns what the items remember between uses.
-void fillInsertMenu(QMenu *insertMenu, RichTextBox &editor, AppContext &context);
+void fillInsertMenu(frmMain &window, AppContext &context);
 
 // The Insert submenu's items and what they remember in one window: the colour and font last chosen.
 class InsertMenu final : public QObject {
     Q_OBJECT
 
 public:
-    InsertMenu(QMenu *insertMenu, RichTextBox &editor, AppContext &context);
+    InsertMenu(frmMain &window, AppContext &context);
 
 private:
     struct Item {
@@ -47,6 +49,7 @@ private:
     void mnufontname_Click();
 
     RichTextBox &m_editor;
+    Document &m_document;
     AppContext &m_context;
     // Black until a colour is chosen; a cancelled colour dialog keeps the last one.
     QColor m_color = Qt::black;

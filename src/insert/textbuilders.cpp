@@ -24,8 +24,8 @@ QString horizontalRuleText(const QString &size, const QString &width, bool nosha
         + QStringLiteral("%>");
 }
 
-QString withCrLf(const QString &text)
+QString withCrLf(const QString &rawText)
 {
-    QString result = text;
-    return result.replace(u'\n', QStringLiteral("\r\n"));
+    QString result = rawText;
+    return result.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
 }

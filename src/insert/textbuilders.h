@@ -17,5 +17,6 @@ QString styledText(const QString &text, TextStyles styles);
 // "<hr size=…[ noshade] width=…%>", the size and width copied as typed.
 QString horizontalRuleText(const QString &size, const QString &width, bool noshade);
 
-// The multi-line boxes' text with each line break as CR LF, as generated page text has them.
-QString withCrLf(const QString &text);
+// A multi-line box's raw text, its lines apart by U+2029, with CR LF between the lines, as generated page
+// text has them; every other character stays as typed.
+QString withCrLf(const QString &rawText);

@@ -4,6 +4,7 @@
 #include "richtextbox.h"
 #include "richtextformat.h"
 
+#include <QCursor>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -34,6 +35,7 @@ private slots:
     void windowStateFollowsTheActiveWindow();
     void countsOpenWindows();
     void popupOpensFromRightButtonAndMenuKey();
+    void menuKeyOpensThePopupAtTheMouse();
     void typedTextTakesTheDefaultFontAfterRelease();
     void closeBoxClosesOnlyAfterTheTimer();
     void editorHasFocusAndThePageTextAfterOpening();
@@ -115,6 +117,27 @@ void TestDocumentWindow::popupOpensFromRightButtonAndMenuKey()
     QTest::mouseClick(editOf(window)->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
     QTest::keyClick(editOf(window), Qt::Key_F2);
     QVERIFY(!popup->isVisible());
+}
+
+void TestDocumentWindow::menuKeyOpensThePopupAtTheMouse()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    QMenu *popup = window->popupMenu();
+    RichTextBox *editor = window->editor();
+    const QPoint overEditor = editor->mapToGlobal(QPoint(60, 40));
+    QCursor::setPos(overEditor);
+    QTest::keyClick(editOf(window), Qt::Key_Menu);
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(popup->pos(), overEditor);
+    popup->hide();
+
+    // A mouse away from the editor would put the popup away from the page: it opens at the caret.
+    QCursor::setPos(editor->mapToGlobal(QPoint(-10, -10)));
+    QTest::keyClick(editOf(window), Qt::Key_Menu);
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(popup->pos(), editor->caretGlobalPosition());
+    popup->hide();
 }
 
 void TestDocumentWindow::typedTextTakesTheDefaultFontAfterRelease()

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -20,6 +21,16 @@ template <typename Dialog> void whenShown(QObject *context, const std::function<
         if (modal && modal->isVisible())
             modal->close();
     });
+}
+
+// Works a dialog shown by any item as the dialog it must be.
+template <typename Dialog> std::function<void(QDialog &)> filling(const std::function<void(Dialog &)> &fill)
+{
+    return [fill](QDialog &dialog) {
+        auto *typed = qobject_cast<Dialog *>(&dialog);
+        QVERIFY2(typed, qPrintable(dialog.objectName()));
+        fill(*typed);
+    };
 }
 
 // Picks a combo box item as the user does: the text changes and the combo reports the pick.

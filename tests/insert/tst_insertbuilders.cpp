@@ -343,7 +343,9 @@ void TestInsertBuilders::menuTexts_data()
                                   "document.write(<br>your ip address is: +ip);\r\n"
                                   "</script>";
     QTest::newRow("frame source") << frameSourceText("/p/a.htm") << "<FRAME SRC=\"/p/a.htm\">";
-    QTest::newRow("multi-line box") << withCrLf("a\nb\n") << "a\r\nb\r\n";
+    QTest::newRow("multi-line box") << withCrLf(QStringLiteral("a\u2029b\u2029")) << "a\r\nb\r\n";
+    QTest::newRow("multi-line box, typed separators kept")
+        << withCrLf(QStringLiteral("a\u00a0b\u2028c")) << QStringLiteral("a\u00a0b\u2028c");
 }
 
 void TestInsertBuilders::menuTexts()

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -29,6 +30,14 @@
 #include <QScrollBar>
 
 namespace {
+
+// A fixed border: the user cannot resize the dialog.
+void expectFixedSize(QDialog &dialog)
+{
+    dialog.layout()->activate();
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QCOMPARE(dialog.size(), dialog.minimumSize());
+}
 
 void expectMessage(const ScriptedPrompts &prompts, const QString &text)
 {
@@ -182,6 +191,7 @@ void TestInsertDialogs::ruleDialog()
     whenShown<frmhr>(this, [](frmhr &dialog) {
         QCOMPARE(dialog.txtsize->text(), QStringLiteral("2"));
         QCOMPARE(dialog.txtwidth->text(), QStringLiteral("100"));
+        expectFixedSize(dialog);
         dialog.txtsize->clear();
         dialog.Check1->click();
         click(dialog.Command1);
@@ -251,7 +261,12 @@ void TestInsertDialogs::marqueeDialogImage()
     m_prompts.fileAnswers.enqueue("/img/a.gif");
     m_prompts.fileAnswers.enqueue("/img/b.jpg");
     whenShown<frmMarque>(this, [](frmMarque &dialog) {
+        expectFixedSize(dialog);
+        const QSize textView = dialog.size();
         dialog.optimg->click();
+        // Both views fit the one fixed size.
+        expectFixedSize(dialog);
+        QCOMPARE(dialog.size(), textView);
         QVERIFY(!dialog.Text1->isVisible());
         for (QWidget *control : QList<QWidget *> {
                  dialog.txturl, dialog.selimg, dialog.lblwd, dialog.txtwd, dialog.lblhg, dialog.txthg })

@@ -85,15 +85,6 @@ struct DialogItem {
     QString inserted;
 };
 
-template <typename Dialog> std::function<void(QDialog &)> filling(const std::function<void(Dialog &)> &fill)
-{
-    return [fill](QDialog &dialog) {
-        auto *typed = qobject_cast<Dialog *>(&dialog);
-        QVERIFY2(typed, qPrintable(dialog.objectName()));
-        fill(*typed);
-    };
-}
-
 const QList<DialogItem> &dialogItems()
 {
     static const QList<DialogItem> items {
