@@ -32,10 +32,10 @@ void loadSettingsInto(AppContext &context)
     context.settings = SettingsFile(context.fileSystem, context.programFolder).LoadSettings();
 }
 
-int runTagwright(QApplication &app)
+int runTagwright(QApplication &app, const LaunchActivation &activation)
 {
     prepareApplication(app);
-    DesktopStart start(app.arguments());
+    DesktopStart start(app.arguments(), activation);
     if (const std::optional<int> exitCode = start.exitCode())
         return *exitCode;
     QtPrompts prompts;

@@ -2,9 +2,11 @@
 
 class QApplication;
 struct AppContext;
+struct LaunchActivation;
 
-// Start-up: the title, the settings, the frame; returns when the frame has closed.
-int runTagwright(QApplication &app);
+// Start-up: the title, the settings, the frame; returns when the frame has closed. The activation is
+// what the desktop gave this start, read before the application existed.
+int runTagwright(QApplication &app, const LaunchActivation &activation);
 
 // The start-up steps short of the event loop, for the program and its tests.
 void prepareApplication(QApplication &app);

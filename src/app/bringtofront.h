@@ -1,8 +1,8 @@
 #pragma once
 
-class QString;
 class QWidget;
+struct LaunchActivation;
 
-// Asks the window manager to bring the frame to the front, restored if it was minimized, with the
-// activation token of the start that asked when the desktop gave it one.
-void bringToFront(QWidget *frame, const QString &activationToken);
+// Asks the window manager to bring the frame to the front, restored if it was minimized, with what the
+// desktop gave the start that asked (an activation token, a startup id) to let it come.
+void bringToFront(QWidget *frame, const LaunchActivation &activation);

@@ -4,6 +4,7 @@
 #include "filedrops.h"
 #include "frameservice.h"
 #include "frmmain.h"
+#include "launchactivation.h"
 #include "linestart.h"
 #include "openfromdialog.h"
 #include "pagereadahead.h"
@@ -14,7 +15,7 @@
 #include <QDir>
 #include <QWidget>
 
-DesktopStart::DesktopStart(const QStringList &arguments)
+DesktopStart::DesktopStart(const QStringList &arguments, const LaunchActivation &activation)
     : m_commandLine(parseCommandLine(arguments, QDir::currentPath()))
 {
     if (m_commandLine.request != CommandLine::Request::Start) {
@@ -25,10 +26,8 @@ DesktopStart::DesktopStart(const QStringList &arguments)
     if (m_commandLine.newInstance)
         return;
     m_service = std::make_unique<FrameService>(QDBusConnection::sessionBus());
-    // Wayland launchers give a start the token that lets its window come to the front.
-    const QString activationToken = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
-    const FrameRole role = meetRunningFrame(*m_service, FrameService::nameForThisDisplay(),
-        m_commandLine.files, activationToken, HandOverTimeoutMs);
+    const FrameRole role = meetRunningFrame(
+        *m_service, FrameService::nameForThisDisplay(), m_commandLine.files, activation, HandOverTimeoutMs);
     if (role == FrameRole::HandedOver)
         m_exitCode = 0;
 }
@@ -43,8 +42,8 @@ void DesktopStart::serve(AppContext &context, QWidget *frame)
     if (!m_service)
         return;
     QObject::connect(m_service.get(), &FrameService::openRequested, frame,
-        [&context, frame](const QStringList &paths, const QString &activationToken) {
-            bringToFront(frame, activationToken);
+        [&context, frame](const QStringList &paths, const LaunchActivation &activation) {
+            bringToFront(frame, activation);
             openGivenPages(context, paths, frame);
         });
 }

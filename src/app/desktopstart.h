@@ -11,6 +11,7 @@ class FrameService;
 class PageReadAhead;
 class QWidget;
 struct AppContext;
+struct LaunchActivation;
 
 // What the desktop hands this start: the pages of its command line, then those of later starts on the
 // same display and of drops on the frame. Made once the application exists, before the frame.
@@ -19,7 +20,8 @@ public:
     // How long a later start waits for the running frame to take its pages before making its own.
     static constexpr int HandOverTimeoutMs = 10000;
 
-    explicit DesktopStart(const QStringList &arguments);
+    // The activation is what the desktop gave this start, read before the application existed.
+    DesktopStart(const QStringList &arguments, const LaunchActivation &activation);
     ~DesktopStart();
 
     // Set when this start has nothing more to do: an answer printed, or the pages handed to the frame

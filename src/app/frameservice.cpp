@@ -70,6 +70,11 @@ void FrameService::Activate(const QVariantMap &platformData)
     requestLater({}, platformData);
 }
 
+void FrameService::ActivateAction(const QString &, const QVariantList &, const QVariantMap &platformData)
+{
+    requestLater({}, platformData);
+}
+
 void FrameService::Open(const QStringList &uris, const QVariantMap &platformData)
 {
     QStringList paths;
@@ -83,7 +88,7 @@ void FrameService::Open(const QStringList &uris, const QVariantMap &platformData
 
 void FrameService::requestLater(const QStringList &paths, const QVariantMap &platformData)
 {
-    const QString token = platformData.value(ActivationTokenKey).toString();
+    const LaunchActivation activation = LaunchActivation::fromPlatformData(platformData);
     QMetaObject::invokeMethod(
-        this, [this, paths, token] { emit openRequested(paths, token); }, Qt::QueuedConnection);
+        this, [this, paths, activation] { emit openRequested(paths, activation); }, Qt::QueuedConnection);
 }

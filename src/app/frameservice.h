@@ -1,5 +1,7 @@
 #pragma once
 
+#include "launchactivation.h"
+
 #include <QDBusConnection>
 #include <QObject>
 #include <QStringList>
@@ -13,8 +15,6 @@ class FrameService final : public QObject {
 public:
     static inline const QString Interface = QStringLiteral("org.freedesktop.Application");
     static inline const QString ObjectPath = QStringLiteral("/org/tagwright/Tagwright");
-    // The desktop's key for the token that lets a window come to the front (Wayland's xdg-activation).
-    static inline const QString ActivationTokenKey = QStringLiteral("activation-token");
 
     // The frame's well-known name for a display. One frame serves each display: a start on another
     // display of the same user gets a frame of its own there.
@@ -38,11 +38,15 @@ public:
 public slots:
     Q_SCRIPTABLE void Activate(const QVariantMap &platformData);
     Q_SCRIPTABLE void Open(const QStringList &uris, const QVariantMap &platformData);
+    // The frame exports no actions: whichever is asked for, it comes to the front as for Activate, so
+    // that the launch that asked is answered.
+    Q_SCRIPTABLE void ActivateAction(
+        const QString &actionName, const QVariantList &parameter, const QVariantMap &platformData);
 
 signals:
     // Raised once the caller has its answer, so a page that asks the user something never keeps it
     // waiting. No paths: only to the front.
-    void openRequested(const QStringList &paths, const QString &activationToken);
+    void openRequested(const QStringList &paths, const LaunchActivation &activation);
 
 private:
     void requestLater(const QStringList &paths, const QVariantMap &platformData);

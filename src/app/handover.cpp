@@ -1,6 +1,7 @@
 #include "handover.h"
 
 #include "frameservice.h"
+#include "launchactivation.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -8,11 +9,8 @@
 #include <QVariantMap>
 
 bool handOverPages(const QDBusConnection &bus, const QString &serviceName, const QStringList &paths,
-    const QString &activationToken, int timeoutMs)
+    const LaunchActivation &activation, int timeoutMs)
 {
-    QVariantMap platformData;
-    if (!activationToken.isEmpty())
-        platformData.insert(FrameService::ActivationTokenKey, activationToken);
     QDBusMessage call = QDBusMessage::createMethodCall(serviceName, FrameService::ObjectPath,
         FrameService::Interface, paths.isEmpty() ? QStringLiteral("Activate") : QStringLiteral("Open"));
     if (!paths.isEmpty()) {
@@ -21,6 +19,6 @@ bool handOverPages(const QDBusConnection &bus, const QString &serviceName, const
             uris << QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
         call << uris;
     }
-    call << platformData;
+    call << activation.platformData();
     return bus.call(call, QDBus::Block, timeoutMs).type() == QDBusMessage::ReplyMessage;
 }

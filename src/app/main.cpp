@@ -1,5 +1,6 @@
 #include "application.h"
 #include "commandline.h"
+#include "launchactivation.h"
 
 #include <QApplication>
 
@@ -7,6 +8,8 @@ int main(int argc, char *argv[])
 {
     if (const std::optional<int> exitCode = answerOnConsole(argc, argv))
         return *exitCode;
+    // Before the application connects to the display, which takes the launch's startup id away.
+    const LaunchActivation activation = LaunchActivation::fromEnvironment();
     QApplication app(argc, argv);
-    return runTagwright(app);
+    return runTagwright(app, activation);
 }

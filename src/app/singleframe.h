@@ -3,6 +3,7 @@
 #include <QStringList>
 
 class FrameService;
+struct LaunchActivation;
 
 enum class FrameRole {
     // A frame on this display took the pages: this start is done.
@@ -17,4 +18,4 @@ enum class FrameRole {
 // pages to the frame under it. When that frame is gone or gives no answer (ending, hung), the new start
 // takes the name over, so later starts reach a frame that answers.
 FrameRole meetRunningFrame(FrameService &service, const QString &serviceName, const QStringList &paths,
-    const QString &activationToken, int timeoutMs);
+    const LaunchActivation &activation, int timeoutMs);

@@ -306,7 +306,9 @@ void frmOptions::cmdApply_Click()
 {
     QString error;
     if (!m_file.WriteSettingsFile(choices().applyLines(), &error)) {
-        // Apply stays possible, and Close will not claim that anything takes effect.
+        // Apply stays possible, and Close will not claim that anything takes effect: an earlier
+        // Apply's file may even have been replaced by the default one on the way.
+        Applied = false;
         Prompts::Message message;
         message.title = FixedTexts::ApplicationTitle;
         message.text = tr("The settings could not be saved to %1.\n\n%2")

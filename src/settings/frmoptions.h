@@ -29,7 +29,7 @@ public:
     frmOptions(const SettingsStore &store, const SettingsFile &file, Prompts &prompts,
         const QStringList &screenFonts, QWidget *parent = nullptr);
 
-    // True after an Apply that wrote the file, for the rest of this opening.
+    // True after an Apply that wrote the file, for the rest of this opening unless a later Apply fails.
     bool Applied = false;
 
     QTabWidget *TabStrip;

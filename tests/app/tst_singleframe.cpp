@@ -1,5 +1,6 @@
 #include "frameservice.h"
 #include "handover.h"
+#include "launchactivation.h"
 #include "privatesessionbus.h"
 #include "singleframe.h"
 
@@ -16,8 +17,8 @@
 namespace {
 
 // The other side, run in a process of its own. "--serve NAME" answers under the name as a frame and
-// prints each request as a line "token|path|path…"; "--hold-name NAME" holds the name without the door,
-// as a frame does while it ends; "--hand-over NAME" is a later start with one page.
+// prints each request as a line "token|startup id|path|path…"; "--hold-name NAME" holds the name without the
+// door, as a frame does while it ends; "--hand-over NAME" is a later start with one page.
 int runAsOtherStart(const QString &role, const QString &name)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -28,8 +29,9 @@ int runAsOtherStart(const QString &role, const QString &name)
         if (!service.publish(name, FrameService::Claim::IfFree))
             return 2;
         QObject::connect(&service, &FrameService::openRequested, &service,
-            [](const QStringList &paths, const QString &token) {
-                std::printf("%s\n", qPrintable((QStringList { token } + paths).join(u'|')));
+            [](const QStringList &paths, const LaunchActivation &activation) {
+                const QStringList request = QStringList { activation.token, activation.startupId } + paths;
+                std::printf("%s\n", qPrintable(request.join(u'|')));
                 std::fflush(stdout);
             });
     } else if (bus.interface()->registerService(name, QDBusConnectionInterface::DontQueueService,
@@ -59,6 +61,7 @@ private slots:
     void laterStartHandsItsPagesOver_data();
     void laterStartHandsItsPagesOver();
     void otherAddressesArePassedOnToBeReported();
+    void anActionBringsTheFrameToTheFront();
     void aFrameThatIsGoneIsReplaced_data();
     void aFrameThatIsGoneIsReplaced();
     void withoutABusAStartIsAlone();
@@ -144,28 +147,33 @@ void TestSingleFrame::laterStartHandsItsPagesOver_data()
 {
     QTest::addColumn<QStringList>("paths");
     QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("startupId");
 
-    QTest::newRow("one page") << QStringList { "/pages/a.html" } << QString();
+    QTest::newRow("one page") << QStringList { "/pages/a.html" } << QString() << QString();
     QTest::newRow("names that need escaping, in order")
         << QStringList { "/pages/b c#1%20.htm", QStringLiteral("/pages/caf\u00e9.html"), "/pages/a.html" }
-        << QString();
+        << QString() << QString();
     QTest::newRow("with the desktop's token")
-        << QStringList { "/pages/a.html" } << QStringLiteral("token_42");
-    QTest::newRow("no pages: only to the front") << QStringList() << QStringLiteral("token_7");
+        << QStringList { "/pages/a.html" } << QStringLiteral("token_42") << QString();
+    QTest::newRow("with an X11 launch's id") << QStringList { "/pages/a.html" } << QString()
+                                             << QStringLiteral("launcher-12-host-tagwright-0_TIME3456");
+    QTest::newRow("no pages: only to the front") << QStringList() << QStringLiteral("token_7") << QString();
+    QTest::newRow("no pages, from an X11 launch") << QStringList() << QString() << QStringLiteral("id_TIME7");
 }
 
 void TestSingleFrame::laterStartHandsItsPagesOver()
 {
     QFETCH(QStringList, paths);
     QFETCH(QString, token);
+    QFETCH(QString, startupId);
     m_name = QStringLiteral("org.tagwright.Tagwright.handover");
     QVERIFY(startFrame(QStringLiteral("--serve")));
 
     FrameService service(QDBusConnection::sessionBus());
-    QCOMPARE(meetRunningFrame(service, m_name, paths, token, 5000), FrameRole::HandedOver);
+    QCOMPARE(meetRunningFrame(service, m_name, paths, { token, startupId }, 5000), FrameRole::HandedOver);
     QTRY_VERIFY(m_frame.canReadLine());
-    QCOMPARE(
-        QString::fromLocal8Bit(m_frame.readLine()).chopped(1), (QStringList { token } + paths).join(u'|'));
+    QCOMPARE(QString::fromLocal8Bit(m_frame.readLine()).chopped(1),
+        (QStringList { token, startupId } + paths).join(u'|'));
     // The name stays with the running frame.
     QCOMPARE(ownerOf(m_name), m_frameOwner);
 }
@@ -179,7 +187,23 @@ void TestSingleFrame::otherAddressesArePassedOnToBeReported()
     call << QStringList { "https://example.org/a.html", "file:///pages/b.html" } << QVariantMap();
     QCOMPARE(QDBusConnection::sessionBus().call(call).type(), QDBusMessage::ReplyMessage);
     QTRY_VERIFY(m_frame.canReadLine());
-    QCOMPARE(m_frame.readLine(), QByteArray("|https://example.org/a.html|/pages/b.html\n"));
+    QCOMPARE(m_frame.readLine(), QByteArray("||https://example.org/a.html|/pages/b.html\n"));
+}
+
+void TestSingleFrame::anActionBringsTheFrameToTheFront()
+{
+    m_name = QStringLiteral("org.tagwright.Tagwright.action");
+    QVERIFY(startFrame(QStringLiteral("--serve")));
+    // As a launcher calls it, with the desktop's names for the launch's token and id.
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        m_name, FrameService::ObjectPath, FrameService::Interface, QStringLiteral("ActivateAction"));
+    const QVariantMap platformData { { "activation-token", "token_9" },
+        { "desktop-startup-id", "id_TIME5" } };
+    call << QStringLiteral("new-window") << QVariantList { QStringLiteral("ignored") } << platformData;
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+    QTRY_VERIFY(m_frame.canReadLine());
+    QCOMPARE(m_frame.readLine(), QByteArray("token_9|id_TIME5\n"));
 }
 
 void TestSingleFrame::aFrameThatIsGoneIsReplaced_data()

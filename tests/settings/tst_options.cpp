@@ -96,6 +96,7 @@ private slots:
     void applyWritesTwelveLines();
     void applyAndCloseTellWhenChangesCount();
     void closingWithoutApplyWritesNothing();
+    void failedWriteIsReportedAndApplyStays_data();
     void failedWriteIsReportedAndApplyStays();
     void fontNotOnTheScreenIsKept();
     void redTagsAfterApplyAndRestart();
@@ -443,10 +444,28 @@ void TestOptions::closingWithoutApplyWritesNothing()
     QVERIFY(!QFile::exists(m_dir->filePath("Settings")));
 }
 
+void TestOptions::failedWriteIsReportedAndApplyStays_data()
+{
+    QTest::addColumn<bool>("appliedBefore");
+    QTest::newRow("first Apply") << false;
+    // The Notice would claim that the unsaved changes take effect.
+    QTest::newRow("after a successful Apply") << true;
+}
+
 void TestOptions::failedWriteIsReportedAndApplyStays()
 {
-    const QString folder = m_dir->filePath("missing-folder");
+    QFETCH(bool, appliedBefore);
+    const QString folder = appliedBefore ? m_dir->path() : m_dir->filePath("missing-folder");
+    const QString settingsPath = QDir(folder).filePath("Settings");
     frmOptions dialog(SettingsStore(), SettingsFile(m_fs, folder), m_prompts, ScreenFonts);
+    if (appliedBefore) {
+        dialog.ckStatusbar->click();
+        dialog.cmdApply_Click();
+        QVERIFY(dialog.Applied);
+        // A folder in the file's place makes both of the write's tries fail.
+        QVERIFY(QFile::remove(settingsPath));
+        QVERIFY(QDir(folder).mkdir("Settings"));
+    }
     dialog.ckToolbar->click();
     dialog.cmdApply_Click();
     QVERIFY(dialog.cmdApply->isEnabled());
@@ -454,7 +473,7 @@ void TestOptions::failedWriteIsReportedAndApplyStays()
     QCOMPARE(m_prompts.messagesAsked.size(), 1);
     const Prompts::Message failure = m_prompts.messagesAsked.first();
     QVERIFY2(failure.text.startsWith(QStringLiteral("The settings could not be saved to %1.\n\n")
-                                         .arg(QDir::toNativeSeparators(QDir(folder).filePath("Settings")))),
+                                         .arg(QDir::toNativeSeparators(settingsPath))),
         qPrintable(failure.text));
     QVERIFY2(!failure.text.section("\n\n", 1).isEmpty(), "the reason is given");
     QCOMPARE(failure.icon, QMessageBox::Warning);
