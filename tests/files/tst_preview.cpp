@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -136,6 +137,7 @@ private slots:
     void editorIsAsItWasAfterThePreview();
     void buttonFaceFollowsTheActiveWindow();
     void backAndForwardOnTwoPages();
+    void newPageLinksToALocalPage();
     void browserCommandsWithTheEditorShownDoNothing();
     void textShowsAsTyped_data();
     void textShowsAsTyped();
@@ -401,6 +403,37 @@ void TestPreview::backAndForwardOnTwoPages()
     QVERIFY(runAndWaitForPage(bed, FrameCommand::Refresh));
     QCOMPARE(bodyText(view), QStringLiteral("Second page"));
     QCOMPARE(statusText(bed), QStringLiteral("Done"));
+    QCOMPARE(bed.prompts.messagesAsked.size(), 0);
+}
+
+void TestPreview::newPageLinksToALocalPage()
+{
+    // A page never saved has no folder of its own: its links to pages on disk name them whole.
+    FrameTestBed bed;
+    const QString second = writePage(m_pages, QStringLiteral("linked.htm"), "<p>Linked page</p>");
+    frmMain *window = bed.newBlankPage();
+    typeAtStart(window,
+        QStringLiteral("<h1>Heading</h1><table bgcolor='#c0ffc0'><tr><td>cell</td></tr></table>"
+                       "<a id='next' href='%1'>next</a>")
+            .arg(QUrl::fromLocalFile(second).toString()));
+    const int caret = window->editor()->SelStart();
+    QVERIFY(runAndWaitForPage(bed, FrameCommand::Preview));
+    QWebEngineView *view = browserOf(window);
+    const QString shown = localPathOf(view);
+    QCOMPARE(bodyText(view), QStringLiteral("Heading\ncell\nnext"));
+
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, centreOf(view, QStringLiteral("next")));
+    QVERIFY(loaded.wait(PageTimeout));
+    QCOMPARE(localPathOf(view), second);
+    QCOMPARE(bodyText(view), QStringLiteral("Linked page"));
+    QVERIFY(runAndWaitForPage(bed, FrameCommand::Back));
+    QCOMPARE(localPathOf(view), shown);
+
+    bed.frame->runCommand(FrameCommand::Preview);
+    QCOMPARE(window->editor()->SelStart(), caret);
+    QTest::keyClicks(window->editor()->findChild<QPlainTextEdit *>(), QStringLiteral("x"));
+    QVERIFY(window->editor()->Text().contains(QStringLiteral("next</a>x")));
     QCOMPARE(bed.prompts.messagesAsked.size(), 0);
 }
 
