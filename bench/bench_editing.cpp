@@ -190,7 +190,8 @@ struct Bench {
         for (const int place : at) {
             if (place != bare.textCursor().position() - 1) {
                 QTextCursor cursor = bare.textCursor();
-                cursor.setPosition(place);
+                // The bare document may hold the page's line ends as fewer characters than ours.
+                cursor.setPosition(qMin(place, bare.document()->characterCount() - 1));
                 bare.setTextCursor(cursor);
             }
             QTest::keyClick(&bare, Qt::Key_X);
