@@ -1,5 +1,7 @@
 #include "blankpage.h"
 
+#include "fixedtexts.h"
+
 #include <QStringList>
 
 QString blankPageText(const QString &title)
@@ -9,7 +11,7 @@ QString blankPageText(const QString &title)
         QString(),
         QStringLiteral("<head>"),
         QStringLiteral("<title>%1</title>").arg(title),
-        QStringLiteral("<meta name=\"GENERATOR\" content=\"Tagwright\">"),
+        QStringLiteral("<meta name=\"GENERATOR\" content=\"%1\">").arg(FixedTexts::ApplicationTitle),
         QStringLiteral("</head>"),
         QString(),
         QStringLiteral("<body>"),

@@ -323,7 +323,7 @@ void frmMDI::runCommand(FrameCommand command)
     case FrameCommand::LivePreview:
         m_livePreview->toggle();
         break;
-    // Commands whose dialogs and panes arrive later, and About, which does nothing.
+    // About is a command of the toolbar and the Help menus that does nothing.
     case FrameCommand::About:
         break;
     }

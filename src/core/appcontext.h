@@ -3,6 +3,8 @@
 #include "loadedwindows.h"
 #include "settingsstore.h"
 
+#include <QSet>
+
 class FileSystemObject;
 class FrameInterface;
 class Prompts;
@@ -32,6 +34,8 @@ struct AppContext {
     int DocumentWindowCount = 0;
     // The file name the frame's file dialog last held; the toolbar's Open starts from it.
     QString lastDialogFileName;
+    // Warnings that are given once a run, by their text: a fault that stays must not ask on every command.
+    QSet<QString> warningsGiven;
 
     // The frame, for the parts that make document windows; there is one for as long as they run.
     FrameInterface &frame() const { return *m_frame; }

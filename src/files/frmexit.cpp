@@ -204,11 +204,16 @@ std::optional<frmExit::Outcome> frmExit::actOnExitMode()
         frmMain *window = windowOf(lstCreated->item(row));
         if (!window)
             continue;
-        const QString path = *freeSaveToFolderFile(m_context.settings.SaveToFolder, window->caption());
-        if (!m_commands.writeTo(window, path, true, false))
-            failed << path;
-        else if (path != *saveToFolderFile(m_context.settings.SaveToFolder, window->caption()))
-            renamed << tr("%1 as %2").arg(window->caption(), path);
+        const QString &folder = m_context.settings.SaveToFolder;
+        // The folder was there when this began; a question about an opened page may have let it go since.
+        const auto named = saveToFolderFile(folder, window->caption());
+        const auto path = freeSaveToFolderFile(folder, window->caption());
+        if (!path)
+            failed << tr("%1 (the folder %2 is no longer there)").arg(window->caption(), folder);
+        else if (!m_commands.writeTo(window, *path, true, false))
+            failed << *path;
+        else if (path != named)
+            renamed << tr("%1 as %2").arg(window->caption(), *path);
     }
     if (failed.isEmpty() && !renamed.isEmpty()) {
         // The user looks for a page by its name; one saved under another must be found.
@@ -230,8 +235,8 @@ frmExit::Outcome frmExit::outcomeAfterSaving(const QStringList &failed)
     // What could not be written stays open, and the program with it.
     Prompts::Message message;
     message.title = FixedTexts::ApplicationTitle;
-    message.text
-        = tr("These documents could not be saved, so Tagwright keeps running:\n\n%1").arg(failed.join(u'\n'));
+    message.text = tr("These documents could not be saved, so %1 keeps running:\n\n%2")
+                       .arg(FixedTexts::ApplicationTitle, failed.join(u'\n'));
     message.icon = QMessageBox::Warning;
     m_context.prompts.message(parentWidget(), message);
     return Outcome::KeepRunning;

@@ -5,6 +5,7 @@
 #include "frameinterface.h"
 #include "openpage.h"
 #include "prompts.h"
+#include "recentlistwarning.h"
 
 frmMain *OpenFromDialog(AppContext &context, bool ShowDialog)
 {
@@ -31,5 +32,7 @@ frmMain *openPageOrReport(
         message.icon = QMessageBox::Warning;
         context.prompts.message(parent, message);
     }
+    if (!opened.recentError.isEmpty())
+        reportRecentListFailure(context, parent, opened.recentError);
     return opened.window;
 }

@@ -22,6 +22,8 @@ struct OpenedPage {
     frmMain *window = nullptr; // null when the page could not be read
     bool tooLarge = false;
     QString error; // why not, in the user's words
+    // Why the recent list could not be written, when it could not; the page opens all the same.
+    QString recentError;
 };
 
 // Reads the page at path, unless it was read ahead, and opens it in a new document window, with its name

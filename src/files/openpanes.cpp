@@ -5,6 +5,7 @@
 #include "openpage.h"
 #include "prompts.h"
 #include "recentlist.h"
+#include "recentlistwarning.h"
 #include "twips.h"
 
 #include <QComboBox>
@@ -257,6 +258,8 @@ frmMain *OpenPanes::openFile(const QString &path, bool fromExisting)
         // A file too large to edit is there; saying it cannot be found would mislead.
         showError(opened.tooLarge ? opened.error : tr("The selected file cannot be found."));
     }
+    if (!opened.recentError.isEmpty())
+        reportRecentListFailure(m_context, window(), opened.recentError);
     return opened.window;
 }
 

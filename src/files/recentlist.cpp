@@ -3,6 +3,7 @@
 #include "filesystemobject.h"
 #include "fixedtexts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -18,6 +19,12 @@ bool fitsOnOneLine(const QString &text)
     return !text.contains(u'\n') && !text.contains(u'\r');
 }
 
+void setError(QString *error, const QString &reason)
+{
+    if (error)
+        *error = reason;
+}
+
 } // namespace
 
 RecentList::RecentList(const FileSystemObject &fileSystem, const QString &programFolder)
@@ -26,13 +33,17 @@ RecentList::RecentList(const FileSystemObject &fileSystem, const QString &progra
 {
 }
 
-RecentList::Ensured RecentList::EnsureRecentFile() const
+RecentList::Ensured RecentList::EnsureRecentFile(QString *error) const
 {
     if (m_fileSystem.GetFile(m_path))
         return Ensured::Existed;
-    auto stream = m_fileSystem.CreateTextFile(m_path);
-    if (!stream || !stream->Close())
+    auto stream = m_fileSystem.CreateTextFile(m_path, error);
+    if (!stream)
         return Ensured::Unavailable;
+    if (!stream->Close()) {
+        setError(error, stream->errorString());
+        return Ensured::Unavailable;
+    }
     m_fileSystem.SetAttributes(m_path, HiddenAndSystemAttributes);
     return Ensured::Created;
 }
@@ -46,37 +57,45 @@ QStringList RecentList::lines() const
     return lines;
 }
 
-void RecentList::AddRecentDocument(const QString &name, const QString &filePath) const
+bool RecentList::AddRecentDocument(const QString &name, const QString &filePath, QString *error) const
 {
     if (lines().contains(name))
-        return;
-    addEntry(name, filePath);
+        return true;
+    return addEntry(name, filePath, error);
 }
 
-void RecentList::addEntry(const QString &name, const QString &filePath) const
+bool RecentList::addEntry(const QString &name, const QString &filePath, QString *error) const
 {
     if (!fitsOnOneLine(name) || !fitsOnOneLine(filePath))
-        return;
+        return true;
     // The old list goes to a copy in the private temporary folder and is written back after the new entry.
     // Recent itself is replaced in one step on close, so a failure anywhere leaves the old list whole.
     const QString temporaryFolder = m_fileSystem.GetSpecialFolder(SpecialFolder::Temporary);
-    if (temporaryFolder.isEmpty())
-        return;
+    if (temporaryFolder.isEmpty()) {
+        setError(error,
+            QCoreApplication::translate(
+                "RecentList", "No private temporary folder for its copy can be made."));
+        return false;
+    }
     const QString copy = QDir(temporaryFolder).filePath(TemporaryCopyName);
-    if (!m_fileSystem.CopyFile(m_path, copy))
-        return;
-    auto previous = m_fileSystem.OpenTextFile(copy, IOMode::ForReading, nullptr, {}, RecentReadLimit);
+    if (!m_fileSystem.CopyFile(m_path, copy, error))
+        return false;
+    auto previous = m_fileSystem.OpenTextFile(copy, IOMode::ForReading, error, {}, RecentReadLimit);
     if (!previous)
-        return;
+        return false;
     // UTF-8 holds any name; a list an older copy wrote in Windows-1252 was read as such and is now UTF-8.
-    auto recent = m_fileSystem.OpenTextFile(m_path, IOMode::ForWriting, nullptr, EncodedForm {});
+    auto recent = m_fileSystem.OpenTextFile(m_path, IOMode::ForWriting, error, EncodedForm {});
     if (!recent)
-        return;
+        return false;
     recent->WriteLine(name);
     recent->WriteLine(filePath.left(filePath.size() - name.size()));
     while (!previous->AtEndOfStream())
         recent->WriteLine(previous->ReadLine());
-    recent->Close();
+    if (!recent->Close()) {
+        setError(error, recent->errorString());
+        return false;
+    }
+    return true;
 }
 
 QList<RecentEntry> RecentList::entries() const

@@ -19,13 +19,14 @@ public:
     QString path() const { return m_path; }
 
     enum class Ensured { Existed, Created, Unavailable };
-    // Creates the file empty when it is missing.
-    Ensured EnsureRecentFile() const;
-    // Adds the file at the top unless a line of the list already equals its name.
-    void AddRecentDocument(const QString &name, const QString &filePath) const;
+    // Creates the file empty when it is missing; error says why when it cannot.
+    Ensured EnsureRecentFile(QString *error = nullptr) const;
+    // Adds the file at the top unless a line of the list already equals its name. False, with the
+    // reason in error, when the list could not be written; it is then left as it was.
+    bool AddRecentDocument(const QString &name, const QString &filePath, QString *error = nullptr) const;
     // Adds without the duplicate test, for callers that made it against what they show. A file whose
-    // name or folder holds a line break is left out.
-    void addEntry(const QString &name, const QString &filePath) const;
+    // name or folder holds a line break is left out, which is no failure.
+    bool addEntry(const QString &name, const QString &filePath, QString *error = nullptr) const;
     // The entries, read pairwise; a trailing name without a folder is left out.
     QList<RecentEntry> entries() const;
 

@@ -25,10 +25,10 @@ bool offerRecoveredPages(AppContext &context, RecoveryJournal &journal)
     Prompts::Message question;
     question.title = FixedTexts::ApplicationTitle;
     question.text
-        = QObject::tr("Tagwright did not end properly last time. These pages had changes that were not "
-                      "saved:\n\n%1\n\nOpen restores them as unsaved pages, Discard throws the changes "
+        = QObject::tr("%1 did not end properly last time. These pages had changes that were not "
+                      "saved:\n\n%2\n\nOpen restores them as unsaved pages, Discard throws the changes "
                       "away, Cancel keeps them for the next start.")
-              .arg(names.join(u'\n'));
+              .arg(FixedTexts::ApplicationTitle, names.join(u'\n'));
     question.buttons = QMessageBox::Open | QMessageBox::Discard | QMessageBox::Cancel;
     question.defaultButton = QMessageBox::Open;
     question.icon = QMessageBox::Question;

@@ -16,9 +16,11 @@ QString tooLargeReason()
 } // namespace
 
 std::optional<DocumentFile> readDocumentFile(
-    const FileSystemObject &fileSystem, const QString &path, QString *error)
+    const FileSystemObject &fileSystem, const QString &path, QString *error, bool *tooLarge)
 {
     const auto contents = fileSystem.readFile(path, LargestEditablePage, error);
+    if (tooLarge)
+        *tooLarge = contents && !contents->complete;
     if (!contents)
         return std::nullopt;
     if (!contents->complete) {

@@ -31,9 +31,10 @@ struct DocumentFile {
     FileFormat format;
 };
 
-// Reads a whole page in its own encoding; error says why when it cannot (not a regular file, too large).
-std::optional<DocumentFile> readDocumentFile(
-    const FileSystemObject &fileSystem, const QString &path, QString *error = nullptr);
+// Reads a whole page in its own encoding; error says why when it cannot (not a regular file, too large),
+// and tooLarge whether it was the size, so that a caller need not look at the file again.
+std::optional<DocumentFile> readDocumentFile(const FileSystemObject &fileSystem, const QString &path,
+    QString *error = nullptr, bool *tooLarge = nullptr);
 
 // The bytes of the editor's text in the document's format: its encoding, and each line found unchanged
 // with its own ending, a new line with the most common one.

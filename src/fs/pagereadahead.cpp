@@ -1,5 +1,12 @@
 #include "pagereadahead.h"
 
+PageRead readPage(const FileSystemObject &fileSystem, const QString &path)
+{
+    PageRead page;
+    page.file = readDocumentFile(fileSystem, path, &page.error, &page.tooLarge);
+    return page;
+}
+
 PageReadAhead::PageReadAhead(const FileSystemObject &fileSystem, const QStringList &paths)
     : m_pages(size_t(paths.size()))
     , m_reader([this, &fileSystem, paths] { readAll(fileSystem, paths); })
@@ -37,8 +44,7 @@ void PageReadAhead::readAll(const FileSystemObject &fileSystem, const QStringLis
             if (m_stopping)
                 return;
         }
-        PageRead page;
-        page.file = readDocumentFile(fileSystem, paths[i], &page.error);
+        PageRead page = readPage(fileSystem, paths[i]);
         {
             const std::lock_guard lock(m_mutex);
             m_pages[size_t(i)] = std::move(page);

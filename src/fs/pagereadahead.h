@@ -16,7 +16,11 @@ class FileSystemObject;
 struct PageRead {
     std::optional<DocumentFile> file;
     QString error;
+    bool tooLarge = false;
 };
+
+// Reads a page now (readDocumentFile).
+PageRead readPage(const FileSystemObject &fileSystem, const QString &path);
 
 // Pages named at start-up, read and decoded on a thread of their own while the program makes its frame,
 // so that a big page is ready when its window is. The thread keeps only a page or two ahead of the

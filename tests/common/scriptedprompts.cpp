@@ -3,6 +3,8 @@
 QMessageBox::StandardButton ScriptedPrompts::message(QWidget *, const Message &message)
 {
     messagesAsked.append(message);
+    if (whileAsked)
+        whileAsked(message);
     return buttonAnswers.isEmpty() ? message.defaultButton : buttonAnswers.dequeue();
 }
 

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
+
 // Prompts answered from a queue; records every question asked.
 class ScriptedPrompts final : public Prompts {
 public:
@@ -38,6 +40,8 @@ public:
     QList<InputQuestion> inputsAsked;
     QList<QColor> colorsAsked;
     QList<QFont> fontsAsked;
+    // Called with each message before it is answered: what happens to the disk while the user reads.
+    std::function<void(const Message &)> whileAsked;
 
 private:
     QString answerFile(const QString &initialName, const QString &filter);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -86,6 +87,7 @@ private slots:
     void saveAllRuleWithoutAFolderAsks_data();
     void saveAllRuleWithoutAFolderAsks();
     void aFailedWriteKeepsTheProgramRunning();
+    void aSaveFolderGoneMeanwhileFailsItsPages();
     void continueWithNothingCheckedFinishes();
     void pagesSaveTheCheckedDocuments();
     void aFailedWriteOnThePagesKeepsTheProgramRunning();
@@ -211,6 +213,29 @@ void TestExitWizard::aFailedWriteKeepsTheProgramRunning()
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
     QVERIFY(bed.prompts.messagesAsked.first().text.contains("b.htm.gone"));
     QCOMPARE(readBytes(bed.folder.filePath("a.htm")), QByteArray("a.htm<p></p>"));
+}
+
+void TestExitWizard::aSaveFolderGoneMeanwhileFailsItsPages()
+{
+    WizardBed bed;
+    const QString out = bed.folder.filePath("out");
+    QDir().mkpath(out);
+    bed.context.settings.ExitMode = 3;
+    bed.context.settings.SaveToFolder = out;
+    // Changed by another program: the wizard asks before replacing it, and the folder goes meanwhile.
+    writeBytes(bed.folder.filePath("a.htm"), "<p>theirs</p>");
+    bed.prompts.whileAsked = [&](const Prompts::Message &message) {
+        if (message.text.contains("changed by another program"))
+            QDir(out).removeRecursively();
+    };
+    bed.prompts.buttonAnswers.enqueue(QMessageBox::Yes);
+    QCOMPARE(bed.run(), frmExit::Outcome::KeepRunning);
+    QCOMPARE(bed.prompts.messagesAsked.size(), 2);
+    const QString failure = bed.prompts.messagesAsked.last().text;
+    QVERIFY2(failure.contains("Alpha (the folder " + out + " is no longer there)"), qPrintable(failure));
+    QVERIFY2(failure.contains("Zeta (the folder " + out + " is no longer there)"), qPrintable(failure));
+    QCOMPARE(readBytes(bed.folder.filePath("a.htm")), QByteArray("a.htm<p></p>"));
+    QVERIFY(!QFileInfo::exists(out));
 }
 
 void TestExitWizard::continueWithNothingCheckedFinishes()

@@ -91,6 +91,9 @@ private slots:
     void toolbarOpen();
     void unreadablePagesAreReported_data();
     void unreadablePagesAreReported();
+    void unwritableRecentListIsToldOnce_data();
+    void unwritableRecentListIsToldOnce();
+    void anotherReasonIsToldAgain();
     void encodingsAreShownAndKept_data();
     void encodingsAreShownAndKept();
 };
@@ -283,12 +286,13 @@ void TestOpening::unreadablePagesAreReported_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("tooLarge");
     QTest::newRow("dangling link") << "dangling.htm"
-                                   << "";
+                                   << "" << false;
     QTest::newRow("folder") << "Sub"
-                            << "";
+                            << "" << false;
     QTest::newRow("too large") << "huge.htm"
-                               << "too large";
+                               << "too large" << true;
 }
 
 void TestOpening::unreadablePagesAreReported()
@@ -306,6 +310,79 @@ void TestOpening::unreadablePagesAreReported()
     QVERIFY(bed.prompts.messagesAsked.first().text.contains(tree.path(name)));
     QVERIFY(bed.prompts.messagesAsked.first().text.contains(reason));
     QCOMPARE(bed.context.DocumentWindowCount, 0);
+    QFETCH(bool, tooLarge);
+    QCOMPARE(openPage(bed.context, tree.path(name), RecentListUpdate::None).tooLarge, tooLarge);
+}
+
+namespace {
+
+// Opens a page of the tree as the user would: by the toolbar's Open or from the Open dialog's tree.
+void openByRoute(FrameTestBed &bed, const PageTree &tree, const QString &route, const QString &name)
+{
+    if (route == u"toolbar") {
+        bed.prompts.fileAnswers.enqueue(tree.path(name));
+        bed.frame->Toolbar_ButtonClick("Open");
+        return;
+    }
+    frmOpen dialog(bed.context, bed.frame.get());
+    QTreeWidgetItem *folder = clickTo(*dialog.panes, tree.root.path());
+    dialog.panes->tExisting->setCurrentItem(childWithKey(folder, "FILE" + tree.path(name)));
+    dialog.cmdOpen->click();
+}
+
+} // namespace
+
+void TestOpening::unwritableRecentListIsToldOnce_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<bool>("recentIsAFolder"); // otherwise the program folder is missing
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("toolbar, Recent is a folder")
+        << "toolbar" << true << "This is not a regular file, so it cannot be written as text.";
+    QTest::newRow("toolbar, no program folder") << "toolbar" << false << "The folder does not exist.";
+    QTest::newRow("Open dialog, Recent is a folder")
+        << "dialog" << true << "This is not a regular file, so it cannot be read as text.";
+    QTest::newRow("Open dialog, no program folder") << "dialog" << false << "No such file or directory";
+}
+
+void TestOpening::unwritableRecentListIsToldOnce()
+{
+    QFETCH(QString, route);
+    QFETCH(bool, recentIsAFolder);
+    QFETCH(QString, reason);
+    FrameTestBed bed;
+    PageTree tree;
+    if (recentIsAFolder)
+        QVERIFY(QDir(bed.folder.path()).mkdir("Recent"));
+    else
+        bed.context.programFolder = bed.folder.filePath("gone");
+    for (const QString name : { "page.htm", "b.htm" })
+        openByRoute(bed, tree, route, name);
+    // Both pages open; the list's fault is told once.
+    QCOMPARE(bed.context.DocumentWindowCount, 2);
+    QCOMPARE(bed.frame->activeDocumentWindow()->SavedBeforePath, tree.path("b.htm"));
+    QCOMPARE(bed.prompts.messagesAsked.size(), 1);
+    const Prompts::Message &told = bed.prompts.messagesAsked.first();
+    QCOMPARE(told.title, QStringLiteral("Tagwright"));
+    QCOMPARE(told.icon, QMessageBox::Warning);
+    QVERIFY2(told.text.contains(QDir(bed.context.programFolder).filePath("Recent")), qPrintable(told.text));
+    QVERIFY2(told.text.contains(reason), qPrintable(told.text));
+    QVERIFY2(told.text.contains("does not say this again"), qPrintable(told.text));
+}
+
+void TestOpening::anotherReasonIsToldAgain()
+{
+    FrameTestBed bed;
+    PageTree tree;
+    QVERIFY(QDir(bed.folder.path()).mkdir("Recent"));
+    openByRoute(bed, tree, "toolbar", "page.htm");
+    QCOMPARE(bed.prompts.messagesAsked.size(), 1);
+    bed.context.programFolder = bed.folder.filePath("gone");
+    openByRoute(bed, tree, "toolbar", "b.htm");
+    openByRoute(bed, tree, "toolbar", "page.html");
+    QCOMPARE(bed.prompts.messagesAsked.size(), 2);
+    QVERIFY(bed.prompts.messagesAsked.last().text.contains(bed.folder.filePath("gone/Recent")));
+    QCOMPARE(bed.context.DocumentWindowCount, 3);
 }
 
 void TestOpening::encodingsAreShownAndKept_data()

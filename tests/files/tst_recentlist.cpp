@@ -22,7 +22,8 @@ private slots:
     void sameNameIsAddedOnceCaseSensitively();
     void readsWhatItCanOfABadFile_data();
     void readsWhatItCanOfABadFile();
-    void unwritableFolderLeavesTheListAlone();
+    void unwritableListSaysWhy_data();
+    void unwritableListSaysWhy();
     void temporaryCopyIsPrivate();
     void writesUtf8OverAnOldWindows1252List();
     void leavesOutANameThatCannotBeOnOneLine_data();
@@ -59,7 +60,9 @@ void TestRecentList::firstAdditionGivesTwoLines()
 {
     const RecentList recent(m_fs, m_dir->path());
     recent.EnsureRecentFile();
-    recent.AddRecentDocument("index.html", "/srv/site/index.html");
+    QString error;
+    QVERIFY(recent.AddRecentDocument("index.html", "/srv/site/index.html", &error));
+    QCOMPARE(error, QString());
     QCOMPARE(readBytes(recent.path()), QByteArray("index.html\r\n/srv/site/\r\n"));
     QCOMPARE(recent.entries().size(), 1);
     QCOMPARE(recent.entries().first().folder, QStringLiteral("/srv/site/"));
@@ -78,7 +81,8 @@ void TestRecentList::sameNameIsAddedOnceCaseSensitively()
     const RecentList recent(m_fs, m_dir->path());
     recent.EnsureRecentFile();
     recent.AddRecentDocument("index.html", "/a/index.html");
-    recent.AddRecentDocument("index.html", "/b/index.html");
+    // Listed already: nothing to write, and nothing failed.
+    QVERIFY(recent.AddRecentDocument("index.html", "/b/index.html"));
     recent.AddRecentDocument("Index.html", "/a/Index.html");
     QCOMPARE(readBytes(recent.path()), QByteArray("Index.html\r\n/a/\r\nindex.html\r\n/a/\r\n"));
 }
@@ -126,11 +130,35 @@ void TestRecentList::readsWhatItCanOfABadFile()
         QCOMPARE(after[i + 1].name, before[i].name);
 }
 
-void TestRecentList::unwritableFolderLeavesTheListAlone()
+void TestRecentList::unwritableListSaysWhy_data()
 {
-    const RecentList recent(m_fs, m_dir->filePath("gone"));
-    QCOMPARE(recent.EnsureRecentFile(), RecentList::Ensured::Unavailable);
-    recent.AddRecentDocument("a.htm", "/a/a.htm");
+    QTest::addColumn<QString>("programFolder"); // under the test's folder
+    QTest::addColumn<QString>("ensureReason");
+    QTest::addColumn<QString>("addReason");
+    QTest::newRow("program folder missing") << "gone"
+                                            << "The folder does not exist."
+                                            << "No such file or directory";
+    QTest::newRow("Recent is a folder") << "."
+                                        << "This is not a regular file, so it cannot be written as text."
+                                        << "This is not a regular file, so it cannot be read as text.";
+}
+
+void TestRecentList::unwritableListSaysWhy()
+{
+    QFETCH(QString, programFolder);
+    QFETCH(QString, ensureReason);
+    QFETCH(QString, addReason);
+    QVERIFY(QDir(m_dir->path()).mkdir("Recent"));
+    const RecentList recent(m_fs, m_dir->filePath(programFolder));
+    QString error;
+    QCOMPARE(recent.EnsureRecentFile(&error), RecentList::Ensured::Unavailable);
+    QCOMPARE(error, ensureReason);
+    error.clear();
+    QVERIFY(!recent.AddRecentDocument("a.htm", "/a/a.htm", &error));
+    QCOMPARE(error, addReason);
+    error.clear();
+    QVERIFY(!recent.addEntry("a.htm", "/a/a.htm", &error));
+    QCOMPARE(error, addReason);
     QVERIFY(recent.entries().isEmpty());
 }
 
@@ -177,8 +205,9 @@ void TestRecentList::leavesOutANameThatCannotBeOnOneLine()
     QFETCH(QString, path);
     const RecentList recent(m_fs, m_dir->path());
     writeBytes(recent.path(), "old.htm\r\n/o/\r\n");
-    recent.AddRecentDocument(name, path);
-    recent.addEntry(name, path);
+    // Left out by rule, which is no failure to report.
+    QVERIFY(recent.AddRecentDocument(name, path));
+    QVERIFY(recent.addEntry(name, path));
     QCOMPARE(readBytes(recent.path()), QByteArray("old.htm\r\n/o/\r\n"));
 }
 
@@ -197,7 +226,9 @@ void TestRecentList::withoutAPrivateFolderNothingIsWrittenHere()
     const FileSystemObject fileSystem;
     const RecentList recent(fileSystem, m_dir->path());
     writeBytes(recent.path(), "old.htm\r\n/o/\r\n");
-    recent.AddRecentDocument("a.htm", "/a/a.htm");
+    QString error;
+    QVERIFY(!recent.AddRecentDocument("a.htm", "/a/a.htm", &error));
+    QCOMPARE(error, QStringLiteral("No private temporary folder for its copy can be made."));
     QCOMPARE(readBytes(recent.path()), QByteArray("old.htm\r\n/o/\r\n"));
     QCOMPARE(QDir(current.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList());
