@@ -9,6 +9,7 @@
 #include "frmmain.h"
 #include "prompts.h"
 #include "recentlist.h"
+#include "recentlistwarning.h"
 #include "richtextbox.h"
 
 DocumentCommands::DocumentCommands(AppContext &context)
@@ -67,8 +68,11 @@ QString DocumentCommands::askForFile(frmMain *window)
 
 void DocumentCommands::addToRecent(const QString &path)
 {
-    if (const auto file = m_context.fileSystem.GetFile(path))
-        recentList().AddRecentDocument(file->Name, file->Path);
+    // The page is saved whatever becomes of the list; a list that cannot be written is told.
+    const auto file = m_context.fileSystem.GetFile(path);
+    QString error;
+    if (file && !recentList().AddRecentDocument(file->Name, file->Path, &error))
+        reportRecentListFailure(m_context, dialogParent(), error);
 }
 
 bool DocumentCommands::Save(frmMain *window)

@@ -31,6 +31,7 @@ private slots:
     void saveAsCancelledChangesNothing();
     void saveAsReplacesAnExistingFileWithoutAsking();
     void saveAsOfAListedNameLeavesTheListAlone();
+    void saveAsWithAnUnwritableRecentListSavesAndTellsOnce();
     void saveWritesOnlyWhenChanged();
     void saveRecreatesADeletedFile();
     void failedSaveTellsTheUserAndKeepsTheDocumentUnsaved();
@@ -68,6 +69,23 @@ void TestSaving::saveAsWritesTheNameAsTypedAndRenamesTheWindow()
     bed.frame->runCommand(FrameCommand::Save);
     QCOMPARE(bed.prompts.filesAsked.size(), 1);
     QVERIFY(readBytes(path).startsWith("yx<html>"));
+}
+
+void TestSaving::saveAsWithAnUnwritableRecentListSavesAndTellsOnce()
+{
+    FrameTestBed bed;
+    QVERIFY(QDir(bed.folder.path()).mkdir("Recent"));
+    for (const char *name : { "first.htm", "second.htm" }) {
+        frmMain *window = bed.newBlankPage();
+        typeAt(window, 0, "x");
+        bed.prompts.fileAnswers.enqueue(bed.folder.filePath(name));
+        bed.frame->runCommand(FrameCommand::Save);
+        QVERIFY(window->Saved);
+        QVERIFY(readBytes(bed.folder.filePath(name)).startsWith("x<html>"));
+    }
+    QCOMPARE(bed.prompts.messagesAsked.size(), 1);
+    QVERIFY2(bed.prompts.messagesAsked.first().text.contains(bed.folder.filePath("Recent")),
+        qPrintable(bed.prompts.messagesAsked.first().text));
 }
 
 void TestSaving::saveAsCancelledChangesNothing()
