@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -139,6 +140,8 @@ QComboBox *InsertionDialog::newCombo(const QString &name, const QStringList &ite
     // What is typed stays typed: Enter must not add it to the list.
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(items);
+    // Nor may leaving the box give the text the case of a list item that differs from it only in case.
+    combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
     combo->setEditText(text);
     return combo;
 }

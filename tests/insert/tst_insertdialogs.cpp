@@ -94,6 +94,7 @@ private slots:
     void paragraphDialog();
     void preDialogPutsItsTextOnTheClipboard();
     void ruleDialog();
+    void leavingAComboKeepsWhatIsInIt();
     void hyperlinkDialog();
     void imageDialog();
     void marqueeDialogText();
@@ -197,6 +198,21 @@ void TestInsertDialogs::ruleDialog()
         click(dialog.Command1);
     });
     QCOMPARE(frmhr(nullptr).Gethrdata(), QStringLiteral("<hr size= noshade width=100%>"));
+}
+
+void TestInsertDialogs::leavingAComboKeepsWhatIsInIt()
+{
+    // The starting type differs from a list item only in case; Qt would give it the item's case.
+    whenShown<frmhyp>(this, [](frmhyp &dialog) {
+        emit dialog.cmbtype->lineEdit()->editingFinished();
+        QCOMPARE(dialog.cmbtype->currentText(), QStringLiteral("http:\\\\"));
+        dialog.txtlink->setText("page.htm");
+        dialog.txttitle->setText("T");
+        dialog.txttext->setText("Go");
+        click(dialog.Command1);
+    });
+    QCOMPARE(
+        frmhyp(m_prompts, nullptr).Gethypdata(), QStringLiteral("<a HREF=http:\\\\page.htm title=T>Go</a>"));
 }
 
 void TestInsertDialogs::hyperlinkDialog()
