@@ -13,8 +13,10 @@ class QWidget;
 struct WebBrowserEvents {
     std::function<void(const QUrl &url)> loadStarted;
     std::function<void(int progress)> loadProgress;
-    // The page is shown, or its loading was stopped.
+    // The page is shown, or its loading was stopped while loadStopped is unset.
     std::function<void(const QUrl &url)> loadEnded;
+    // The page's loading was stopped before it was whole.
+    std::function<void(const QUrl &url)> loadStopped;
     std::function<void(const QUrl &url, const QString &error)> loadFailed;
     // The link under the mouse; empty when it leaves the link.
     std::function<void(const QString &url)> linkHovered;
