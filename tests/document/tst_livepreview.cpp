@@ -536,6 +536,8 @@ void TestLivePreview::aLongLoadIsShownWholeBeforeTheNext()
     QTRY_COMPARE_WITH_TIMEOUT(held->asked(), askedBefore + 1, PageTimeout);
     int place = 700;
     if (userScrolls) {
+        // The engine has the new page where the last one was, then the user scrolls it on.
+        QTRY_COMPARE_WITH_TIMEOUT(scrollY(view), 700, PageTimeout);
         const QPoint centre = view->rect().center();
         QWheelEvent wheel(centre, view->mapToGlobal(centre), QPoint(), QPoint(0, -240), Qt::NoButton,
             Qt::NoModifier, Qt::NoScrollPhase, false);
