@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 QTextStream &out = benchOut();
@@ -38,11 +40,11 @@ void typeAndDraw(QPlainTextEdit *edit)
     edit->viewport()->repaint();
 }
 
-// Until the pane has shown every refresh that was due.
-void waitUntilQuiet(const LivePane *pane)
+// Until the pane has shown every refresh that was due: nothing loads, and no page comes for a while.
+void waitUntilQuiet(const LivePreview *live)
 {
-    QSignalSpy shown(pane, &LivePane::pageShown);
-    while (shown.wait(LivePreview::PauseMs * 4)) { }
+    QSignalSpy shown(live, &LivePreview::pageShown);
+    while (shown.wait(LivePreview::PauseMs * 4) || (live->pane()->isLoading() && shown.wait(PageTimeout))) { }
 }
 
 void printKeys(const QString &figure, const Timings &timings, const Timings &baseline)
@@ -51,6 +53,41 @@ void printKeys(const QString &figure, const Timings &timings, const Timings &bas
     out << QStringLiteral("    ratio to the pane off: median %1, p99 %2\n")
                .arg(timings.median / baseline.median, 0, 'f', 2)
                .arg(timings.p99 / baseline.p99, 0, 'f', 2);
+}
+
+// A user typing in bursts, each followed by a pause a little longer than the pane waits for, for as long
+// as a few of the page's loads: the pages the pane shows whole meanwhile, and how long after the last key
+// it shows the latest text.
+void benchBursts(const LivePreview *live, QPlainTextEdit *edit, double loadMs)
+{
+    constexpr int BurstPauseMs = LivePreview::PauseMs * 3 / 2;
+    QSignalSpy loaded(live->pane()->browserWidget(), SIGNAL(loadFinished(bool)));
+    QElapsedTimer typing;
+    typing.start();
+    int bursts = 0;
+    for (;;) {
+        for (int key = 0; key < 3; ++key)
+            typeAndDraw(edit);
+        if (++bursts >= 5 && typing.elapsed() >= 3 * loadMs)
+            break;
+        QTest::qWait(BurstPauseMs);
+    }
+    const double typedMs = typing.nsecsElapsed() / 1e6;
+    const auto whole = std::count_if(
+        loaded.cbegin(), loaded.cend(), [](const QList<QVariant> &load) { return load.value(0).toBool(); });
+    QSignalSpy shown(live, &LivePreview::pageShown);
+    QElapsedTimer timer;
+    timer.start();
+    if (!shown.wait(PageTimeout))
+        out << "  the latest text did not load\n";
+    out << QStringLiteral("%1  %2 bursts in %3 s: %4 pages shown whole while typing; last key to the "
+                          "latest text shown %5 ms\n")
+               .arg(QStringLiteral("typing in bursts, %1 ms pauses").arg(BurstPauseMs), -44)
+               .arg(bursts)
+               .arg(typedMs / 1000, 0, 'f', 1)
+               .arg(whole)
+               .arg(timer.nsecsElapsed() / 1e6, 0, 'f', 1)
+        << Qt::flush;
 }
 
 void benchPage(BenchFrame &bench, PaintWatch &watch, int bytes, int runs)
@@ -69,7 +106,7 @@ void benchPage(BenchFrame &bench, PaintWatch &watch, int bytes, int runs)
 
     bench.frame.runCommand(FrameCommand::LivePreview);
     const LivePreview *live = LivePreview::findIn(window);
-    waitUntilQuiet(live->pane());
+    waitUntilQuiet(live);
     printEngineMemory(QStringLiteral("with the pane on"));
 
     // Typing without a pause: the pane waits.
@@ -82,7 +119,7 @@ void benchPage(BenchFrame &bench, PaintWatch &watch, int bytes, int runs)
     printRow(QStringLiteral("refresh: bytes made, other thread"),
         measure(runs, [&] { documentBytes(text, window->format); }), QStringLiteral("-"));
 
-    waitUntilQuiet(live->pane());
+    waitUntilQuiet(live);
 
     // Typing on while the engine loads a refresh.
     QSignalSpy loads(live->pane()->browserWidget(), SIGNAL(loadStarted()));
@@ -91,12 +128,12 @@ void benchPage(BenchFrame &bench, PaintWatch &watch, int bytes, int runs)
         out << "  no refresh started\n";
     printKeys(
         QStringLiteral("typed key while the pane refreshes"), measure(50, [&] { typeAndDraw(edit); }), off);
-    waitUntilQuiet(live->pane());
+    waitUntilQuiet(live);
 
     QList<double> loaded;
     QList<double> painted;
     for (int run = 0; run < runs; ++run) {
-        QSignalSpy shown(live->pane(), &LivePane::pageShown);
+        QSignalSpy shown(live, &LivePreview::pageShown);
         QElapsedTimer timer;
         timer.start();
         typeAndDraw(edit);
@@ -113,6 +150,7 @@ void benchPage(BenchFrame &bench, PaintWatch &watch, int bytes, int runs)
                .arg(median(loaded), 7, 'f', 1)
                .arg(median(painted), 7, 'f', 1)
         << Qt::flush;
+    benchBursts(live, edit, median(loaded));
     printEngineMemory(QStringLiteral("after the refreshes"));
 
     // The same page by the Preview button, read from a file: what the engine takes without the live route.

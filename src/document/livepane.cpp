@@ -51,6 +51,7 @@ bool LivePane::createBrowser()
     events.loadProgress = [](int) {};
     events.linkHovered = [](const QString &) {};
     events.loadEnded = [this](const QUrl &url) { WebBrowser_LoadEnded(url); };
+    events.loadStopped = [this](const QUrl &) { WebBrowser_LoadStopped(); };
     events.loadFailed = [this](const QUrl &url, const QString &error) { WebBrowser_LoadFailed(url, error); };
     events.linkClicked = [this](const QUrl &url) { return WebBrowser_LinkClicked(url); };
     QString error;
@@ -67,6 +68,7 @@ bool LivePane::showPage(const QString &path, const QByteArray &bytes, const Enco
 {
     if (!m_webBrowser && !createBrowser())
         return false;
+    m_loading = true;
     m_webBrowser->showContent(QUrl::fromLocalFile(path), bytes, engineEncodingName(encoding));
     return true;
 }
@@ -80,19 +82,30 @@ void LivePane::showFailure(const QString &text)
 void LivePane::WebBrowser_LoadStarted(const QUrl &url)
 {
     // A link the pane did not follow starts a load of no page, which leaves its failure shown.
-    if (!url.isEmpty())
-        m_lblFailure->hide();
+    if (url.isEmpty())
+        return;
+    m_loading = true;
+    m_lblFailure->hide();
 }
 
+// The engine may tell of several loads as one, with one end: after any end, the pane is free.
 void LivePane::WebBrowser_LoadEnded(const QUrl &url)
 {
-    if (!url.isEmpty())
-        emit pageShown();
+    m_loading = false;
+    emit loadEnded(!url.isEmpty());
+}
+
+void LivePane::WebBrowser_LoadStopped()
+{
+    m_loading = false;
+    emit loadEnded(false);
 }
 
 void LivePane::WebBrowser_LoadFailed(const QUrl &url, const QString &error)
 {
+    m_loading = false;
     showFailure(tr("The page %1 could not be shown: %2").arg(userAddress(url), error));
+    emit loadEnded(false);
 }
 
 bool LivePane::WebBrowser_LinkClicked(const QUrl &url)

@@ -20,25 +20,30 @@ public:
     ~LivePane() override;
 
     // Shows the page's bytes as the file at path will show them once saved: its relative addresses
-    // resolve against that file's folder. False, with the reason shown, when no browser can start.
+    // resolve against that file's folder. A page still loading is cut short: see isLoading. False, with
+    // the reason shown, when no browser can start.
     bool showPage(const QString &path, const QByteArray &bytes, const EncodedForm &encoding);
+    // From a page given or a link followed until its load ends, however it ends.
+    bool isLoading() const { return m_loading; }
     // The browser's widget; null before the first page.
     QWidget *browserWidget() const;
     // What went wrong last, shown above the page; empty while all is well.
     QString failure() const;
 
 signals:
-    // A page has been shown: the latest text, or a page a link led to.
-    void pageShown();
+    // The pane's load has ended: shown when the page loaded whole, not when it failed or was stopped.
+    void loadEnded(bool shown);
 
 private:
     bool createBrowser();
     void showFailure(const QString &text);
     void WebBrowser_LoadStarted(const QUrl &url);
     void WebBrowser_LoadEnded(const QUrl &url);
+    void WebBrowser_LoadStopped();
     void WebBrowser_LoadFailed(const QUrl &url, const QString &error);
     bool WebBrowser_LinkClicked(const QUrl &url);
 
     QLabel *m_lblFailure;
     std::unique_ptr<WebBrowser> m_webBrowser;
+    bool m_loading = false;
 };

@@ -60,6 +60,7 @@ LivePreview::LivePreview(frmMain *window, const QString &programFolder)
     m_pause->setInterval(PauseMs);
     connect(m_pause, &QTimer::timeout, this, &LivePreview::refresh);
     connect(m_bytes, &QFutureWatcherBase::finished, this, &LivePreview::showBytes);
+    connect(m_pane, &LivePane::loadEnded, this, &LivePreview::LivePane_LoadEnded);
     connect(editor, &RichTextBox::Change, this, &LivePreview::RichTextBox_Change);
     window->installEventFilter(this);
     followShape();
@@ -101,6 +102,14 @@ void LivePreview::RichTextBox_Change()
 void LivePreview::refresh()
 {
     m_pause->stop();
+    // One page at a time, never more often than the engine shows them: a load cut short by the next
+    // would leave a large page, whose load takes longer than a pause in typing, never shown whole.
+    if (m_makingBytes || m_pane->isLoading()) {
+        m_newerText = true;
+        return;
+    }
+    m_newerText = false;
+    m_makingBytes = true;
     // Only the text is taken here; its bytes, a matter of many milliseconds for a large page, are made
     // on another thread while the user types on.
     m_bytesPath = pagePath();
@@ -117,8 +126,27 @@ void LivePreview::refresh()
 
 void LivePreview::showBytes()
 {
-    if (m_on && m_bytes->future().resultCount() == 1)
-        m_pane->showPage(m_bytesPath, m_bytes->result(), m_bytesEncoding);
+    m_makingBytes = false;
+    // Once shown, the end of the pane's load ends the refresh.
+    const bool shown = m_on && m_bytes->future().resultCount() == 1
+        && m_pane->showPage(m_bytesPath, m_bytes->result(), m_bytesEncoding);
+    if (!shown)
+        showNewerText();
+}
+
+void LivePreview::showNewerText()
+{
+    // The newest text, taken now: however many refreshes came due meanwhile, one is made.
+    if (m_on && m_newerText)
+        refresh();
+}
+
+void LivePreview::LivePane_LoadEnded(bool shown)
+{
+    if (m_newerText)
+        showNewerText();
+    else if (shown && !m_makingBytes && !m_pause->isActive())
+        emit pageShown();
 }
 
 bool LivePreview::eventFilter(QObject *watched, QEvent *event)

@@ -38,13 +38,21 @@ public:
     // program folder.
     QString pagePath() const;
 
+signals:
+    // The pane has shown a page whole: the latest text, with no newer one waiting or due, or a page a link
+    // led to.
+    void pageShown();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     LivePreview(frmMain *window, const QString &programFolder);
+    // Takes the text and makes its bytes; a refresh due while one is under way waits for its end.
     void refresh();
     void showBytes();
+    void showNewerText();
+    void LivePane_LoadEnded(bool shown);
     void RichTextBox_Change();
     // Side by side when the window is wider than tall, one above the other otherwise.
     void followShape();
@@ -54,10 +62,13 @@ private:
     QSplitter *m_splitter;
     LivePane *m_pane;
     QTimer *m_pause;
-    // The page's bytes, made away from the typing thread; a refresh due while they are made replaces them.
+    // The page's bytes, made away from the typing thread.
     QFutureWatcher<QByteArray> *m_bytes;
     QString m_bytesPath;
     EncodedForm m_bytesEncoding;
+    bool m_makingBytes = false;
+    // A refresh came due while one was under way: the text has changed since that one took it.
+    bool m_newerText = false;
     bool m_on = false;
     bool m_splitMade = false;
 };

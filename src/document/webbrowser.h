@@ -13,8 +13,10 @@ class QWidget;
 struct WebBrowserEvents {
     std::function<void(const QUrl &url)> loadStarted;
     std::function<void(int progress)> loadProgress;
-    // The page is shown, or its loading was stopped.
+    // The page is shown, or its loading was stopped while loadStopped is unset.
     std::function<void(const QUrl &url)> loadEnded;
+    // The page's loading was stopped before it was whole.
+    std::function<void(const QUrl &url)> loadStopped;
     std::function<void(const QUrl &url, const QString &error)> loadFailed;
     // The link under the mouse; empty when it leaves the link.
     std::function<void(const QString &url)> linkHovered;
@@ -33,8 +35,8 @@ public:
     virtual void navigate(const QUrl &url, const QString &encoding) = 0;
     // Shows a page held in memory as though it were the local file at url: its text is never read from
     // disk, but its relative addresses resolve against that file's folder. Showing it again, whatever
-    // the file, replaces it in the history, keeps its scroll position and cuts short a load of it still
-    // under way.
+    // the file, replaces it in the history, keeps its scroll position (or the place the user scrolled it
+    // to while it loaded) and cuts short a load of it still under way.
     virtual void showContent(const QUrl &url, const QByteArray &content, const QString &encoding) = 0;
     virtual void goBack() = 0;
     virtual void goForward() = 0;

@@ -13,6 +13,7 @@
 #include "statusarea.h"
 #include "testfiles.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
@@ -21,6 +22,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -29,7 +31,12 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
+#include <QWheelEvent>
 
 namespace {
 
@@ -66,7 +73,7 @@ QPlainTextEdit *editOf(const frmMain *window)
 // to its helpers.
 bool waitForPage(const frmMain *window)
 {
-    QSignalSpy shown(liveOf(window)->pane(), &LivePane::pageShown);
+    QSignalSpy shown(liveOf(window), &LivePreview::pageShown);
     return shown.wait(PageTimeout);
 }
 
@@ -125,6 +132,69 @@ void savePicture(const QString &path)
     QVERIFY(picture.save(path));
 }
 
+// Pictures that come only when the test lets them: a page that shows one loads until then, for as long
+// as the test needs, whatever the machine's speed.
+const QByteArray HeldScheme = QByteArrayLiteral("tagwright-test-held");
+
+class HeldPictures final : public QWebEngineUrlSchemeHandler {
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+
+    void requestStarted(QWebEngineUrlRequestJob *job) override
+    {
+        ++m_asked;
+        m_waiting << job;
+    }
+
+    int asked() const { return m_asked; }
+
+    // The picture asked for first comes; false when none is waiting.
+    bool letOneCome()
+    {
+        m_waiting.removeAll(nullptr);
+        if (m_waiting.isEmpty())
+            return false;
+        QWebEngineUrlRequestJob *job = m_waiting.takeFirst();
+        auto *picture = new QBuffer(job);
+        QImage(2, 2, QImage::Format_RGB32).save(picture, "PNG");
+        picture->open(QIODevice::ReadOnly);
+        job->reply(QByteArrayLiteral("image/png"), picture);
+        return true;
+    }
+
+private:
+    int m_asked = 0;
+    QList<QPointer<QWebEngineUrlRequestJob>> m_waiting;
+};
+
+// Installed once the engine has started, as the first page of a live pane starts it: the profile is the
+// engine's, and the pane's own scheme must be registered before the engine starts.
+HeldPictures *heldPictures()
+{
+    static HeldPictures *held = [] {
+        QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
+        auto *handler = new HeldPictures(profile);
+        profile->installUrlSchemeHandler(HeldScheme, handler);
+        return handler;
+    }();
+    return held;
+}
+
+// A picture held back, at an address of its own for each load, which the engine cannot take from its
+// cache.
+QString heldPicture()
+{
+    return QStringLiteral(
+        "<img id='held'><script>document.getElementById('held').src = '%1:/' + Math.random();"
+        "</script>")
+        .arg(QString::fromLatin1(HeldScheme));
+}
+
+int scrollY(QWebEngineView *view)
+{
+    return evaluate(view, QStringLiteral("window.scrollY"), AskAgainTimeout).toInt();
+}
+
 QMdiSubWindow *subWindowOf(const frmMain *window)
 {
     return qobject_cast<QMdiSubWindow *>(window->parentWidget());
@@ -153,6 +223,8 @@ private slots:
     void relativeAddressesResolveAgainstTheDocumentsFolder();
     void scrollPositionIsKept_data();
     void scrollPositionIsKept();
+    void aLongLoadIsShownWholeBeforeTheNext_data();
+    void aLongLoadIsShownWholeBeforeTheNext();
     void largePageIsShown();
     void brokenPageStillShows_data();
     void brokenPageStillShows();
@@ -168,6 +240,11 @@ void TestLivePreview::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_pages.isValid());
+    // Before the engine starts.
+    QWebEngineUrlScheme scheme(HeldScheme);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
+    QWebEngineUrlScheme::registerScheme(scheme);
 }
 
 void TestLivePreview::linkRoute_data()
@@ -405,16 +482,97 @@ void TestLivePreview::scrollPositionIsKept()
     QSignalSpy loads(view, &QWebEngineView::loadStarted);
     QVERIFY(loads.wait(PageTimeout));
     window->editor()->setSelText(QStringLiteral("<h2>Again</h2>"));
-    // The first refresh shown and then the second, or the second alone, having replaced the first; the
-    // engine may tell of the two loads as one.
+    // The second refresh is shown once the first has loaded whole.
     const QString latestShown
         = QStringLiteral("document.readyState == 'complete' && document.querySelector('h2') !== null");
     QTRY_VERIFY_WITH_TIMEOUT(evaluate(view, latestShown, AskAgainTimeout).toBool(), PageTimeout);
-    // Where the two loads are told as one, the engine itself may keep the paragraphs in view as the
-    // heading above them comes in (scroll anchoring): the place moves down by at most the headings.
+    // The engine itself may keep the paragraphs in view as the heading above them comes in (scroll
+    // anchoring): the place moves down by at most the headings.
     const QString placeKept = QStringLiteral(
         "window.scrollY >= 1500 && window.scrollY <= 1500 + document.querySelector('p').offsetTop");
     QTRY_VERIFY_WITH_TIMEOUT(evaluate(view, placeKept, AskAgainTimeout).toBool(), PageTimeout);
+}
+
+void TestLivePreview::aLongLoadIsShownWholeBeforeTheNext_data()
+{
+    QTest::addColumn<bool>("userScrolls");
+
+    QTest::newRow("typing in bursts") << false;
+    QTest::newRow("the user scrolls the pane while it loads") << true;
+}
+
+// A page that loads for longer than the user pauses between bursts of typing: each showing is let load
+// whole, and the next shows the newest text, from where the user has the pane at that moment.
+void TestLivePreview::aLongLoadIsShownWholeBeforeTheNext()
+{
+    QFETCH(bool, userScrolls);
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    QStringList lines;
+    for (int i = 0; i < 200; ++i)
+        lines << QStringLiteral("<p>paragraph %1</p>").arg(i);
+    lines << QStringLiteral("<p id='typed'></p>");
+    window->editor()->setText(lines.join(u'\n'));
+    QVERIFY(switchOnAndWait(bed));
+    QWebEngineView *view = viewOf(window);
+    QCOMPARE(evaluate(view, QStringLiteral("window.scrollTo(0, 700); window.scrollY")).toInt(), 700);
+    const QTimer *pause = liveOf(window)->findChild<QTimer *>(QStringLiteral("tmrPause"));
+    // Keys typed, and the pause after them waited out.
+    const auto typeBurst = [&](const QString &keys) {
+        QTest::keyClicks(editOf(window), keys);
+        return pause->isActive() && QTest::qWaitFor([&] { return !pause->isActive(); }, PageTimeout);
+    };
+    const auto typedShown = [&] {
+        return evaluate(view, QStringLiteral("document.getElementById('typed').textContent"), AskAgainTimeout)
+            .toString();
+    };
+
+    // The page from now on loads until the test lets its picture come.
+    HeldPictures *held = heldPictures();
+    const int askedBefore = held->asked();
+    QSignalSpy shown(liveOf(window), &LivePreview::pageShown);
+    window->editor()->setSelStart(int(window->editor()->Text().size()));
+    window->editor()->setSelText(heldPicture());
+    QTRY_COMPARE_WITH_TIMEOUT(held->asked(), askedBefore + 1, PageTimeout);
+    int place = 700;
+    if (userScrolls) {
+        // The engine has the new page where the last one was, then the user scrolls it on.
+        QTRY_COMPARE_WITH_TIMEOUT(scrollY(view), 700, PageTimeout);
+        const QPoint centre = view->rect().center();
+        QWheelEvent wheel(centre, view->mapToGlobal(centre), QPoint(), QPoint(0, -240), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view->focusProxy(), &wheel);
+        QTRY_VERIFY_WITH_TIMEOUT(scrollY(view) > 700, PageTimeout);
+        place = scrollY(view);
+    }
+
+    // Two bursts, with a pause after each, while the page loads: it goes on loading what it had.
+    editOf(window)->setFocus();
+    window->editor()->setSelStart(int(window->editor()->Text().indexOf(QStringLiteral("</p><img"))));
+    QVERIFY(typeBurst(QStringLiteral("one")));
+    QVERIFY(typeBurst(QStringLiteral("two")));
+    QCOMPARE(typedShown(), QString());
+    QCOMPARE(held->asked(), askedBefore + 1);
+
+    // Its load ended, the newest text comes at once, and stays while the user types on.
+    QVERIFY(held->letOneCome());
+    QTRY_COMPARE_WITH_TIMEOUT(held->asked(), askedBefore + 2, PageTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(typedShown(), QStringLiteral("onetwo"), PageTimeout);
+    QVERIFY(typeBurst(QStringLiteral("three")));
+    QCOMPARE(typedShown(), QStringLiteral("onetwo"));
+    QCOMPARE(held->asked(), askedBefore + 2);
+    QCOMPARE(shown.size(), 0);
+
+    // The last text shown whole, and only that one told of as shown.
+    QVERIFY(held->letOneCome());
+    QTRY_COMPARE_WITH_TIMEOUT(held->asked(), askedBefore + 3, PageTimeout);
+    QVERIFY(held->letOneCome());
+    QVERIFY(shown.wait(PageTimeout));
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(typedShown(), QStringLiteral("onetwothree"));
+    QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('held').complete")).toBool(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(scrollY(view), place, PageTimeout);
+    QCOMPARE(liveOf(window)->pane()->failure(), QString());
 }
 
 void TestLivePreview::largePageIsShown()

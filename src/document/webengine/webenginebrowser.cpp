@@ -14,6 +14,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
@@ -141,7 +142,7 @@ public:
                     m_events.loadEnded(url);
                     break;
                 case QWebEngineLoadingInfo::LoadStoppedStatus:
-                    m_events.loadEnded(url);
+                    (m_events.loadStopped ? m_events.loadStopped : m_events.loadEnded)(url);
                     break;
                 case QWebEngineLoadingInfo::LoadFailedStatus:
                     m_events.loadFailed(url, info.errorString());
@@ -179,6 +180,8 @@ public:
 
     void showContent(const QUrl &url, const QByteArray &content, const QString &encoding) override
     {
+        if (m_shownNext.isEmpty())
+            watchTouches();
         m_shownNext = pageUrl(url);
         m_shownNext.setQuery(m_heldName);
         m_pages->hold(
@@ -186,9 +189,9 @@ public:
         // The answer about the place, or the wait for it, loads the latest page held.
         if (m_scrollAsked)
             return;
-        // While an earlier showing still loads, the page has not yet been scrolled back to where the
-        // user had it; that place is the one to keep.
-        if (m_scrollPending || m_view->url().query() != m_heldName) {
+        // Away from the held page (at a link's page, or before the first showing), the place kept is the
+        // one to come back to.
+        if (m_view->url().query() != m_heldName) {
             loadHeld();
             return;
         }
@@ -207,6 +210,23 @@ private:
         return QStringLiteral("tagwright-held=%1").arg(++browsers);
     }
 
+    // Whether the user has scrolled a page, or may have, is what tells their place from the one a showing
+    // starts at or the engine restores: each page notes, in a world of our own out of reach of its
+    // scripts, any input that can scroll it.
+    void watchTouches()
+    {
+        QWebEngineScript script;
+        script.setName(QStringLiteral("tagwright-touched"));
+        script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        script.setWorldId(QWebEngineScript::ApplicationWorld);
+        script.setRunsOnSubFrames(false);
+        script.setSourceCode(QStringLiteral(
+            "for (const type of ['wheel', 'keydown', 'mousedown', 'touchstart'])"
+            "  addEventListener(type, event => { if (event.isTrusted) window.tagwrightTouched = true; },"
+            "    { capture: true, passive: true });"));
+        m_view->page()->scripts().insert(script);
+    }
+
     // The page itself knows where it is scrolled to; the view hears of it only through the frames its
     // compositor draws, which may not have come yet. A page whose scripts keep it busy is not waited for
     // long: the view's last word on the place will do.
@@ -215,7 +235,8 @@ private:
         m_scrollAsked = true;
         const int ask = ++m_scrollAsks;
         const QPointer<QObject> receiver = m_receiver.get();
-        m_view->page()->runJavaScript(QStringLiteral("[window.scrollX, window.scrollY]"),
+        m_view->page()->runJavaScript(
+            QStringLiteral("[window.scrollX, window.scrollY, window.tagwrightTouched === true]"),
             QWebEngineScript::ApplicationWorld, [this, receiver, ask](const QVariant &answer) {
                 // Scripts still unanswered as the view goes are answered with nothing.
                 if (receiver)
@@ -230,7 +251,11 @@ private:
         if (ask != m_scrollAsks || !m_scrollAsked)
             return;
         const QVariantList place = answer.toList();
-        m_scroll = place.size() == 2 ? QPointF(place[0].toDouble(), place[1].toDouble()) : viewScroll();
+        const bool answered = place.size() == 3;
+        // A showing that never loaded whole (stopped, failed or cut short) was never scrolled back to the
+        // place from before it: that place stands, unless the user has moved the page since.
+        if (!m_scrollPending || (answered && place[2].toBool()))
+            m_scroll = answered ? QPointF(place[0].toDouble(), place[1].toDouble()) : viewScroll();
         loadHeld();
     }
 
@@ -249,10 +274,14 @@ private:
         if (!m_scrollPending)
             return;
         m_scrollPending = false;
-        // In a world of our own, out of reach of the page's scripts.
+        // Unless the user has moved the page while it loaded: then it stays where they took it. The
+        // engine's own restoring of the place may be a few pixels off, on a zoomed page. In a world of our
+        // own, out of reach of the page's scripts.
         if (!m_scroll.isNull())
             m_view->page()->runJavaScript(
-                QStringLiteral("window.scrollTo(%1, %2)").arg(m_scroll.x()).arg(m_scroll.y()),
+                QStringLiteral("if (!window.tagwrightTouched) window.scrollTo(%1, %2)")
+                    .arg(m_scroll.x())
+                    .arg(m_scroll.y()),
                 QWebEngineScript::ApplicationWorld);
     }
 
@@ -263,6 +292,7 @@ private:
     QString m_heldName;
     // Where the held page was scrolled to, in its own pixels; restored once it is shown again.
     QPointF m_scroll;
+    // A showing of the held page has started and has not yet been scrolled back to m_scroll.
     bool m_scrollPending = false;
     // The page has been asked where it is scrolled to, and its next showing waits for the answer.
     bool m_scrollAsked = false;
