@@ -275,14 +275,13 @@ private:
             return;
         m_scrollPending = false;
         // Unless the user has moved the page while it loaded: then it stays where they took it. The
-        // engine's own restoring of the place may be a few pixels off, on a zoomed page. In a world of our
-        // own, out of reach of the page's scripts.
-        if (!m_scroll.isNull())
-            m_view->page()->runJavaScript(
-                QStringLiteral("if (!window.tagwrightTouched) window.scrollTo(%1, %2)")
-                    .arg(m_scroll.x())
-                    .arg(m_scroll.y()),
-                QWebEngineScript::ApplicationWorld);
+        // engine's own restoring of the place may be a few pixels off, on a zoomed page, and may keep what
+        // was in view there even at the top, hiding what was typed above it. In a world of our own, out of
+        // reach of the page's scripts.
+        m_view->page()->runJavaScript(QStringLiteral("if (!window.tagwrightTouched) window.scrollTo(%1, %2)")
+                                          .arg(m_scroll.x())
+                                          .arg(m_scroll.y()),
+            QWebEngineScript::ApplicationWorld);
     }
 
     static constexpr int ScrollAnswerMs = 250;
