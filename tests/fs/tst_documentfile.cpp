@@ -332,9 +332,11 @@ void TestDocumentFile::readAheadGivesWhatAReadGives()
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const PageRead page = readAhead.take(i);
         QString error;
-        const auto file = readDocumentFile(m_fs, paths[i], &error);
+        bool tooLarge = true;
+        const auto file = readDocumentFile(m_fs, paths[i], &error, &tooLarge);
         QCOMPARE(page.file.has_value(), file.has_value());
         QCOMPARE(page.error, error);
+        QCOMPARE(page.tooLarge, tooLarge);
         if (file) {
             QCOMPARE(page.file->text, file->text);
             QCOMPARE(documentBytes(page.file->text, page.file->format), readBytes(paths[i]));
