@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documentcommands.h"
+#include "documentregistry.h"
 #include "findcommand.h"
 #include "framecommands.h"
 #include "frameinterface.h"
@@ -30,6 +31,7 @@ public:
     explicit frmMDI(AppContext &context, QWidget *parent = nullptr);
     ~frmMDI() override;
 
+    DocumentRegistry &documents() override { return m_documents; }
     QWidget *dialogParent() override { return this; }
     void addDocumentWindow(frmMain *window) override;
     frmMain *activeDocumentWindow() const override;
@@ -67,6 +69,8 @@ private:
     void Exit();
 
     AppContext &m_context;
+    // Outlives the document windows, which leave it as they go.
+    DocumentRegistry m_documents;
     FrameCommands m_commands;
     DocumentCommands m_documentCommands;
     FindCommand m_find;

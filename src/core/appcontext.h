@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loadedwindows.h"
+#include "preferences.h"
 #include "settingsstore.h"
 
 #include <QSet>
@@ -16,6 +17,7 @@ struct AppContext {
         : prompts(userPrompts)
         , fileSystem(fileSystemObject)
         , programFolder(folder)
+        , preferences(programFolder)
     {
     }
 
@@ -23,6 +25,8 @@ struct AppContext {
     Prompts &prompts;
     const FileSystemObject &fileSystem;
     QString programFolder;
+    // What the program keeps beyond Settings, in its second file beside it.
+    Preferences preferences;
     LoadedWindows loadedWindows;
 
     int NewDocumentCount = 0;

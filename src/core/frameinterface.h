@@ -1,5 +1,6 @@
 #pragma once
 
+class DocumentRegistry;
 class QAction;
 class QWidget;
 class frmMain;
@@ -52,6 +53,8 @@ public:
     FrameInterface(const FrameInterface &) = delete;
     FrameInterface &operator=(const FrameInterface &) = delete;
 
+    // The open documents, in load order; the frame owns them through their windows.
+    virtual DocumentRegistry &documents() = 0;
     // The owner of the dialogs and messages that commands show.
     virtual QWidget *dialogParent() = 0;
     // Places a new document window among the frame's, maximized when the active one is.

@@ -18,12 +18,14 @@ Document::Document(EditorText &editor, const SettingsStore &settings, QObject *p
 void Document::noteChange(int position, int charsRemoved, int charsAdded, bool textChanged)
 {
     m_EditHistory.noteChange(position, charsRemoved, charsAdded);
-    if (m_wholeTextPassRunning)
-        return;
+    if (!m_wholeTextPassRunning) {
+        if (textChanged)
+            m_wholeText.textChanged(*m_editor.textSource(), position, charsRemoved, charsAdded);
+        else
+            m_wholeText.colorsChanged(position, position + charsAdded);
+    }
     if (textChanged)
-        m_wholeText.textChanged(*m_editor.textSource(), position, charsRemoved, charsAdded);
-    else
-        m_wholeText.colorsChanged(position, position + charsAdded);
+        emit this->textChanged(position, charsRemoved, charsAdded);
 }
 
 void Document::RichTextBox_Change()
@@ -31,12 +33,13 @@ void Document::RichTextBox_Change()
     if (!SuppressHistory)
         recordSnapshot();
     Saved = false;
-    if (m_settings.DisableSyntaxHighlighting)
-        return;
-    if (m_coloringHeld)
-        m_coloringPending = true;
-    else
-        colorAroundCaret();
+    if (!m_settings.DisableSyntaxHighlighting) {
+        if (m_coloringHeld)
+            m_coloringPending = true;
+        else
+            colorAroundCaret();
+    }
+    emit changed();
 }
 
 void Document::holdColoring()

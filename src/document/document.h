@@ -44,6 +44,16 @@ public:
 
     const EditHistory &history() const { return m_EditHistory; }
 
+signals:
+    // After the handling of every change of the text (typing, pasting, inserting, undo, redo, a load).
+    void changed();
+    // Each change of the text itself, in positions before the change; formats alone are not told.
+    void textChanged(int position, int charsRemoved, int charsAdded);
+    // Saved went from one value to the other.
+    void savedChanged(bool saved);
+    // The file the document is written to, or how it is written (encoding, line ends), changed.
+    void fileChanged();
+
 private:
     void recordSnapshot();
     void colorAroundCaret();

@@ -2,6 +2,7 @@
 
 #include "appcontext.h"
 #include "clipboardtext.h"
+#include "documentregistry.h"
 #include "frameinterface.h"
 #include "menubars.h"
 #include "menubuilder.h"
@@ -87,6 +88,7 @@ void frmMain::uncount()
     if (m_counted) {
         m_counted = false;
         --m_context.DocumentWindowCount;
+        m_frame.documents().remove(m_document);
     }
 }
 
@@ -111,6 +113,7 @@ void frmMain::markCounted()
     if (!m_counted) {
         m_counted = true;
         ++m_context.DocumentWindowCount;
+        m_frame.documents().add(m_document);
     }
 }
 

@@ -1,0 +1,40 @@
+#include "preferences.h"
+
+#include <QDir>
+#include <QSettings>
+
+Preferences::Preferences(const QString &folder)
+    : m_folder(folder)
+{
+}
+
+QString Preferences::filePath() const
+{
+    return QDir(m_folder).filePath(FileName.toString());
+}
+
+QVariant Preferences::value(const QString &key, const QVariant &defaultValue) const
+{
+    return QSettings(filePath(), QSettings::IniFormat).value(key, defaultValue);
+}
+
+void Preferences::setValue(const QString &key, const QVariant &value)
+{
+    QSettings settings(filePath(), QSettings::IniFormat);
+    if (settings.value(key) == value)
+        return;
+    settings.setValue(key, value);
+    settings.sync();
+    emit changed(key);
+}
+
+bool Preferences::writable(QString *reason) const
+{
+    QSettings settings(filePath(), QSettings::IniFormat);
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    if (reason)
+        *reason = QObject::tr("%1 could not be written.").arg(filePath());
+    return false;
+}
