@@ -53,6 +53,7 @@ RichTextBox::RichTextBox(QWidget *parent)
     : QWidget(parent)
     , m_edit(new SourceEdit(this))
     , m_longLines(std::make_unique<LongLines>(m_edit, m_breaks))
+    , m_marks(std::make_unique<EditorMarks>(m_edit, m_breaks))
 {
     auto *document = new QTextDocument(m_edit);
     // The window keeps its own history; the document's would record every edit and format change again.

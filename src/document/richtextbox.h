@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "editormarks.h"
 #include "editortext.h"
 #include "softbreaks.h"
 #include "sourceedit.h"
@@ -51,6 +52,9 @@ public:
     void SetFocus() override;
     // Where a menu opened from the keyboard belongs: just below the caret.
     QPoint caretGlobalPosition() const;
+    // Marks drawn over the text by the features that point at places in it; positions are the text's.
+    void setMarks(MarkLayer layer, const QList<TextMark> &marks) { m_marks->setMarks(layer, marks); }
+    QString markToolTipAt(int position) const { return m_marks->toolTipAt(position); }
     // Lines longer than this are held as several lines of the document; tests use short ones.
     void setLongestLine(int longest);
 
@@ -101,6 +105,7 @@ private:
     ColorOnlyLayout *m_layout;
     SoftBreaks m_breaks;
     std::unique_ptr<LongLines> m_longLines;
+    std::unique_ptr<EditorMarks> m_marks;
     // Set while the control breaks or joins long lines, which changes no text.
     bool m_placingBreaks = false;
     // Set while a whole new text goes in, and the length of the text before it.
