@@ -33,7 +33,7 @@ std::optional<DocumentFile> readDocumentFile(
     file.format.encoding = decoded.form;
     file.format.lineEndings = LineEndings::split(decoded.text);
     file.format.mode = contents->mode;
-    file.format.stamp = stampOf(path, contents->bytes);
+    file.format.stamp = stampOf(contents->status, contents->bytes);
     file.text = StandIns::hideReserved(std::move(decoded.text));
     file.format.lines = LineEndings::fingerprints(file.text);
     return file;
