@@ -1,6 +1,7 @@
 #include "openpanes.h"
 
 #include "appcontext.h"
+#include "filenames.h"
 #include "filesystemobject.h"
 #include "openpage.h"
 #include "prompts.h"
@@ -23,6 +24,8 @@
 namespace {
 
 constexpr int KeyRole = Qt::UserRole;
+// A recent entry's folder as the system names it; the row shows both readably.
+constexpr int FolderRole = Qt::UserRole + 1;
 
 const QString FolderKey = QStringLiteral("FOLDER");
 const QString FileKey = QStringLiteral("FILE");
@@ -134,8 +137,10 @@ void OpenPanes::loadRecent()
     if (!m_context.fileSystem.GetFile(recent.path()))
         recent.EnsureRecentFile();
     for (const RecentEntry &entry : recent.entries()) {
-        auto *row = new QTreeWidgetItem(lRecent, { entry.name, entry.folder });
+        auto *row
+            = new QTreeWidgetItem(lRecent, { readableFileName(entry.name), readableFileName(entry.folder) });
         row->setData(0, KeyRole, entry.name);
+        row->setData(0, FolderRole, entry.folder);
         row->setIcon(0, m_icons.icon(QFileInfo(entry.folder + entry.name)));
     }
     lRecent->resizeColumnToContents(0);
@@ -180,10 +185,12 @@ void OpenPanes::listFolder(QTreeWidgetItem *node, const QString &folder)
     // Folders first, then the pages; a folder that cannot be read lists nothing.
     if (const auto listing = m_context.fileSystem.GetFolder(folder)) {
         for (const FileEntry &sub : listing->SubFolders)
-            addNode(node, FolderKey + sub.Path, sub.Name, m_icons.icon(QAbstractFileIconProvider::Folder));
+            addNode(node, FolderKey + sub.Path, readableFileName(sub.Name),
+                m_icons.icon(QAbstractFileIconProvider::Folder));
         for (const FileEntry &file : listing->Files) {
             if (isPageName(file.Name))
-                addNode(node, FileKey + file.Path, file.Name, m_icons.icon(QFileInfo(file.Path)));
+                addNode(node, FileKey + file.Path, readableFileName(file.Name),
+                    m_icons.icon(QFileInfo(file.Path)));
         }
     }
     node->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
@@ -242,7 +249,7 @@ void OpenPanes::showError(const QString &text)
 bool OpenPanes::isListedInRecent(const QString &name) const
 {
     for (int row = 0; row < lRecent->topLevelItemCount(); ++row) {
-        if (lRecent->topLevelItem(row)->text(0) == name)
+        if (keyOf(lRecent->topLevelItem(row)) == name)
             return true;
     }
     return false;
@@ -283,5 +290,5 @@ frmMain *OpenPanes::openChosen()
         return nullptr;
     }
     // The folder ends in a separator already; the doubled one is harmless.
-    return openFile(row->text(1) + QDir::separator() + row->text(0), false);
+    return openFile(row->data(0, FolderRole).toString() + QDir::separator() + keyOf(row), false);
 }

@@ -9,3 +9,15 @@ QString fileNameFromCaption(const QString &caption);
 
 // folder + name, with one separator between them whatever the folder text ends in.
 QString joinFolder(const QString &folder, const QString &name);
+
+// File names are bytes; the program holds them in QStrings without losing one. Valid UTF-8 is its
+// characters; a byte that is not part of valid UTF-8 is held as its byte stand-in (U+DC80..U+DCFF,
+// standins.h), as Python's "surrogateescape" does, and given back as the same byte. Every name that goes
+// to or comes from the system passes through these two: Qt's own mapping loses such bytes.
+QByteArray encodeFileName(QStringView name);
+QString decodeFileName(QByteArrayView bytes);
+// Whether the bytes are all valid UTF-8, so that decodeFileName holds no stand-in for them.
+bool isValidUtf8(QByteArrayView bytes);
+
+// A name as the user reads it (a caption, a list): each byte that is no UTF-8 as "\xE9".
+QString readableFileName(const QString &name);
