@@ -43,8 +43,8 @@ bool DocumentCommands::writeTo(frmMain *window, const QString &path, bool create
     QString error;
     const QString text = window->editor()->Text();
     FileStamp written;
-    if (writeDocumentFile(
-            m_context.fileSystem, path, text, window->format, createIfMissing, &error, &written)) {
+    if (writeDocumentFile(m_context.fileSystem, path, text, window->format,
+            createIfMissing ? WriteMode::CreateIfMissing : WriteMode::ExistingFile, &error, &written)) {
         noteWritten(window->format, text, written);
         return true;
     }

@@ -1,8 +1,12 @@
 #include "filenames.h"
 
+#include "posixfile.h"
 #include "standins.h"
 
 #include <QDir>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 QString fileNameFromCaption(const QString &caption)
 {
@@ -137,4 +141,17 @@ QString readableFileName(const QString &name)
             readable += QStringLiteral("\\x") + QString::number(byte, 16).toUpper().rightJustified(2, u'0');
     }
     return readable;
+}
+
+bool isNameTaken(const QString &path)
+{
+    struct stat info { };
+    // Anything but a plain "nothing there" (no right to look, a loop) counts as taken.
+    return ::lstat(nativePath(path).constData(), &info) == 0 || errno != ENOENT;
+}
+
+bool isFolder(const QString &path)
+{
+    struct stat info { };
+    return ::stat(nativePath(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }

@@ -21,3 +21,8 @@ bool isValidUtf8(QByteArrayView bytes);
 
 // A name as the user reads it (a caption, a list): each byte that is no UTF-8 as "\xE9".
 QString readableFileName(const QString &name);
+
+// Whether anything has that name: a file, a folder, a link, a link to nothing too.
+bool isNameTaken(const QString &path);
+// Whether a folder is there (through links).
+bool isFolder(const QString &path);

@@ -130,10 +130,38 @@ bool saved(const QString &target)
     return true;
 }
 
+// The name is claimed first, so that nothing that appears under it meanwhile is replaced; a failed
+// write gives the name up again, unless something else stands there by then.
+bool createNewFile(
+    const QString &path, QByteArrayView bytes, std::optional<uint> modeIfCreated, QString *error)
+{
+    const QString target = QFileInfo(path).absoluteFilePath();
+    const QByteArray native = nativePath(target);
+    UniqueFd claim(::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!claim.isValid()) {
+        return refuse(error,
+            errno == EEXIST ? tr("Something of that name is there already, so nothing was written.")
+                            : systemError(errno));
+    }
+    struct stat claimed { };
+    const bool known = ::fstat(claim.get(), &claimed) == 0;
+    claim.close();
+    QString reason;
+    if (replaceByRename(target, bytes, nullptr, modeIfCreated, &reason) == Outcome::Done)
+        return saved(target);
+    struct stat now { };
+    if (known && ::lstat(native.constData(), &now) == 0 && now.st_dev == claimed.st_dev
+        && now.st_ino == claimed.st_ino)
+        ::unlink(native.constData());
+    return refuse(error, reason);
+}
+
 } // namespace
 
 bool writeFileSafely(const QString &path, QByteArrayView bytes, const WriteRule &rule, QString *error)
 {
+    if (rule.mustBeNew)
+        return createNewFile(path, bytes, rule.modeIfCreated, error);
     QString reason;
     const auto target = resolveTarget(path, rule.followLinks, &reason);
     if (!target)

@@ -193,7 +193,8 @@ void TestDocumentFile::oneEditChangesOnlyItsBytes()
     document.setPlainText(file->text);
     QCOMPARE(throughDocument(document), file->text);
 
-    QVERIFY2(writeDocumentFile(m_fs, path, throughDocument(document), file->format, false, &error),
+    QVERIFY2(writeDocumentFile(
+                 m_fs, path, throughDocument(document), file->format, WriteMode::ExistingFile, &error),
         qPrintable(error));
     QCOMPARE(readBytes(path), bytes);
 
@@ -203,7 +204,8 @@ void TestDocumentFile::oneEditChangesOnlyItsBytes()
     cursor.setPosition(at);
     cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
     cursor.insertText(replacement);
-    QVERIFY2(writeDocumentFile(m_fs, path, throughDocument(document), file->format, false, &error),
+    QVERIFY2(writeDocumentFile(
+                 m_fs, path, throughDocument(document), file->format, WriteMode::ExistingFile, &error),
         qPrintable(error));
     QCOMPARE(readBytes(path), edited);
     QCOMPARE(modeOf(path), 0640u);
@@ -289,9 +291,10 @@ void TestDocumentFile::recreatedFileKeepsItsMode()
     QVERIFY(file);
     QVERIFY(QFile::remove(path));
     QString error;
-    QVERIFY(!writeDocumentFile(m_fs, path, file->text, file->format, false, &error));
+    QVERIFY(!writeDocumentFile(m_fs, path, file->text, file->format, WriteMode::ExistingFile, &error));
     QVERIFY(!error.isEmpty());
-    QVERIFY2(writeDocumentFile(m_fs, path, file->text, file->format, true, &error), qPrintable(error));
+    QVERIFY2(writeDocumentFile(m_fs, path, file->text, file->format, WriteMode::CreateIfMissing, &error),
+        qPrintable(error));
     QCOMPARE(readBytes(path), QByteArray("<p>secret</p>"));
     QCOMPARE(modeOf(path), 0600u);
 }
@@ -315,7 +318,7 @@ void TestDocumentFile::refusesWhatIsNoPage()
     QString error;
     QVERIFY(!readDocumentFile(m_fs, path, &error));
     QCOMPARE(error, QStringLiteral("This is not a regular file, so it cannot be read as text."));
-    QVERIFY(!writeDocumentFile(m_fs, path, "x", FileFormat(), true, &error));
+    QVERIFY(!writeDocumentFile(m_fs, path, "x", FileFormat(), WriteMode::CreateIfMissing, &error));
     QCOMPARE(error, QStringLiteral("This is not a regular file, so it cannot be written as text."));
 }
 

@@ -1,3 +1,4 @@
+#include "documentfile.h"
 #include "filesystemobject.h"
 #include "privatetemporaryfolder.h"
 #include "programfolder.h"
@@ -52,6 +53,8 @@ private slots:
     void readsOnlyRegularFiles_data();
     void readsOnlyRegularFiles();
     void writesOnlyRegularFiles();
+    void aNewFileReplacesNothing_data();
+    void aNewFileReplacesNothing();
     void boundedReadKeepsTheCompleteLines();
     void copyReplacesALinkInsteadOfFollowingIt();
     void temporaryFolderIsPrivate();
@@ -185,6 +188,51 @@ void TestFileSystem::writesOnlyRegularFiles()
     struct stat info { };
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &info), 0);
     QVERIFY(S_ISFIFO(info.st_mode));
+}
+
+void TestFileSystem::aNewFileReplacesNothing_data()
+{
+    QTest::addColumn<QString>("there"); // "file", "folder", "dangling link", "link to a file" or nothing
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("a file") << "file";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a link to nothing") << "dangling link";
+    QTest::newRow("a link to a file") << "link to a file";
+}
+
+void TestFileSystem::aNewFileReplacesNothing()
+{
+    QFETCH(QString, there);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("new.html");
+    const QString target = dir.filePath("elsewhere.html");
+    if (there == u"file")
+        writeBytes(path, "theirs");
+    if (there == u"folder")
+        QVERIFY(QDir(dir.path()).mkdir("new.html"));
+    if (there.startsWith(u"link") || there.startsWith(u"dangling"))
+        QVERIFY(QFile::link(target, path));
+    if (there == u"link to a file")
+        writeBytes(target, "theirs");
+    QString error;
+    const bool written = writeDocumentFile(
+        FileSystemObject(), path, "<p>mine</p>", FileFormat(), WriteMode::NewFile, &error);
+    QCOMPARE(written, there.isEmpty());
+    if (written) {
+        QCOMPARE(readBytes(path), QByteArray("<p>mine</p>"));
+    } else {
+        QCOMPARE(error, QStringLiteral("Something of that name is there already, so nothing was written."));
+        QCOMPARE(QFileInfo(path).isSymLink(), there.contains(u"link"));
+        QCOMPARE(
+            readBytes(target), there == u"link to a file" ? QByteArray("theirs") : QByteArray("<missing>"));
+        if (there == u"file")
+            QCOMPARE(readBytes(path), QByteArray("theirs"));
+    }
+    // Nothing of the write is left beside.
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System)
+                 .size(),
+        there == u"link to a file" ? 2 : 1);
 }
 
 void TestFileSystem::boundedReadKeepsTheCompleteLines()

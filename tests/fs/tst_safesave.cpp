@@ -60,7 +60,7 @@ int saveAsChild(int argc, char **argv)
     const QString text = editorText('n', QByteArray(argv[3]).toLongLong());
     std::printf("ready\n");
     std::fflush(stdout);
-    return writeDocumentFile(fileSystem, path, text, file->format, false) ? 0 : 1;
+    return writeDocumentFile(fileSystem, path, text, file->format, WriteMode::ExistingFile) ? 0 : 1;
 }
 
 // A cap on the size of files this process writes, as a quota or a full device would cut a write short.
@@ -268,7 +268,8 @@ void TestSafeSave::saveFaultsLeaveOneWholeFile()
         const ActingAs saver(savedByNobody ? Nobody : 0, NoGroup, home);
         QVERIFY(saver.isActive());
         const WriteLimit limit(writeLimit);
-        written = writeDocumentFile(FileSystemObject(), path, newText, format, false, &error);
+        written
+            = writeDocumentFile(FileSystemObject(), path, newText, format, WriteMode::ExistingFile, &error);
         leftovers = leftoverSaveBackups();
     }
 
@@ -417,7 +418,8 @@ void TestSafeSave::whatAKilledSaveLeftIsRemovedByTheNext()
     const auto file = readDocumentFile(FileSystemObject(), path);
     QVERIFY(file);
     QString error;
-    QVERIFY2(writeDocumentFile(FileSystemObject(), path, editorText('s', 10), file->format, false, &error),
+    QVERIFY2(writeDocumentFile(FileSystemObject(), path, editorText('s', 10), file->format,
+                 WriteMode::ExistingFile, &error),
         qPrintable(error));
     QCOMPARE(readBytes(path), pageBytes('s', 10));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { pageName });
