@@ -1,15 +1,18 @@
 #include "safewrite.h"
 
 #include "extendedattributes.h"
+#include "filenames.h"
 #include "inplacewrite.h"
 #include "posixfile.h"
 #include "savetemporaries.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -30,10 +33,20 @@ std::optional<QString> resolveTarget(const QString &path, bool followLinks, QStr
         struct stat info { };
         if (::lstat(nativePath(current).constData(), &info) != 0 || !S_ISLNK(info.st_mode))
             return current;
-        const QString canonical = QFileInfo(current).canonicalFilePath();
-        if (!canonical.isEmpty())
-            return canonical;
-        current = QFile::symLinkTarget(current);
+        // Through the system's own names: Qt's mapping of names loses bytes that are no UTF-8.
+        if (char *canonical = ::realpath(nativePath(current).constData(), nullptr)) {
+            const QString resolved = decodeFileName(canonical);
+            std::free(canonical);
+            return resolved;
+        }
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length
+            = ::readlink(nativePath(current).constData(), target.data(), size_t(target.size()));
+        if (length < 0)
+            return current;
+        target.truncate(length);
+        const QString linked = decodeFileName(target);
+        current = QDir::isAbsolutePath(linked) ? linked : QFileInfo(current).absolutePath() + u'/' + linked;
     }
     *error = systemError(ELOOP);
     return std::nullopt;

@@ -1,3 +1,4 @@
+#include "filenames.h"
 #include "frametestbed.h"
 #include "frmmain.h"
 #include "frmmdi.h"
@@ -387,28 +388,58 @@ void TestOpening::anotherReasonIsToldAgain()
 
 void TestOpening::encodingsAreShownAndKept_data()
 {
+    QTest::addColumn<QByteArray>("name"); // as the system names the file
+    QTest::addColumn<QString>("caption");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
-    QTest::newRow("windows-1252") << QByteArray("<p>caf\xE9 \x80</p>") << QString::fromUtf8("<p>café €</p>");
-    QTest::newRow("utf-8 with bom") << QByteArray("\xEF\xBB\xBF<p>\xC3\xA9</p>")
+    QTest::newRow("windows-1252") << QByteArray("page.htm") << "page.htm" << QByteArray("<p>caf\xE9 \x80</p>")
+                                  << QString::fromUtf8("<p>café €</p>");
+    QTest::newRow("utf-8 with bom") << QByteArray("page.htm") << "page.htm"
+                                    << QByteArray("\xEF\xBB\xBF<p>\xC3\xA9</p>")
                                     << QString::fromUtf8("<p>é</p>");
-    QTest::newRow("binary") << QByteArray("\x00\x01\xFF<", 4)
+    QTest::newRow("binary") << QByteArray("page.htm") << "page.htm" << QByteArray("\x00\x01\xFF<", 4)
                             << QString(QChar(0)) + QChar(1) + QString::fromUtf8("ÿ<");
+    QTest::newRow("name that is no UTF-8")
+        << QByteArray("caf\xE9 \xC3\xA9.html") << QString::fromUtf8("caf\\xE9 é.html")
+        << QByteArray("<p>caf\xC3\xA9</p>\r\n") << QString::fromUtf8("<p>café</p>\n");
 }
 
 void TestOpening::encodingsAreShownAndKept()
 {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, caption);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     FrameTestBed bed;
-    const QString path = bed.folder.filePath("page.htm");
-    writeBytes(path, bytes);
-    frmMain *window = openPage(bed.context, path, RecentListUpdate::None).window;
+    const QByteArray nativePath = QFile::encodeName(bed.folder.path()) + '/' + name;
+    writeBytesAt(nativePath, bytes);
+    const QString path = decodeFileName(nativePath);
+    frmMain *window = openPage(bed.context, path, RecentListUpdate::AddUnlessListed).window;
+    QVERIFY(window);
     QCOMPARE(window->editor()->Text(), text);
-    // Saved back unchanged, byte for byte.
+    QCOMPARE(window->caption(), caption);
+    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(encodeFileName(window->SavedBeforePath), nativePath);
+    // Saved back unchanged, byte for byte, under the same name; then with an edit.
     window->Saved = false;
     bed.frame->runCommand(FrameCommand::Save);
-    QCOMPARE(readBytes(path), bytes);
+    QCOMPARE(readBytesAt(nativePath), bytes);
+    window->editor()->setSelStart(int(text.size()));
+    window->editor()->setSelText(QStringLiteral("!"));
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(readBytesAt(nativePath), bytes + '!');
+    QVERIFY(bed.prompts.messagesAsked.isEmpty());
+    // The recent list holds the name's own bytes, and opens the file again.
+    QCOMPARE(readBytes(bed.folder.filePath("Recent")),
+        name + "\r\n" + QFile::encodeName(bed.folder.path()) + "/\r\n");
+    frmOpen dialog(bed.context, bed.frame.get());
+    QTreeWidget *recent = dialog.panes->lRecent;
+    QCOMPARE(recent->topLevelItem(0)->text(0), caption);
+    dialog.panes->TabStrip->setCurrentIndex(1);
+    recent->setCurrentItem(recent->topLevelItem(0));
+    dialog.cmdOpen->click();
+    QCOMPARE(bed.context.DocumentWindowCount, 2);
+    QCOMPARE(bed.frame->activeDocumentWindow()->editor()->Text(), text + u'!');
 }
 
 QTEST_MAIN(TestOpening)
