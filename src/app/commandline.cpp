@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "filenames.h"
 #include "fixedtexts.h"
 
 #include <QCommandLineParser>
@@ -73,6 +74,14 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &curren
     for (const QString &file : parser.positionalArguments())
         commandLine.files << QDir::toNativeSeparators(QDir::cleanPath(folder.absoluteFilePath(file)));
     return commandLine;
+}
+
+QStringList argumentsOf(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << decodeFileName(argv[i]);
+    return arguments;
 }
 
 int printAnswer(const CommandLine &commandLine)

@@ -27,6 +27,10 @@ public:
 // Reads the program's arguments, its own name first; a relative path is taken from currentFolder.
 CommandLine parseCommandLine(const QStringList &arguments, const QString &currentFolder);
 
+// The program's arguments by their bytes (decodeFileName): QCoreApplication::arguments() loses those of a
+// file name that are no UTF-8. Read after the application took its own arguments out of argv.
+QStringList argumentsOf(int argc, char **argv);
+
 // Prints the help or version text on standard output, a mistake on standard error; returns the exit code.
 int printAnswer(const CommandLine &commandLine);
 

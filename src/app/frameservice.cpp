@@ -1,5 +1,7 @@
 #include "frameservice.h"
 
+#include "filenames.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
 #include <QGuiApplication>
@@ -81,7 +83,7 @@ void FrameService::Open(const QStringList &uris, const QVariantMap &platformData
     // Anything but a local file goes on as it is, so that opening it fails in the user's sight.
     for (const QString &uri : uris) {
         const QUrl url(uri);
-        paths << (url.isLocalFile() ? url.toLocalFile() : uri);
+        paths << (url.isLocalFile() ? localFileOf(url) : uri);
     }
     requestLater(paths, platformData);
 }

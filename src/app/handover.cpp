@@ -1,5 +1,6 @@
 #include "handover.h"
 
+#include "filenames.h"
 #include "frameservice.h"
 #include "launchactivation.h"
 
@@ -16,7 +17,7 @@ bool handOverPages(const QDBusConnection &bus, const QString &serviceName, const
     if (!paths.isEmpty()) {
         QStringList uris;
         for (const QString &path : paths)
-            uris << QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+            uris << urlOfLocalFile(path).toString(QUrl::FullyEncoded);
         call << uris;
     }
     call << activation.platformData();

@@ -155,3 +155,24 @@ bool isFolder(const QString &path)
     struct stat info { };
     return ::stat(nativePath(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
+
+QUrl urlOfLocalFile(const QString &path)
+{
+    const QByteArray bytes = encodeFileName(path);
+    if (isValidUtf8(bytes))
+        return QUrl::fromLocalFile(path);
+    QUrl exact;
+    exact.setScheme(QStringLiteral("file"));
+    // QUrl keeps an escape that decodes to no UTF-8 as it is.
+    exact.setPath(QString::fromLatin1(bytes.toPercentEncoding("/")), QUrl::StrictMode);
+    return exact;
+}
+
+QString localFileOf(const QUrl &url)
+{
+    const QString path = url.toLocalFile();
+    const QByteArray encoded = url.path(QUrl::FullyEncoded).toLatin1();
+    const QByteArray bytes = QByteArray::fromPercentEncoding(encoded);
+    // Only a path whose bytes are no UTF-8 differs from Qt's own reading (a host, say, stays Qt's).
+    return isValidUtf8(bytes) ? path : decodeFileName(bytes);
+}

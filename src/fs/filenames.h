@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 // A file name made from a window caption: path separators and characters that file names cannot
 // hold (on this system or on the ones pages are shared with) become "_", so the file lands in the
@@ -26,3 +27,8 @@ QString readableFileName(const QString &name);
 bool isNameTaken(const QString &path);
 // Whether a folder is there (through links).
 bool isFolder(const QString &path);
+
+// A local file's URL and back, by the name's bytes (percent-encoded where they are no UTF-8), which
+// QUrl's own fromLocalFile and toLocalFile would lose.
+QUrl urlOfLocalFile(const QString &path);
+QString localFileOf(const QUrl &url);

@@ -1,10 +1,27 @@
 #include "commandline.h"
+#include "filenames.h"
 #include "linestart.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <vector>
+
+namespace {
+
+// The arguments as the program reads them from its argv.
+QStringList argumentsFromBytes(std::initializer_list<const char *> bytes)
+{
+    std::vector<QByteArray> copies(bytes.begin(), bytes.end());
+    std::vector<char *> argv;
+    for (QByteArray &copy : copies)
+        argv.push_back(copy.data());
+    return argumentsOf(int(argv.size()), argv.data());
+}
+
+} // namespace
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -56,6 +73,9 @@ void TestCommandLine::filesAreTakenFromTheCurrentFolder_data()
                                          << QStringList { "site/index.html", "site/index.html" } << false;
     QTest::newRow("not ASCII") << QStringList { QStringLiteral("pages/caf\u00e9 \u00fc.html") }
                                << QStringList { QStringLiteral("site/pages/caf\u00e9 \u00fc.html") } << false;
+    // As argumentsOf reads the bytes "caf\xE9.html", kept through the path's making.
+    QTest::newRow("not UTF-8") << argumentsFromBytes({ "pages/caf\xE9.html", "--new-instance" })
+                               << argumentsFromBytes({ "site/pages/caf\xE9.html" }) << true;
 }
 
 void TestCommandLine::filesAreTakenFromTheCurrentFolder()
@@ -71,6 +91,8 @@ void TestCommandLine::filesAreTakenFromTheCurrentFolder()
     for (const QString &file : files)
         expected << m_folder.filePath(file);
     QCOMPARE(commandLine.files, expected);
+    for (qsizetype i = 0; i < files.size(); ++i)
+        QCOMPARE(encodeFileName(commandLine.files[i]), encodeFileName(expected[i]));
     QCOMPARE(commandLine.newInstance, newInstance);
 }
 

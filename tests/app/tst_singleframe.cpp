@@ -1,3 +1,4 @@
+#include "filenames.h"
 #include "frameservice.h"
 #include "handover.h"
 #include "launchactivation.h"
@@ -31,7 +32,7 @@ int runAsOtherStart(const QString &role, const QString &name)
         QObject::connect(&service, &FrameService::openRequested, &service,
             [](const QStringList &paths, const LaunchActivation &activation) {
                 const QStringList request = QStringList { activation.token, activation.startupId } + paths;
-                std::printf("%s\n", qPrintable(request.join(u'|')));
+                std::printf("%s\n", encodeFileName(request.join(u'|')).constData());
                 std::fflush(stdout);
             });
     } else if (bus.interface()->registerService(name, QDBusConnectionInterface::DontQueueService,
@@ -153,6 +154,8 @@ void TestSingleFrame::laterStartHandsItsPagesOver_data()
     QTest::newRow("names that need escaping, in order")
         << QStringList { "/pages/b c#1%20.htm", QStringLiteral("/pages/caf\u00e9.html"), "/pages/a.html" }
         << QString() << QString();
+    QTest::newRow("a name that is no UTF-8")
+        << QStringList { decodeFileName("/pages/caf\xE9 %E9.html") } << QString() << QString();
     QTest::newRow("with the desktop's token")
         << QStringList { "/pages/a.html" } << QStringLiteral("token_42") << QString();
     QTest::newRow("with an X11 launch's id") << QStringList { "/pages/a.html" } << QString()
@@ -172,8 +175,8 @@ void TestSingleFrame::laterStartHandsItsPagesOver()
     FrameService service(QDBusConnection::sessionBus());
     QCOMPARE(meetRunningFrame(service, m_name, paths, { token, startupId }, 5000), FrameRole::HandedOver);
     QTRY_VERIFY(m_frame.canReadLine());
-    QCOMPARE(QString::fromLocal8Bit(m_frame.readLine()).chopped(1),
-        (QStringList { token, startupId } + paths).join(u'|'));
+    QCOMPARE(
+        m_frame.readLine().chopped(1), encodeFileName((QStringList { token, startupId } + paths).join(u'|')));
     // The name stays with the running frame.
     QCOMPARE(ownerOf(m_name), m_frameOwner);
 }

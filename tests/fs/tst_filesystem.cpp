@@ -1,4 +1,5 @@
 #include "documentfile.h"
+#include "filenames.h"
 #include "filesystemobject.h"
 #include "privatetemporaryfolder.h"
 #include "programfolder.h"
@@ -53,6 +54,8 @@ private slots:
     void readsOnlyRegularFiles_data();
     void readsOnlyRegularFiles();
     void writesOnlyRegularFiles();
+    void fileNamesKeepTheirBytes_data();
+    void fileNamesKeepTheirBytes();
     void aNewFileReplacesNothing_data();
     void aNewFileReplacesNothing();
     void boundedReadKeepsTheCompleteLines();
@@ -188,6 +191,46 @@ void TestFileSystem::writesOnlyRegularFiles()
     struct stat info { };
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &info), 0);
     QVERIFY(S_ISFIFO(info.st_mode));
+}
+
+void TestFileSystem::fileNamesKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("readable");
+    QTest::newRow("ASCII") << QByteArray("page 1.html") << "page 1.html";
+    QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9 \xF0\x9F\x98\x80.html")
+                           << QString::fromUtf8("café 😀.html");
+    QTest::newRow("Windows-1252 byte") << QByteArray("caf\xE9.html") << "caf\\xE9.html";
+    QTest::newRow("cut sequence") << QByteArray("a\xC3") << "a\\xC3";
+    QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << "\\xC0\\xAF";
+    QTest::newRow("encoded surrogate") << QByteArray("\xED\xB3\xA9") << "\\xED\\xB3\\xA9";
+    QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << "\\xF4\\x90\\x80\\x80";
+    QTest::newRow("percent and hash") << QByteArray("100%#\xFF.htm") << "100%#\\xFF.htm";
+}
+
+void TestFileSystem::fileNamesKeepTheirBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, readable);
+    const QString name = decodeFileName(bytes);
+    QCOMPARE(encodeFileName(name), bytes);
+    QCOMPARE(isValidUtf8(bytes), name == QString::fromUtf8(bytes));
+    QCOMPARE(readableFileName(name), readable);
+    // Through a URL, as a drop or a second start hands a page over.
+    const QString path = decodeFileName("/pages/" + bytes);
+    const QString uri = urlOfLocalFile(path).toString(QUrl::FullyEncoded);
+    QVERIFY(uri.startsWith(QStringLiteral("file:///pages/")));
+    QCOMPARE(localFileOf(QUrl(uri)), path);
+    // And through the system: the file made under the name is found by it.
+    const QTemporaryDir dir;
+    const QString file = decodeFileName(QFile::encodeName(dir.path()) + '/' + bytes);
+    QVERIFY(FileSystemObject().writeFile(file, "x", WriteRule {}));
+    QCOMPARE(readBytesAt(QFile::encodeName(dir.path()) + '/' + bytes), QByteArray("x"));
+    const auto listing = FileSystemObject().GetFolder(dir.path());
+    QVERIFY(listing);
+    QCOMPARE(listing->Files.size(), 1);
+    QCOMPARE(listing->Files.first().Name, name);
+    QCOMPARE(FileSystemObject().GetFile(file)->Name, name);
 }
 
 void TestFileSystem::aNewFileReplacesNothing_data()
