@@ -5,7 +5,7 @@
 #include "openpage.h"
 #include "prompts.h"
 #include "recentlist.h"
-#include "recentlistwarning.h"
+#include "warnings.h"
 #include "twips.h"
 
 #include <QComboBox>

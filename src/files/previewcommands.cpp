@@ -3,7 +3,9 @@
 #include "appcontext.h"
 #include "documentcommands.h"
 #include "documentfile.h"
+#include "documentregistry.h"
 #include "filesystemobject.h"
+#include "frameinterface.h"
 #include "frmmain.h"
 #include "previewpane.h"
 #include "previewsource.h"
@@ -24,7 +26,7 @@ PreviewCommands::PreviewCommands(
 
 void PreviewCommands::TogglePreview()
 {
-    if (m_context.DocumentWindowCount == 0)
+    if (m_context.frame().documents().count() == 0)
         return;
     frmMain *window = m_frame.activeWindow();
     if (!window)
@@ -60,8 +62,8 @@ void PreviewCommands::showPreview(frmMain *window)
 
 QString PreviewCommands::showPage(frmMain *window, PreviewPane *pane)
 {
-    QString path = window->SavedBeforePath;
-    switch (choosePreviewSource(window->Saved, window->SavedBefore)) {
+    QString path = window->SavedBeforePath();
+    switch (choosePreviewSource(window->Saved(), window->SavedBefore())) {
     case PreviewSource::OwnFile:
         break;
     case PreviewSource::SaveFirst:
@@ -75,12 +77,12 @@ QString PreviewCommands::showPage(frmMain *window, PreviewPane *pane)
         path = temporaryPreviewPath(folder, window->caption());
         QString error;
         if (!writeDocumentFile(
-                m_context.fileSystem, path, window->editor()->Text(), window->format, true, &error))
+                m_context.fileSystem, path, window->editor()->Text(), window->format(), true, &error))
             return showReason(pane, tr("The preview could not be written to %1: %2").arg(path, error));
         break;
     }
     }
-    if (!pane->Navigate(path, window->format.encoding))
+    if (!pane->Navigate(path, window->format().encoding))
         return pane->reason();
     return StatusTexts::openingPage(path);
 }

@@ -397,7 +397,7 @@ void TestLivePreview::pageComesFromTheTextInMemory()
         expected.replace(QStringLiteral("中"), QStringLiteral("&#20013;"));
     QCOMPARE(shown, expected);
     // Nothing was written: the file keeps its bytes, the document its changes, and no temporary file.
-    QCOMPARE(window->Saved, false);
+    QCOMPARE(window->Saved(), false);
     if (!path.isEmpty())
         QCOMPARE(readBytes(path), fileBytes);
     QVERIFY(QDir(bed.fileSystem.GetSpecialFolder(SpecialFolder::Temporary)).isEmpty());
@@ -443,8 +443,7 @@ void TestLivePreview::relativeAddressesResolveAgainstTheDocumentsFolder()
     // Saved under another name elsewhere, it looks there.
     QTemporaryDir elsewhere;
     QImage(6, 3, QImage::Format_RGB32).save(elsewhere.filePath(QStringLiteral("picture.png")));
-    window->SavedBefore = true;
-    window->SavedBeforePath = elsewhere.filePath(QStringLiteral("saved.htm"));
+    window->document().savedAs(elsewhere.filePath(QStringLiteral("saved.htm")), window->editor()->Text(), {});
     window->setCaption(QStringLiteral("saved.htm"));
     QVERIFY(waitForPage(window));
     QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('shown').naturalWidth")).toInt(), 6);

@@ -51,7 +51,7 @@ void TestDiskChanges::unchangedOrOnlyTouchedAsksNothing()
     file.close();
     noticeChangesOnDisk(bed.context, bed.window, bed.frame.get());
     QVERIFY(bed.prompts.messagesAsked.isEmpty());
-    QVERIFY(!bed.window->Saved);
+    QVERIFY(!bed.window->Saved());
 }
 
 void TestDiskChanges::changedAndReloaded()
@@ -63,7 +63,7 @@ void TestDiskChanges::changedAndReloaded()
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
     QVERIFY(bed.prompts.messagesAsked.first().text.contains(QStringLiteral("would be lost")));
     QCOMPARE(bed.window->editor()->Text(), QStringLiteral("<p>theirs</p>\n"));
-    QVERIFY(bed.window->Saved);
+    QVERIFY(bed.window->Saved());
     // The page's own line ends are known again, and the reload is one step of the history.
     bed.window->Undo();
     QCOMPARE(bed.window->editor()->Text(), QStringLiteral("typed<p>mine</p>"));
@@ -83,7 +83,7 @@ void TestDiskChanges::changedAndKept()
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
     QVERIFY(!bed.prompts.messagesAsked.first().text.contains(QStringLiteral("would be lost")));
     QCOMPARE(bed.window->editor()->Text(), QStringLiteral("<p>mine</p>"));
-    QVERIFY(!bed.window->Saved);
+    QVERIFY(!bed.window->Saved());
     // Kept as this window's text: saving it replaces theirs without a second question.
     bed.frame->runCommand(FrameCommand::Save);
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
@@ -99,7 +99,7 @@ void TestDiskChanges::deletedKeepsTheTextUnsaved()
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
     QVERIFY(bed.prompts.messagesAsked.first().text.contains(QStringLiteral("deleted")));
     QCOMPARE(bed.window->editor()->Text(), QStringLiteral("<p>mine</p>"));
-    QVERIFY(!bed.window->Saved);
+    QVERIFY(!bed.window->Saved());
     bed.frame->runCommand(FrameCommand::Save);
     QCOMPARE(readBytes(bed.path), QByteArray("<p>mine</p>"));
 }

@@ -112,7 +112,7 @@ void TestExitWizard::savedDocumentsEndAtOnceWhateverTheRule()
     bed.openPage("<p></p>");
     bed.frame->runCommand(FrameCommand::Exit);
     QVERIFY(!bed.frame->isVisible());
-    QCOMPARE(bed.context.DocumentWindowCount, 0);
+    QCOMPARE(bed.frame->documents().count(), 0);
 }
 
 void TestExitWizard::listsAreSortedAndBoundToTheirWindows()
@@ -207,11 +207,12 @@ void TestExitWizard::aFailedWriteKeepsTheProgramRunning()
 {
     WizardBed bed;
     bed.context.settings.ExitMode = 1;
-    QDir(bed.folder.path()).mkdir("b.htm.gone");
-    bed.windows().first()->SavedBeforePath = bed.folder.filePath("b.htm.gone");
+    // A folder stands where b.htm was: its page cannot be written.
+    QVERIFY(QFile::remove(bed.folder.filePath("b.htm")));
+    QVERIFY(QDir(bed.folder.path()).mkdir("b.htm"));
     QCOMPARE(bed.run(), frmExit::Outcome::KeepRunning);
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
-    QVERIFY(bed.prompts.messagesAsked.first().text.contains("b.htm.gone"));
+    QVERIFY(bed.prompts.messagesAsked.first().text.contains(bed.folder.filePath("b.htm")));
     QCOMPARE(readBytes(bed.folder.filePath("a.htm")), QByteArray("a.htm<p></p>"));
 }
 
@@ -286,8 +287,10 @@ void TestExitWizard::pagesSaveTheCheckedDocuments()
     QCOMPARE(wizard.lblProgress->text(), QStringLiteral("2 of 2 files saved."));
     QCOMPARE(wizard.ProgressBar->value(), 2);
     QCOMPARE(wizard.page(), 4);
-    // The wizard never changes a document's state.
-    QCOMPARE(bed.bed2->Saved, false);
+    // The page written is saved there, whatever becomes of the program.
+    QVERIFY(bed.bed2->Saved());
+    QCOMPARE(bed.bed2->SavedBeforePath(), path);
+    QCOMPARE(bed.bed2->caption(), QStringLiteral("zeta.htm"));
 }
 
 void TestExitWizard::aFailedWriteOnThePagesKeepsTheProgramRunning()

@@ -231,7 +231,7 @@ void TestPreview::newPageIsShownFromTheTemporaryFile()
 
     // Exactly the document's text, written as Save would write it; the document stays unsaved.
     QCOMPARE(readBytes(path), window->editor()->Text().replace(u'\n', QStringLiteral("\r\n")).toUtf8());
-    QCOMPARE(window->Saved, false);
+    QCOMPARE(window->Saved(), false);
     QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
 
     QWebEngineView *view = browserOf(window);
@@ -273,12 +273,12 @@ void TestPreview::changedFileIsSavedFirst()
     frmMain *window = openPage(bed.context, path, RecentListUpdate::None).window;
     QVERIFY(window);
     typeAtStart(window, QStringLiteral("<p>New</p>"));
-    QCOMPARE(window->Saved, false);
+    QCOMPARE(window->Saved(), false);
 
     bed.frame->runCommand(FrameCommand::Preview);
     QCOMPARE(statusText(bed), QStringLiteral("Opening page ") + path);
     QCOMPARE(readBytes(path), QByteArray("<p>New</p><p>Old</p>\r\n"));
-    QCOMPARE(window->Saved, true);
+    QCOMPARE(window->Saved(), true);
     QVERIFY(waitFor(window, &PreviewPane::NavigateComplete2));
     QCOMPARE(statusText(bed), QStringLiteral("Done"));
     QCOMPARE(localPathOf(browserOf(window)), path);
@@ -523,7 +523,7 @@ void TestPreview::unreadablePageShowsTheEnginesError()
     FrameTestBed bed;
     const QString path = QDir::toNativeSeparators(m_pages.filePath(QStringLiteral("gone.htm")));
     frmMain *window = bed.openPage(QStringLiteral("<p>text</p>"), QStringLiteral("gone.htm"), path);
-    QVERIFY(window->Saved);
+    QVERIFY(window->Saved());
 
     bed.frame->runCommand(FrameCommand::Preview);
     QVERIFY(waitFor(window, &PreviewPane::NavigateError));
