@@ -82,7 +82,11 @@ void DocumentCommands::addToRecent(const QString &path)
     // The page is saved whatever becomes of the list; a list that cannot be written is told.
     const auto file = m_context.fileSystem.GetFile(path);
     QString error;
-    if (file && !recentList().AddRecentDocument(file->Name, file->Path, &error))
+    if (!file)
+        return;
+    const RecentList list = recentList();
+    if (list.EnsureRecentFile(&error) == RecentList::Ensured::Unavailable
+        || !list.AddRecentDocument(file->Name, file->Path, &error))
         reportRecentListFailure(m_context, dialogParent(), error);
 }
 

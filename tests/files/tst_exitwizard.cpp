@@ -5,6 +5,7 @@
 #include "frmmain.h"
 #include "frmmdi.h"
 #include "openpage.h"
+#include "recentlist.h"
 #include "richtextbox.h"
 #include "testfiles.h"
 
@@ -88,6 +89,7 @@ private slots:
     void saveAllRuleWithoutAFolderAsks();
     void aFailedWriteKeepsTheProgramRunning();
     void aSaveFolderGoneMeanwhileFailsItsPages();
+    void pagesWrittenAsTheProgramRunsOnHaveTheirFiles();
     void continueWithNothingCheckedFinishes();
     void pagesSaveTheCheckedDocuments();
     void aFailedWriteOnThePagesKeepsTheProgramRunning();
@@ -237,6 +239,35 @@ void TestExitWizard::aSaveFolderGoneMeanwhileFailsItsPages()
     QVERIFY2(failure.contains("Zeta (the folder " + out + " is no longer there)"), qPrintable(failure));
     QCOMPARE(readBytes(bed.folder.filePath("a.htm")), QByteArray("a.htm<p></p>"));
     QVERIFY(!QFileInfo::exists(out));
+}
+
+void TestExitWizard::pagesWrittenAsTheProgramRunsOnHaveTheirFiles()
+{
+    WizardBed bed;
+    const QString out = bed.folder.filePath("out");
+    QDir().mkpath(out);
+    bed.context.settings.ExitMode = 3;
+    bed.context.settings.SaveToFolder = out;
+    // b.htm cannot be written, so the program runs on after the others are.
+    QVERIFY(QFile::remove(bed.folder.filePath("b.htm")));
+    QVERIFY(QDir(bed.folder.path()).mkdir("b.htm"));
+    QCOMPARE(bed.run(), frmExit::Outcome::KeepRunning);
+
+    const QString path = out + "/Alpha.html";
+    QVERIFY(bed.bed1->Saved());
+    QCOMPARE(bed.bed1->SavedBeforePath(), path);
+    QCOMPARE(bed.bed1->caption(), QStringLiteral("Alpha.html"));
+    QCOMPARE(bed.bed1->format().stamp, stampOf(path, readBytes(path)));
+    bool listed = false;
+    for (const RecentEntry &entry : RecentList(bed.fileSystem, bed.context.programFolder).entries())
+        listed = listed || entry.folder + entry.name == QDir::toNativeSeparators(path);
+    QVERIFY(listed);
+    // Its next save goes to that file, without a question.
+    bed.bed1->editor()->setSelText("more ");
+    const qsizetype asked = bed.prompts.filesAsked.size();
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(bed.prompts.filesAsked.size(), asked);
+    QVERIFY(readBytes(path).startsWith("more "));
 }
 
 void TestExitWizard::continueWithNothingCheckedFinishes()
