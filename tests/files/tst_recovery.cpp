@@ -2,11 +2,14 @@
 #include "frmmain.h"
 #include "frmmdi.h"
 #include "opendocumentwindow.h"
+#include "openpage.h"
 #include "recoveryfile.h"
 #include "recoveryjournal.h"
 #include "recoveryoffer.h"
 #include "richtextbox.h"
 #include "savebackups.h"
+#include "testfiles.h"
+#include "warnings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,6 +60,9 @@ private slots:
     void aCutShortFileIsNotTaken();
     void unsavedTextIsWrittenAfterAPauseAndGoesWithASave();
     void aCleanCloseLeavesNothing();
+    void aCopyThatCannotBeWrittenIsTold_data();
+    void aCopyThatCannotBeWrittenIsTold();
+    void aFileChangedSinceTheCrashIsAskedAbout();
     void onlyDeadRunsAreOffered();
     void offerRestoresDiscardsOrKeeps_data();
     void offerRestoresDiscardsOrKeeps();
@@ -179,8 +185,8 @@ void TestRecovery::offerRestoresDiscardsOrKeeps()
         dead.newBlankPage()->editor()->setSelText(QStringLiteral("new "));
         FileFormat format;
         format.encoding = { TextEncoding::Windows1252, false, {} };
-        frmMain *page = OpenDocumentWindow(
-            dead.context, { QStringLiteral("<p>on disk</p>"), pagePath, format, true }, QStringLiteral("old.htm"));
+        frmMain *page = OpenDocumentWindow(dead.context,
+            { QStringLiteral("<p>on disk</p>"), pagePath, format, true }, QStringLiteral("old.htm"));
         page->editor()->setSelText(QStringLiteral("changed"));
         dead.journal->preserveForNextStart();
         dead.frame->endProgram();
@@ -203,6 +209,68 @@ void TestRecovery::offerRestoresDiscardsOrKeeps()
     QVERIFY(!changed->Saved());
     // The restored pages are this run's to keep now.
     QTRY_COMPARE(bed.copies().size(), 2);
+}
+
+void TestRecovery::aCopyThatCannotBeWrittenIsTold_data()
+{
+    QTest::addColumn<bool>("folderMade");
+    QTest::newRow("the run's folder went") << true;
+    QTest::newRow("no folder can be made") << false;
+}
+
+void TestRecovery::aCopyThatCannotBeWrittenIsTold()
+{
+    QFETCH(bool, folderMade);
+    RecoveryBed bed;
+    if (folderMade) {
+        // A file where the run's folder was: no copy fits in it now.
+        QVERIFY(QDir(bed.journal->runFolder()).removeRecursively());
+        writeBytes(bed.journal->runFolder(), "not a folder");
+    } else {
+        writeBytes(bed.folder.filePath("blocked"), "not a folder");
+        bed.journal = std::make_unique<RecoveryJournal>(bed.folder.filePath("blocked/recovery"), 20);
+        bed.journal->follow(bed.frame->documents());
+        QVERIFY(!bed.journal->isActive());
+    }
+    QObject::connect(bed.journal.get(), &RecoveryJournal::copyFailed, bed.frame.get(),
+        [&bed](const QString &reason) { reportRecoveryCopyFailure(bed.context, bed.frame.get(), reason); });
+    frmMain *window = bed.newBlankPage();
+    window->editor()->setSelText(QStringLiteral("typed"));
+    QTRY_COMPARE(bed.prompts.messagesAsked.size(), 1);
+    QVERIFY(
+        bed.prompts.messagesAsked.first().text.contains(QStringLiteral("cannot be kept against a crash")));
+    // Once for the reason, however often it fails again.
+    window->editor()->setSelText(QStringLiteral("more"));
+    bed.journal->writePending();
+    QTest::qWait(100);
+    QCOMPARE(bed.prompts.messagesAsked.size(), 1);
+}
+
+void TestRecovery::aFileChangedSinceTheCrashIsAskedAbout()
+{
+    RecoveryBed bed;
+    const QString pagePath = bed.folder.filePath(QStringLiteral("page.htm"));
+    writeBytes(pagePath, "<p>as read</p>");
+    {
+        RecoveryBed dead;
+        dead.journal = std::make_unique<RecoveryJournal>(bed.recoveryFolder(), 20);
+        dead.journal->follow(dead.frame->documents());
+        openPage(dead.context, pagePath, RecentListUpdate::None).window->editor()->setSelText("edited ");
+        dead.journal->preserveForNextStart();
+        dead.frame->endProgram();
+    }
+    // Another program writes the page before the next start.
+    writeBytes(pagePath, "<p>their new version</p>");
+    bed.prompts.buttonAnswers.enqueue(QMessageBox::Open);
+    QVERIFY(offerRecoveredPages(bed.context, *bed.journal));
+    frmMain *window = bed.frame->activeDocumentWindow();
+    QCOMPARE(window->editor()->Text(), QStringLiteral("edited <p>as read</p>"));
+    // Saving asks first; No leaves their version whole.
+    bed.prompts.buttonAnswers.enqueue(QMessageBox::No);
+    bed.frame->runCommand(FrameCommand::Save);
+    QVERIFY(bed.prompts.messagesAsked.last().text.contains(QStringLiteral("changed by another program")));
+    QCOMPARE(readBytes(pagePath), QByteArray("<p>their new version</p>"));
+    QVERIFY(!window->Saved());
 }
 
 void TestRecovery::pagesTypedBeforeAKillAreOfferedBack()
