@@ -30,6 +30,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QShortcut>
 #include <QStatusBar>
@@ -185,7 +186,8 @@ void frmMDI::checkActiveFileLater()
         if (m_checkingFiles || m_exiting)
             return;
         m_checkingFiles = true;
-        frmMain *window = activeDocumentWindow();
+        // Guarded: a question may outlast the window, which a session's end closes.
+        const QPointer<frmMain> window = activeDocumentWindow();
         noticeChangesOnDisk(m_context, window, this);
         // Only the page in front is watched; the others are checked when they come forward.
         if (!m_fileWatcher->files().isEmpty())

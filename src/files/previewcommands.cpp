@@ -13,6 +13,7 @@
 #include "statustexts.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 PreviewCommands::PreviewCommands(
     AppContext &context, DocumentCommands &documentCommands, PreviewFrame frame, QObject *parent)
@@ -51,7 +52,10 @@ void PreviewCommands::showPreview(frmMain *window)
 {
     PreviewPane *pane = PreviewPane::in(window->previewPane());
     followWindow(window);
+    const QPointer<frmMain> guarded(window);
     const QString status = showPage(window, pane);
+    if (!guarded)
+        return;
     window->previewPane()->show();
     pane->setFocus();
     window->editPane()->hide();
@@ -66,10 +70,15 @@ QString PreviewCommands::showPage(frmMain *window, PreviewPane *pane)
     switch (choosePreviewSource(window->Saved(), window->SavedBefore())) {
     case PreviewSource::OwnFile:
         break;
-    case PreviewSource::SaveFirst:
-        // A failed save has told the user why; the file is shown as it stands.
+    case PreviewSource::SaveFirst: {
+        // A failed save has told the user why; the file is shown as it stands. Its questions may outlast
+        // the window, which a session's end closes.
+        const QPointer<frmMain> guarded(window);
         m_documentCommands.Save(window);
+        if (!guarded)
+            return {};
         break;
+    }
     case PreviewSource::TemporaryFile: {
         const QString folder = m_context.fileSystem.GetSpecialFolder(SpecialFolder::Temporary);
         if (folder.isEmpty())

@@ -156,7 +156,8 @@ void RecoveryJournal::write(Watched &watched)
     m_writer.start([this, path = watched.file, page = std::move(page)] {
         const QString failure = writeCopy(path, page);
         if (!failure.isEmpty())
-            QMetaObject::invokeMethod(this, [this, failure] { emit copyFailed(failure); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, failure] { emit copyFailed(failure); }, Qt::QueuedConnection);
     });
     // Taken as there from now on: whether or not this copy reaches the disk, a removal must follow it.
     watched.written = true;

@@ -1,10 +1,10 @@
 #include "recoveryoffer.h"
 
 #include "appcontext.h"
+#include "document.h"
 #include "documentfile.h"
 #include "fixedtexts.h"
 #include "frameinterface.h"
-#include "document.h"
 #include "opendocumentwindow.h"
 #include "prompts.h"
 #include "recoveryjournal.h"
