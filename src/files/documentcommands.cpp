@@ -9,8 +9,8 @@
 #include "frmmain.h"
 #include "prompts.h"
 #include "recentlist.h"
-#include "warnings.h"
 #include "richtextbox.h"
+#include "warnings.h"
 
 #include <QPointer>
 
@@ -47,8 +47,7 @@ bool DocumentCommands::saveTo(frmMain *window, const QString &path, RecentEntry 
     QString error;
     const QString text = window->editor()->Text();
     FileStamp written;
-    if (!writeDocumentFile(
-            m_context.fileSystem, path, text, window->format(), true, &error, &written)) {
+    if (!writeDocumentFile(m_context.fileSystem, path, text, window->format(), true, &error, &written)) {
         if (reportFailure)
             reportWriteFailure(path, error);
         return false;
