@@ -8,6 +8,7 @@
 #include "livepreview.h"
 #include "menuitems.h"
 #include "openpage.h"
+#include "pagescript.h"
 #include "previewpane.h"
 #include "richtextbox.h"
 #include "statusarea.h"
@@ -91,16 +92,7 @@ constexpr int AskAgainTimeout = 5000;
 
 QVariant evaluate(QWebEngineView *view, const QString &script, int timeout = PageTimeout)
 {
-    QVariant result;
-    QEventLoop loop;
-    view->page()->runJavaScript(script, [&](const QVariant &value) {
-        result = value;
-        loop.quit();
-    });
-    // A script that never answers gives no value, which fails the comparison it feeds.
-    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
-    loop.exec();
-    return result;
+    return evaluateInPage(view->page(), script, timeout);
 }
 
 QString bodyText(QWebEngineView *view)

@@ -6,6 +6,7 @@
 #include "frmmain.h"
 #include "frmmdi.h"
 #include "openpage.h"
+#include "pagescript.h"
 #include "previewpane.h"
 #include "previewsource.h"
 #include "richtextbox.h"
@@ -71,16 +72,7 @@ bool runAndWaitForPage(FrameTestBed &bed, FrameCommand command)
 
 QVariant evaluate(QWebEngineView *view, const QString &script)
 {
-    QVariant result;
-    QEventLoop loop;
-    view->page()->runJavaScript(script, [&](const QVariant &value) {
-        result = value;
-        loop.quit();
-    });
-    // A script that never answers gives no value, which fails the comparison it feeds.
-    QTimer::singleShot(PageTimeout, &loop, &QEventLoop::quit);
-    loop.exec();
-    return result;
+    return evaluateInPage(view->page(), script, PageTimeout);
 }
 
 QString bodyText(QWebEngineView *view)
