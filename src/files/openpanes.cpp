@@ -6,8 +6,8 @@
 #include "openpage.h"
 #include "prompts.h"
 #include "recentlist.h"
-#include "recentlistwarning.h"
 #include "twips.h"
+#include "warnings.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

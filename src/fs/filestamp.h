@@ -33,7 +33,11 @@ struct FileStamp {
     qint64 takenNs = 0;
     quint64 checksum = 0;
 
-    bool operator==(const FileStamp &) const = default;
+    // The same file and bytes, whenever each was looked at.
+    bool operator==(const FileStamp &other) const
+    {
+        return status == other.status && checksum == other.checksum;
+    }
 
     // One line of decimal fields, for a stamp kept in a file; fromString takes only what toString gives.
     QString toString() const;

@@ -367,6 +367,7 @@ void TestDocumentFile::stampKeptAsTextComesBackWhole()
     const FileStamp stamp { { 2049, 1234567, 42, 1'700'000'000'123'456'789, 1'700'000'001'000'000'001 },
         1'700'000'005'000'000'000, 0xFEDCBA9876543210ULL };
     QCOMPARE(FileStamp::fromString(stamp.toString()), stamp);
+    QCOMPARE(FileStamp::fromString(stamp.toString())->takenNs, stamp.takenNs);
     QVERIFY(!FileStamp::fromString(QStringLiteral("1 2 3")));
     QVERIFY(!FileStamp::fromString(stamp.toString() + QStringLiteral(" 9")));
     QVERIFY(!FileStamp::fromString(stamp.toString().replace(u'4', u'x')));
