@@ -50,7 +50,9 @@ QList<QByteArray> linesOf(QByteArrayView bytes)
     return lines;
 }
 
-QString windows1252Line(const QByteArray &line)
+// A line of a list an older copy wrote, read as our own lists are (decodeText): Windows-1252 for bytes
+// that are no UTF-8.
+QString olderCopyLine(const QByteArray &line)
 {
     return decodeText(line).text;
 }
@@ -63,7 +65,7 @@ RecentEntry entryOf(const QByteArray &name, const QByteArray &folder)
         return { QString::fromUtf8(name), QString::fromUtf8(folder) };
     if (statusOf(decodeFileName(folder + (folder.endsWith('/') ? "" : "/") + name)))
         return { decodeFileName(name), decodeFileName(folder) };
-    return { windows1252Line(name), windows1252Line(folder) };
+    return { olderCopyLine(name), olderCopyLine(folder) };
 }
 
 } // namespace
@@ -105,7 +107,7 @@ bool RecentList::AddRecentDocument(const QString &name, const QString &filePath,
     // A line equals the name in its bytes, or as an older copy's code page reads it.
     const QByteArray nameBytes = encodeFileName(name);
     for (const QByteArray &line : linesOf(bytesOf(m_path, nullptr).value_or(QByteArray()))) {
-        if (line == nameBytes || (!isValidUtf8(line) && windows1252Line(line) == name))
+        if (line == nameBytes || (!isValidUtf8(line) && olderCopyLine(line) == name))
             return true;
     }
     return addEntry(name, filePath, error);
