@@ -1,3 +1,4 @@
+#include "filenames.h"
 #include "frametestbed.h"
 #include "frmmain.h"
 #include "frmmdi.h"
@@ -82,6 +83,8 @@ void TestRecovery::recoveryFileKeepsEveryCharacter_data()
         << RecoveredPage { "e", "/e.htm", {}, { TextEncoding::Windows1252, false, {} }, {} };
     QTest::newRow("a declared encoding")
         << RecoveredPage { "s", "/s.htm", "x", { TextEncoding::Declared, false, "Shift_JIS" }, {} };
+    QTest::newRow("a path that is no UTF-8")
+        << RecoveredPage { "caf\\xE9.htm", decodeFileName("/p/caf\xe9.htm"), "x", {}, {} };
     QTest::newRow("the stamp of the file the edits began from")
         << RecoveredPage { "t", "/t.htm", "x", {}, FileStamp { 12, 1700000000123, 987654321 } };
 }
