@@ -1,11 +1,14 @@
 #include "qtprompts.h"
 
+#include "fieldlength.h"
+
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QStringList>
 
 QMessageBox::StandardButton QtPrompts::message(QWidget *parent, const Message &message)
@@ -53,10 +56,14 @@ QString QtPrompts::openFileName(QWidget *parent, const QString &initialName, con
 QString QtPrompts::inputBox(
     QWidget *parent, const QString &prompt, const QString &title, const QString &defaultAnswer)
 {
-    bool ok = false;
-    const QString answer
-        = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultAnswer, &ok);
-    return ok ? answer : QString();
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (auto *field = dialog.findChild<QLineEdit *>())
+        allowAnyLength(field);
+    dialog.setTextValue(defaultAnswer);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 std::optional<QColor> QtPrompts::chooseColor(QWidget *parent, const QColor &initial)

@@ -28,6 +28,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <limits>
 
 namespace {
 
@@ -110,6 +113,9 @@ private slots:
     void textAreaDialog();
     void fieldSetDialog();
     void tableDialog();
+    void tableDialogFromTheKeyboard();
+    void tableScrollBarsMoveAsTheirArrowsPoint_data();
+    void tableScrollBarsMoveAsTheirArrowsPoint();
     void frameRowsDialog();
     void frameColumnsDialog();
     void frameSourceDialog();
@@ -487,6 +493,71 @@ void TestInsertDialogs::tableDialog()
         QStringLiteral(
             "<Table align=\"Center\" border=\"1\">\r\n<tr>\r\n<th></th>\r\n<th></th>\r\n<th></th>\r\n"
             "</tr>\r\n<tr>\r\n<td></td>\r\n<td></td>\r\n<td></td>\r\n</tr>\r\n</Table>"));
+}
+
+void TestInsertDialogs::tableDialogFromTheKeyboard()
+{
+    whenShown<frmtable>(this, [](frmtable &dialog) {
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.Combo1->setFocus();
+        QCOMPARE(dialog.Combo1->lineEdit()->maxLength(), std::numeric_limits<int>::max());
+        // Tab reaches each bar in turn; the key that lowers a bar at its end still fills the box with its
+        // number, so a one-row table is one key a box.
+        for (QScrollBar *bar : { dialog.VScroll1, dialog.VScroll2, dialog.VScroll3 }) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), bar);
+            QTest::keyClick(bar, Qt::Key_Down);
+        }
+        QCOMPARE(dialog.txtcol->text(), QStringLiteral("1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog.cmdinsert);
+        // A click on a box gives the focus to its bar.
+        QTest::mouseClick(dialog.txtrow, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), dialog.VScroll2);
+        QTest::keyClick(dialog.VScroll2, Qt::Key_Up);
+        QCOMPARE(dialog.txtrow->text(), QStringLiteral("2"));
+        QTest::keyClick(dialog.VScroll2, Qt::Key_PageUp);
+        QCOMPARE(dialog.txtrow->text(), QStringLiteral("12"));
+        QTest::keyClick(dialog.VScroll2, Qt::Key_End);
+        QCOMPARE(dialog.txtrow->text(), QStringLiteral("100"));
+        QTest::keyClick(dialog.VScroll2, Qt::Key_PageDown);
+        QCOMPARE(dialog.txtrow->text(), QStringLiteral("90"));
+        QTest::keyClick(dialog.VScroll2, Qt::Key_Home);
+        QCOMPARE(dialog.txtrow->text(), QStringLiteral("1"));
+        QTest::keyClick(dialog.VScroll2, Qt::Key_Return);
+    });
+    QCOMPARE(frmtable(nullptr).Gettabledata(),
+        QStringLiteral("<Table align=\"\" border=\"1\">\r\n<tr>\r\n<th></th>\r\n</tr>\r\n</Table>"));
+}
+
+void TestInsertDialogs::tableScrollBarsMoveAsTheirArrowsPoint_data()
+{
+    QTest::addColumn<bool>("top");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the top arrow raises") << true << 1 << "2";
+    QTest::newRow("the bottom arrow lowers") << false << 5 << "4";
+    QTest::newRow("the bottom arrow at the end shows the end") << false << 1 << "1";
+    QTest::newRow("the top arrow at the end shows the end") << true << 10 << "10";
+}
+
+void TestInsertDialogs::tableScrollBarsMoveAsTheirArrowsPoint()
+{
+    QFETCH(bool, top);
+    QFETCH(int, start);
+    QFETCH(QString, shown);
+    frmtable dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QScrollBar *bar = dialog.VScroll1;
+    {
+        // Moved by the program, the bar does not count as used when it comes back.
+        const QSignalBlocker quiet(bar);
+        bar->setValue(start);
+    }
+    const QPoint arrow(bar->width() / 2, top ? 2 : bar->height() - 3);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, arrow);
+    QCOMPARE(dialog.txtborder->text(), shown);
 }
 
 void TestInsertDialogs::frameRowsDialog()
