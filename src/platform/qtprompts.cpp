@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QStringList>
@@ -74,7 +75,11 @@ std::optional<QColor> QtPrompts::chooseColor(QWidget *parent, const QColor &init
 
 std::optional<QFont> QtPrompts::chooseFont(QWidget *parent, const QFont &initial)
 {
+    // The dialog finds a family only by the name it lists: a font asked for by another name, such as one that
+    // the system stands in for, would start it at the first family instead of the one shown.
+    QFont shown = initial;
+    shown.setFamilies({ QFontInfo(initial).family() });
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, parent);
+    const QFont font = QFontDialog::getFont(&ok, shown, parent);
     return ok ? std::optional<QFont>(font) : std::nullopt;
 }

@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -117,6 +118,10 @@ private slots:
     void tableScrollBarsMoveAsTheirArrowsPoint_data();
     void tableScrollBarsMoveAsTheirArrowsPoint();
     void frameRowsDialog();
+    void listDialogsStartInTheirTextBox_data();
+    void listDialogsStartInTheirTextBox();
+    void dialogsCentredOnTheFramesScreen_data();
+    void dialogsCentredOnTheFramesScreen();
     void frameColumnsDialog();
     void frameSourceDialog();
 
@@ -609,6 +614,80 @@ void TestInsertDialogs::frameSourceDialog()
     });
     QCOMPARE(
         frmframesrc(m_prompts, nullptr).Getframesrcdata(), QStringLiteral("<FRAME SRC=\"/pages/left.htm\">"));
+}
+
+void TestInsertDialogs::listDialogsStartInTheirTextBox_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<QString>("textBox");
+    QTest::newRow("list") << 10 << "txtitem";
+    QTest::newRow("frame rows") << 14 << "Combo1";
+    QTest::newRow("frame columns") << 15 << "Combo1";
+}
+
+void TestInsertDialogs::listDialogsStartInTheirTextBox()
+{
+    QFETCH(int, dialog);
+    QFETCH(QString, textBox);
+    whenShown<QDialog>(this, [&](QDialog &window) {
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget *box = window.findChild<QWidget *>(textBox);
+        QVERIFY(box);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus == box || box->isAncestorOf(focus));
+        // What is typed goes into the box, and Enter adds it to the list.
+        QTest::keyClicks(focus, "40%");
+        QTest::keyClick(focus, Qt::Key_Return);
+        auto *list = window.findChild<QListWidget *>();
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("40%"));
+        QVERIFY(m_prompts.messagesAsked.isEmpty());
+    });
+    QCOMPARE(everyDialog().at(dialog).open(m_prompts), QString());
+}
+
+void TestInsertDialogs::dialogsCentredOnTheFramesScreen_data()
+{
+    QTest::addColumn<std::function<void(QWidget *)>>("open");
+    QTest::addColumn<bool>("centred");
+    const auto row = [](const char *name, bool centred, const std::function<void(QWidget *)> &open) {
+        QTest::newRow(name) << open << centred;
+    };
+    static ScriptedPrompts prompts;
+    row("text", true, [](QWidget *parent) { frmtxt(parent).Gettxtdata(); });
+    row("paragraph", true, [](QWidget *parent) { frmpara(parent).Getparadata(); });
+    row("pre", true, [](QWidget *parent) { frmpre(parent).Getpredata(); });
+    row("rule", true, [](QWidget *parent) { frmhr(parent).Gethrdata(); });
+    row("hyperlink", true, [](QWidget *parent) { frmhyp(prompts, parent).Gethypdata(); });
+    row("image", true, [](QWidget *parent) { frmimg(prompts, parent).Getimgdata(); });
+    row("marquee", true, [](QWidget *parent) {
+        QString direction;
+        frmMarque(prompts, parent).GetMarquedata(direction);
+    });
+    row("input", true, [](QWidget *parent) { frmsubmit(prompts, parent).Getsubmitdata(); });
+    row("list", true, [](QWidget *parent) { frmlist(prompts, parent).Getlistdata(); });
+    row("text area", true, [](QWidget *parent) { frmtxtarea(parent).Gettxtareadata(); });
+    row("table, placed by the platform", false, [](QWidget *parent) { frmtable(parent).Gettabledata(); });
+    row("embed, placed by the platform", false,
+        [](QWidget *parent) { frmembed(prompts, parent).Getembeddata(); });
+}
+
+void TestInsertDialogs::dialogsCentredOnTheFramesScreen()
+{
+    QFETCH(std::function<void(QWidget *)>, open);
+    QFETCH(bool, centred);
+    // A frame in a corner of its screen, so that its middle is not the screen's.
+    QWidget frame;
+    frame.setGeometry(QRect(QPoint(10, 20), QSize(300, 200)));
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    const QPoint screenMiddle = frame.screen()->availableGeometry().center();
+    QPoint middle;
+    whenShown<QDialog>(this, [&](QDialog &dialog) { middle = dialog.frameGeometry().center(); });
+    open(&frame);
+    const QPoint expected = centred ? screenMiddle : frame.frameGeometry().center();
+    QVERIFY2((middle - expected).manhattanLength() <= 2,
+        qPrintable(QStringLiteral("at %1,%2").arg(middle.x()).arg(middle.y())));
 }
 
 QTEST_MAIN(TestInsertDialogs)
