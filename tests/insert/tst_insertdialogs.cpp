@@ -16,10 +16,14 @@
 #include "frmtable.h"
 #include "frmtxt.h"
 #include "frmtxtarea.h"
+#include "qtprompts.h"
 #include "scriptedprompts.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -121,6 +125,9 @@ private slots:
     void listDialogsStartInTheirTextBox_data();
     void listDialogsStartInTheirTextBox();
     void dialogsCentredOnTheFramesScreen_data();
+    void fontPromptStartsAtTheFamilyShown();
+    void inputBoxTakesAnyLength();
+    void longFieldsAreKeptWhole();
     void dialogsCentredOnTheFramesScreen();
     void frameColumnsDialog();
     void frameSourceDialog();
@@ -688,6 +695,50 @@ void TestInsertDialogs::dialogsCentredOnTheFramesScreen()
     const QPoint expected = centred ? screenMiddle : frame.frameGeometry().center();
     QVERIFY2((middle - expected).manhattanLength() <= 2,
         qPrintable(QStringLiteral("at %1,%2").arg(middle.x()).arg(middle.y())));
+}
+
+void TestInsertDialogs::fontPromptStartsAtTheFamilyShown()
+{
+    // The editor's font by the name the settings give it, which the system may show in another family.
+    const QFont asked(QStringLiteral("Courier New"), 9);
+    QString started;
+    whenShown<QFontDialog>(this, [&](QFontDialog &dialog) {
+        started = dialog.currentFont().family();
+        dialog.reject();
+    });
+    QtPrompts prompts;
+    QCOMPARE(prompts.chooseFont(nullptr, asked), std::nullopt);
+    QCOMPARE(started, QFontInfo(asked).family());
+}
+
+void TestInsertDialogs::inputBoxTakesAnyLength()
+{
+    const QString longAnswer(40000, u'7');
+    whenShown<QInputDialog>(this, [&](QInputDialog &dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Tagwright"));
+        QCOMPARE(dialog.labelText(), QStringLiteral("Enter height"));
+        auto *field = dialog.findChild<QLineEdit *>();
+        QVERIFY(field);
+        field->setText(longAnswer);
+        dialog.accept();
+    });
+    QtPrompts prompts;
+    QCOMPARE(prompts.inputBox(nullptr, "Enter height", "Tagwright", QString()), longAnswer);
+    whenShown<QInputDialog>(this, [](QInputDialog &dialog) { dialog.reject(); });
+    QCOMPARE(prompts.inputBox(nullptr, "Enter height", "Tagwright", QString("1")), QString());
+}
+
+void TestInsertDialogs::longFieldsAreKeptWhole()
+{
+    // A link pasted whole, longer than a one-line box holds by default, and a type typed into the combo.
+    const QString link(40000, u'a');
+    const QString type = QString(33000, u'b') + u':';
+    whenShown<frmhyp>(this, [&](frmhyp &dialog) {
+        dialog.txtlink->setText(link);
+        dialog.cmbtype->setEditText(type);
+        click(dialog.Command1);
+    });
+    QCOMPARE(frmhyp(m_prompts, nullptr).Gethypdata(), "<a HREF=" + type + link + " title=></a>");
 }
 
 QTEST_MAIN(TestInsertDialogs)
