@@ -25,16 +25,32 @@ ScreenCentring::ScreenCentring(QWidget *window)
 
 bool ScreenCentring::eventFilter(QObject *watched, QEvent *event)
 {
-    // The show event comes before the window is mapped, so it appears in its place at once.
-    if (watched == m_window && event->type() == QEvent::Show)
-        centre();
+    if (watched == m_window) {
+        // The show event comes before the window is mapped, so it appears in its place at once.
+        if (event->type() == QEvent::Show) {
+            m_framed = false;
+            centre();
+        }
+        // By its activation the window manager has framed it: a frame other than the one guessed moves it
+        // the few pixels to the true middle.
+        if (event->type() == QEvent::WindowActivate && !m_framed) {
+            m_framed = true;
+            if (m_window->frameGeometry().size() != m_window->size())
+                centre();
+        }
+    }
     return QObject::eventFilter(watched, event);
+}
+
+const QWidget *ScreenCentring::owner() const
+{
+    return m_window->parentWidget() ? m_window->parentWidget()->window() : nullptr;
 }
 
 void ScreenCentring::centre()
 {
-    const QWidget *owner = m_window->parentWidget() ? m_window->parentWidget()->window() : nullptr;
-    QScreen *screen = owner ? owner->screen() : m_window->screen();
+    const QWidget *frame = owner();
+    QScreen *screen = frame ? frame->screen() : m_window->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
@@ -42,7 +58,9 @@ void ScreenCentring::centre()
     QSize outer = m_window->frameGeometry().size();
     // Before its first showing the window manager has not framed the window yet: its owner's frame is the
     // nearest guess of the frame it will get.
-    if (outer == m_window->size() && owner)
-        outer += owner->frameGeometry().size() - owner->size();
-    m_window->move(centredPosition(outer, screen->availableGeometry()));
+    if (outer == m_window->size() && frame)
+        outer += frame->frameGeometry().size() - frame->size();
+    const QPoint place = centredPosition(outer, screen->availableGeometry());
+    if (place != m_window->frameGeometry().topLeft())
+        m_window->move(place);
 }

@@ -23,7 +23,11 @@ protected:
 
 private:
     explicit ScreenCentring(QWidget *window);
+    // The window it belongs to, whose screen it is centred on.
+    const QWidget *owner() const;
     void centre();
 
     QWidget *m_window;
+    // Set once the window manager's frame of this showing is known.
+    bool m_framed = false;
 };
