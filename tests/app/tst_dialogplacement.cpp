@@ -1,4 +1,6 @@
+#include "documentcommands.h"
 #include "frametestbed.h"
+#include "frmexit.h"
 #include "frmfind.h"
 #include "frmmdi.h"
 #include "frmstartup.h"
@@ -83,6 +85,10 @@ void TestDialogPlacement::modalDialogs_data()
     }) << true;
     QTest::newRow("New") << Opening([](FrameTestBed &bed) { bed.frame->runCommand(FrameCommand::NewDialog); })
                          << true;
+    QTest::newRow("exit wizard") << Opening([](FrameTestBed &bed) {
+        DocumentCommands commands(bed.context);
+        frmExit(bed.context, commands, {}, bed.frame.get()).exec();
+    }) << true;
     QTest::newRow("start-up screen") << Opening([](FrameTestBed &bed) {
         frmStartUp(bed.context, bed.frame.get()).exec();
     }) << true;
