@@ -6,6 +6,7 @@
 #include "fixedtexts.h"
 #include "frmmain.h"
 #include "prompts.h"
+#include "screencentring.h"
 #include "twips.h"
 
 #include <QCollator>
@@ -53,6 +54,7 @@ frmExit::frmExit(
     , m_context(context)
     , m_commands(commands)
 {
+    ScreenCentring::keepCentred(this);
     setObjectName(QStringLiteral("frmExit"));
     setWindowTitle(tr("Exit"));
     setModal(true);

@@ -165,19 +165,30 @@ QTreeWidgetItem *OpenPanes::addNode(
 void OpenPanes::addDrives()
 {
     QTreeWidgetItem *computer = m_nodesInOrder[1];
-    // The user's own folder comes first: that is where a Linux user's pages are.
+    // Every drive's node goes in before any is listed, so that the fourth node added, which the load expands,
+    // is a drive's. The user's own folder, where a Linux user's pages are, is that fourth: it follows the
+    // root volume, as the first fixed disk followed the floppy drive where drives had letters.
+    QList<QPair<QTreeWidgetItem *, QString>> listed;
     const QString home = QDir::toNativeSeparators(QDir::homePath());
-    QTreeWidgetItem *homeNode = addNode(computer, ListedDriveKey + home, tr("Home (%1)").arg(home),
-        m_icons.icon(QAbstractFileIconProvider::Folder));
-    listFolder(homeNode, home);
-
-    for (const Drive &drive : m_context.fileSystem.Drives()) {
+    const auto addHome = [&] {
+        listed.append({ addNode(computer, ListedDriveKey + home, tr("Home (%1)").arg(home),
+                            m_icons.icon(QAbstractFileIconProvider::Folder)),
+            home });
+    };
+    const QList<Drive> drives = m_context.fileSystem.Drives();
+    if (drives.isEmpty())
+        addHome();
+    for (const Drive &drive : drives) {
         const bool fixedAndReady = drive.IsReady && !drive.IsRemovable;
         QTreeWidgetItem *node = addNode(computer, (fixedAndReady ? ListedDriveKey : DriveKey) + drive.Path,
             driveText(drive), m_icons.icon(QAbstractFileIconProvider::Drive));
         if (drive.IsReady)
-            listFolder(node, drive.Path);
+            listed.append({ node, drive.Path });
+        if (node == computer->child(0))
+            addHome();
     }
+    for (const auto &[node, folder] : listed)
+        listFolder(node, folder);
 }
 
 void OpenPanes::listFolder(QTreeWidgetItem *node, const QString &folder)

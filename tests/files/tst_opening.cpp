@@ -83,6 +83,7 @@ class TestOpening : public QObject {
 
 private slots:
     void loadShowsTheTopOfTheTree();
+    void loadExpandsTheHomeFolder();
     void clickingAFolderListsItOnce();
     void openButtonMessages();
     void openingFromTheTree();
@@ -112,15 +113,37 @@ void TestOpening::loadShowsTheTopOfTheTree()
     QTreeWidgetItem *computer = desktop->child(0);
     QCOMPARE(OpenPanes::keyOf(computer), QStringLiteral("My Computer"));
     const QStringList drives = childKeys(computer);
-    QCOMPARE(drives.first(), "BEFOREDRIVE" + QDir::homePath());
-    QCOMPARE(drives.at(1), QStringLiteral("BEFOREDRIVE/"));
-    QCOMPARE(computer->child(1)->text(0), QStringLiteral("/"));
+    QCOMPARE(drives.first(), QStringLiteral("BEFOREDRIVE/"));
+    QCOMPARE(drives.at(1), "BEFOREDRIVE" + QDir::homePath());
+    QCOMPARE(computer->child(0)->text(0), QStringLiteral("/"));
     QVERIFY(!computer->child(0)->icon(0).isNull());
     QVERIFY(panes.picExisting->isVisibleTo(&panes));
     QVERIFY(!panes.picRecent->isVisibleTo(&panes));
     panes.TabStrip->setCurrentIndex(1);
     QVERIFY(panes.picRecent->isVisibleTo(&panes));
     QVERIFY(!panes.picExisting->isVisibleTo(&panes));
+}
+
+void TestOpening::loadExpandsTheHomeFolder()
+{
+    FrameTestBed bed;
+    OpenPanes panes(bed.context);
+    QTreeWidgetItem *desktop = panes.tExisting->topLevelItem(0);
+    QTreeWidgetItem *computer = desktop->child(0);
+    QVERIFY(desktop->isExpanded());
+    QVERIFY(computer->isExpanded());
+    // The nodes added first, second and fourth: the fourth is the user's own folder, in sight with its
+    // folders; nothing below it and no other drive is opened.
+    QTreeWidgetItem *home = childWithKey(computer, "BEFOREDRIVE" + QDir::homePath());
+    QVERIFY(home);
+    QVERIFY(home->isExpanded());
+    for (int i = 0; i < computer->childCount(); ++i)
+        QCOMPARE(computer->child(i)->isExpanded(), computer->child(i) == home);
+    for (int i = 0; i < home->childCount(); ++i)
+        QVERIFY(!home->child(i)->isExpanded());
+    panes.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panes));
+    QVERIFY(!panes.tExisting->visualItemRect(home).isEmpty());
 }
 
 void TestOpening::clickingAFolderListsItOnce()
