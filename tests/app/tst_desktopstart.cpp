@@ -189,39 +189,50 @@ void TestDesktopStart::withoutASessionBusAStartMakesItsOwnFrame()
 void TestDesktopStart::answersNeedNoDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("platform");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output");
 
-    // The X11 platform without an X display would end the program: these never reach it.
-    QTest::newRow("--version") << QStringList { "--version" } << "xcb" << 0
+    QTest::newRow("--version") << QStringList { "--version" } << 0
                                << QStringLiteral("Tagwright " TAGWRIGHT_VERSION "\n");
-    QTest::newRow("--help") << QStringList { "a.html", "--help" } << "xcb" << 0
-                            << QStringLiteral("--new-instance");
-    QTest::newRow("a mistake, on standard error") << QStringList { "--frobnicate", "a.html" } << "offscreen"
-                                                  << 1 << QStringLiteral("Unknown option 'frobnicate'.");
+    QTest::newRow("--help") << QStringList { "a.html", "--help" } << 0 << QStringLiteral("--new-instance");
+    QTest::newRow("an unknown option, on standard error")
+        << QStringList { "--bogus", "a.html" } << 1 << QStringLiteral("Unknown option 'bogus'.");
+    QTest::newRow("a line that is no number") << QStringList { "--line", "x",
+        "a.html" } << 1 << QStringLiteral("The line must be a number from 1 on, not 'x'.");
+    QTest::newRow("a mistake beside the toolkit's options") << QStringList { "-reverse", "--bogus", "-style",
+        "fusion" } << 1 << QStringLiteral("Unknown option 'bogus'.");
 }
 
 void TestDesktopStart::answersNeedNoDisplay()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, platform);
     QFETCH(int, exitCode);
     QFETCH(QString, output);
 
     const ProgramCopy copy(m_programs.filePath(QStringLiteral("answers")));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    QProcess start;
-    start.setProcessEnvironment(environment);
-    start.start(copy.path, arguments);
-    QVERIFY(start.waitForFinished(Slow));
-    QCOMPARE(start.exitCode(), exitCode);
-    const QString printed = QString::fromLocal8Bit(
-        exitCode == 0 ? start.readAllStandardOutput() : start.readAllStandardError());
+    const auto answer = [&](const QString &platform) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        if (platform.isEmpty())
+            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        else
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        QProcess start;
+        start.setProcessEnvironment(environment);
+        start.start(copy.path, arguments);
+        if (!start.waitForFinished(Slow) || start.exitStatus() != QProcess::NormalExit)
+            return qMakePair(-1, QString::fromLocal8Bit(start.readAllStandardError()));
+        return qMakePair(start.exitCode(),
+            QString::fromLocal8Bit(
+                start.exitCode() == 0 ? start.readAllStandardOutput() : start.readAllStandardError()));
+    };
+    // No display and no platform named: the toolkit would end the program, were it reached.
+    const auto [code, printed] = answer(QString());
+    QCOMPARE(code, exitCode);
     QVERIFY2(printed.contains(output), qPrintable(printed));
+    // The same answer as where the toolkit has a display.
+    QCOMPARE(answer(QStringLiteral("offscreen")), qMakePair(code, printed));
     QVERIFY(copy.opened().isEmpty());
 }
 
