@@ -1,13 +1,19 @@
+#include "desktopstart.h"
 #include "filesystemobject.h"
 #include "frameservice.h"
+#include "frametestbed.h"
+#include "frmmain.h"
+#include "frmmdi.h"
 #include "privatesessionbus.h"
 #include "recentlist.h"
+#include "richtextbox.h"
 #include "testfiles.h"
 
 #include <QApplication>
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -61,6 +67,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void laterStartOpensItsPagesInTheRunningFrame();
+    void laterStartsLineGoesToTheRunningFrame();
     void newInstanceMakesAFrameOfItsOwn();
     void startAfterTheFrameIsGoneMakesItsOwn();
     void withoutASessionBusAStartMakesItsOwnFrame();
@@ -129,6 +136,26 @@ void TestDesktopStart::laterStartOpensItsPagesInTheRunningFrame()
         first.opened(), QStringList({ page("a.html"), page("b.html"), page("c.htm") }), Slow);
     QVERIFY(second.opened().isEmpty());
     QCOMPARE(frame->state(), QProcess::Running);
+}
+
+void TestDesktopStart::laterStartsLineGoesToTheRunningFrame()
+{
+    // The running frame is this test's own, so that its caret can be seen.
+    FrameTestBed bed;
+    DesktopStart running({ QCoreApplication::applicationFilePath() }, {});
+    QVERIFY(!running.exitCode());
+    running.serve(bed.context, bed.frame.get());
+    writeBytes(page("lines.html"), "one\r\ntwo\nthree");
+
+    const ProgramCopy later(m_programs.filePath(QStringLiteral("line")));
+    QProcess *start = launch(later, { "--line", "3", "a.html", "lines.html" });
+    QTRY_COMPARE_WITH_TIMEOUT(start->state(), QProcess::NotRunning, Slow);
+    QCOMPARE(start->exitCode(), 0);
+    QTRY_COMPARE(bed.frame->documentArea()->subWindowList().size(), 2);
+    frmMain *last = bed.frame->activeDocumentWindow();
+    QVERIFY(last);
+    QCOMPARE(last->SavedBeforePath, page("lines.html"));
+    QCOMPARE(last->editor()->SelStart(), 8);
 }
 
 void TestDesktopStart::newInstanceMakesAFrameOfItsOwn()
