@@ -28,14 +28,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 set(tagwright_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
 install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright DESTINATION ${tagwright_doc_dir})
 set(tagwright_changelog ${CMAKE_BINARY_DIR}/changelog.Debian)
-configure_file(${PROJECT_SOURCE_DIR}/data/debian/changelog.in ${tagwright_changelog}.in @ONLY)
-add_custom_command(OUTPUT ${tagwright_changelog}.gz
-                   COMMAND ${CMAKE_COMMAND} -E copy ${tagwright_changelog}.in ${tagwright_changelog}
-                   COMMAND gzip -9nf ${tagwright_changelog}
-                   DEPENDS ${tagwright_changelog}.in
-                   VERBATIM)
-add_custom_target(tagwright_changelog DEPENDS ${tagwright_changelog}.gz)
-add_dependencies(tagwright tagwright_changelog)
+tagwright_compressed_text(tagwright_changelog ${PROJECT_SOURCE_DIR}/data/debian/changelog.in ${tagwright_changelog})
 install(FILES ${tagwright_changelog}.gz DESTINATION ${tagwright_doc_dir})
 install(FILES ${PROJECT_SOURCE_DIR}/data/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME ${CPACK_PACKAGE_NAME})
