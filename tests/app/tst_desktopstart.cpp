@@ -154,7 +154,7 @@ void TestDesktopStart::laterStartsLineGoesToTheRunningFrame()
     QTRY_COMPARE(bed.frame->documentArea()->subWindowList().size(), 2);
     frmMain *last = bed.frame->activeDocumentWindow();
     QVERIFY(last);
-    QCOMPARE(last->SavedBeforePath, page("lines.html"));
+    QCOMPARE(last->SavedBeforePath(), page("lines.html"));
     QCOMPARE(last->editor()->SelStart(), 8);
 }
 
