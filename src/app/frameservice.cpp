@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
+
 QString FrameService::nameForDisplay(const QString &platformName, const QString &display)
 {
     // ":0" and ":0.0" are the same X display: the screen number does not make another one.
@@ -69,12 +71,12 @@ bool FrameService::publish(const QString &serviceName, Claim claim)
 
 void FrameService::Activate(const QVariantMap &platformData)
 {
-    requestLater({}, platformData);
+    requestLater({}, 0, platformData);
 }
 
 void FrameService::ActivateAction(const QString &, const QVariantList &, const QVariantMap &platformData)
 {
-    requestLater({}, platformData);
+    requestLater({}, 0, platformData);
 }
 
 void FrameService::Open(const QStringList &uris, const QVariantMap &platformData)
@@ -85,12 +87,15 @@ void FrameService::Open(const QStringList &uris, const QVariantMap &platformData
         const QUrl url(uri);
         paths << (url.isLocalFile() ? localFileOf(url) : uri);
     }
-    requestLater(paths, platformData);
+    // A line that is no number from 1 on is the top, as for a start of its own given none.
+    const int line = platformData.value(LineKey).toInt();
+    requestLater(paths, std::max(line, 0), platformData);
 }
 
-void FrameService::requestLater(const QStringList &paths, const QVariantMap &platformData)
+void FrameService::requestLater(const QStringList &paths, int line, const QVariantMap &platformData)
 {
     const LaunchActivation activation = LaunchActivation::fromPlatformData(platformData);
     QMetaObject::invokeMethod(
-        this, [this, paths, activation] { emit openRequested(paths, activation); }, Qt::QueuedConnection);
+        this, [this, paths, line, activation] { emit openRequested(paths, line, activation); },
+        Qt::QueuedConnection);
 }

@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
-bool handOverPages(const QDBusConnection &bus, const QString &serviceName, const QStringList &paths,
+bool handOverPages(const QDBusConnection &bus, const QString &serviceName, const QStringList &paths, int line,
     const LaunchActivation &activation, int timeoutMs)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(serviceName, FrameService::ObjectPath,
@@ -20,6 +20,9 @@ bool handOverPages(const QDBusConnection &bus, const QString &serviceName, const
             uris << urlOfLocalFile(path).toString(QUrl::FullyEncoded);
         call << uris;
     }
-    call << activation.platformData();
+    QVariantMap platformData = activation.platformData();
+    if (!paths.isEmpty() && line > 0)
+        platformData.insert(FrameService::LineKey, line);
+    call << platformData;
     return bus.call(call, QDBus::Block, timeoutMs).type() == QDBusMessage::ReplyMessage;
 }

@@ -36,6 +36,8 @@ private slots:
     void lineOfTheCaret();
     void lineStartsInText_data();
     void lineStartsInText();
+    void toolkitOptionsAreLeftToTheToolkit_data();
+    void toolkitOptionsAreLeftToTheToolkit();
 
 private:
     QTemporaryDir m_folder;
@@ -191,6 +193,45 @@ void TestCommandLine::lineStartsInText()
     QFETCH(int, start);
 
     QCOMPARE(lineStart(text, line), start);
+}
+
+void TestCommandLine::toolkitOptionsAreLeftToTheToolkit_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QString>("mistake");
+
+    QTest::newRow("with their values") << QStringList { "-platform", "xcb", "a.html", "--style", "fusion" }
+                                       << QStringList { "a.html" } << QString();
+    QTest::newRow("a value that looks like a page") << QStringList { "-qwindowtitle", "b.html", "-display",
+        ":1", "a.html" } << QStringList { "a.html" } << QString();
+    QTest::newRow("flags and joined values")
+        << QStringList { "-reverse", "--style=fusion", "-stylesheet=a.qss", "-nograb", "a.html" }
+        << QStringList { "a.html" } << QString();
+    QTest::newRow("the program's own stay")
+        << QStringList { "--line", "3", "--new-instance", "a.html" }
+        << QStringList { "--line", "3", "--new-instance", "a.html" } << QString();
+    QTest::newRow("a mistake beside them")
+        << QStringList { "-reverse", "--bogus", "-platform", "offscreen" } << QStringList { "--bogus" }
+        << QStringLiteral("Unknown option 'bogus'.");
+    QTest::newRow("a bad line beside them")
+        << QStringList { "-style", "fusion", "--line", "x", "a.html" }
+        << QStringList { "--line", "x", "a.html" }
+        << QStringLiteral("The line must be a number from 1 on, not 'x'.");
+}
+
+void TestCommandLine::toolkitOptionsAreLeftToTheToolkit()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, left);
+    QFETCH(QString, mistake);
+
+    const QStringList remaining = withoutToolkitOptions(QStringList { "tagwright" } + arguments);
+    QCOMPARE(remaining, QStringList { "tagwright" } + left);
+    const CommandLine commandLine = parseCommandLine(remaining, QDir::tempPath());
+    QCOMPARE(
+        commandLine.request, mistake.isEmpty() ? CommandLine::Request::Start : CommandLine::Request::Mistake);
+    QVERIFY2(commandLine.answer.contains(mistake), qPrintable(commandLine.answer));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -36,11 +37,22 @@ QStringList childKeys(const QTreeWidgetItem *parent)
     return keys;
 }
 
-// Clicks down the tree from the root volume to the folder, as a user would.
+// The tree is clicked down from the root volume, which a system whose / is no mount point (a plain chroot)
+// does not have.
+bool rootIsAVolume()
+{
+    return QStorageInfo(QStringLiteral("/")).rootPath() == QStringLiteral("/");
+}
+const char NoRootVolume[]
+    = "/ is no mount point here (a plain chroot?): there is no root volume to click down from";
+
+// Clicks down the tree from the root volume to the folder, as a user would; null when a step is not there.
 QTreeWidgetItem *clickTo(OpenPanes &panes, const QString &folder)
 {
     QTreeWidgetItem *computer = panes.tExisting->topLevelItem(0)->child(0);
     QTreeWidgetItem *node = childWithKey(computer, "BEFOREDRIVE/");
+    if (!node)
+        return nullptr;
     QString path;
     for (const QString &part : folder.split(u'/', Qt::SkipEmptyParts)) {
         path += u'/' + part;
@@ -102,6 +114,8 @@ private slots:
 
 void TestOpening::loadShowsTheTopOfTheTree()
 {
+    if (!rootIsAVolume())
+        QSKIP(NoRootVolume);
     FrameTestBed bed;
     OpenPanes panes(bed.context);
     QCOMPARE(panes.TabStrip->tabText(0), QStringLiteral("Existing"));
@@ -113,6 +127,7 @@ void TestOpening::loadShowsTheTopOfTheTree()
     QTreeWidgetItem *computer = desktop->child(0);
     QCOMPARE(OpenPanes::keyOf(computer), QStringLiteral("My Computer"));
     const QStringList drives = childKeys(computer);
+    QVERIFY2(drives.size() >= 2, qPrintable(drives.join(u' ')));
     QCOMPARE(drives.first(), QStringLiteral("BEFOREDRIVE/"));
     QCOMPARE(drives.at(1), "BEFOREDRIVE" + QDir::homePath());
     QCOMPARE(computer->child(0)->text(0), QStringLiteral("/"));
@@ -148,6 +163,8 @@ void TestOpening::loadExpandsTheHomeFolder()
 
 void TestOpening::clickingAFolderListsItOnce()
 {
+    if (!rootIsAVolume())
+        QSKIP(NoRootVolume);
     FrameTestBed bed;
     PageTree tree;
     OpenPanes panes(bed.context);
@@ -180,6 +197,8 @@ void TestOpening::clickingAFolderListsItOnce()
 
 void TestOpening::openButtonMessages()
 {
+    if (!rootIsAVolume())
+        QSKIP(NoRootVolume);
     FrameTestBed bed;
     PageTree tree;
     frmOpen dialog(bed.context, bed.frame.get());
@@ -200,6 +219,7 @@ void TestOpening::openButtonMessages()
     openAndExpect("Please select a file to open.");
 
     QTreeWidgetItem *folder = clickTo(panes, tree.root.path());
+    QVERIFY(folder);
     panes.tExisting->setCurrentItem(folder);
     openAndExpect("Please select a file to open.");
     panes.tExisting->setCurrentItem(childWithKey(folder, "FILE" + tree.path("b.htm")));
@@ -212,12 +232,15 @@ void TestOpening::openButtonMessages()
 
 void TestOpening::openingFromTheTree()
 {
+    if (!rootIsAVolume())
+        QSKIP(NoRootVolume);
     FrameTestBed bed;
     PageTree tree;
     writeBytes(bed.folder.filePath("Recent"), "page.htm\r\n/elsewhere/\r\n");
     for (int time = 0; time < 2; ++time) {
         frmOpen dialog(bed.context, bed.frame.get());
         QTreeWidgetItem *folder = clickTo(*dialog.panes, tree.root.path());
+        QVERIFY(folder);
         for (const QString name : { "page.htm", "page.html" }) {
             dialog.panes->tExisting->setCurrentItem(childWithKey(folder, "FILE" + tree.path(name)));
             dialog.cmdOpen->click();
@@ -341,17 +364,22 @@ void TestOpening::unreadablePagesAreReported()
 namespace {
 
 // Opens a page of the tree as the user would: by the toolbar's Open or from the Open dialog's tree.
-void openByRoute(FrameTestBed &bed, const PageTree &tree, const QString &route, const QString &name)
+// False when the page was not there to be opened.
+bool openByRoute(FrameTestBed &bed, const PageTree &tree, const QString &route, const QString &name)
 {
     if (route == u"toolbar") {
         bed.prompts.fileAnswers.enqueue(tree.path(name));
         bed.frame->Toolbar_ButtonClick("Open");
-        return;
+        return true;
     }
     frmOpen dialog(bed.context, bed.frame.get());
     QTreeWidgetItem *folder = clickTo(*dialog.panes, tree.root.path());
-    dialog.panes->tExisting->setCurrentItem(childWithKey(folder, "FILE" + tree.path(name)));
+    QTreeWidgetItem *page = folder ? childWithKey(folder, "FILE" + tree.path(name)) : nullptr;
+    if (!page)
+        return false;
+    dialog.panes->tExisting->setCurrentItem(page);
     dialog.cmdOpen->click();
+    return true;
 }
 
 } // namespace
@@ -374,6 +402,8 @@ void TestOpening::unwritableRecentListIsToldOnce()
     QFETCH(QString, route);
     QFETCH(bool, recentIsAFolder);
     QFETCH(QString, reason);
+    if (route != u"toolbar" && !rootIsAVolume())
+        QSKIP(NoRootVolume);
     FrameTestBed bed;
     PageTree tree;
     if (recentIsAFolder)
@@ -381,7 +411,7 @@ void TestOpening::unwritableRecentListIsToldOnce()
     else
         bed.context.programFolder = bed.folder.filePath("gone");
     for (const QString name : { "page.htm", "b.htm" })
-        openByRoute(bed, tree, route, name);
+        QVERIFY(openByRoute(bed, tree, route, name));
     // Both pages open; the list's fault is told once.
     QCOMPARE(bed.frame->documents().count(), 2);
     QCOMPARE(bed.frame->activeDocumentWindow()->SavedBeforePath(), tree.path("b.htm"));
@@ -399,11 +429,11 @@ void TestOpening::anotherReasonIsToldAgain()
     FrameTestBed bed;
     PageTree tree;
     QVERIFY(QDir(bed.folder.path()).mkdir("Recent"));
-    openByRoute(bed, tree, "toolbar", "page.htm");
+    QVERIFY(openByRoute(bed, tree, "toolbar", "page.htm"));
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
     bed.context.programFolder = bed.folder.filePath("gone");
-    openByRoute(bed, tree, "toolbar", "b.htm");
-    openByRoute(bed, tree, "toolbar", "page.html");
+    QVERIFY(openByRoute(bed, tree, "toolbar", "b.htm"));
+    QVERIFY(openByRoute(bed, tree, "toolbar", "page.html"));
     QCOMPARE(bed.prompts.messagesAsked.size(), 2);
     QVERIFY(bed.prompts.messagesAsked.last().text.contains(bed.folder.filePath("gone/Recent")));
     QCOMPARE(bed.frame->documents().count(), 3);
