@@ -2,6 +2,7 @@
 
 #include "browserengine.h"
 #include "browsernames.h"
+#include "inplacerefresh.h"
 #include "linkroute.h"
 #include "webbrowser.h"
 
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <utility>
 
 LivePane::LivePane(QWidget *parent)
     : QWidget(parent)
@@ -69,6 +72,8 @@ bool LivePane::createBrowser()
     QFile follow(QStringLiteral(":/livepane/follow.js"));
     if (follow.open(QIODevice::ReadOnly))
         m_webBrowser->addPageScript(QStringLiteral("tagwright-follow"), QString::fromUtf8(follow.readAll()));
+    m_inPlace = new InPlaceRefresh(m_webBrowser.get(), this);
+    connect(m_inPlace, &InPlaceRefresh::answered, this, &LivePane::InPlaceRefresh_Answered);
     return true;
 }
 
@@ -120,13 +125,34 @@ void LivePane::WebBrowser_MessageFromPage(const QString &text)
         numbersOf(clicked.value(QStringLiteral("counts"))));
 }
 
-bool LivePane::showPage(const QString &path, const QByteArray &bytes, const EncodedForm &encoding)
+bool LivePane::showPage(
+    const QString &path, const QByteArray &bytes, const EncodedForm &encoding, const QString &text)
 {
     if (!m_webBrowser && !createBrowser())
         return false;
     m_loading = true;
+    if (!text.isNull() && path == m_shownPath) {
+        m_patchedPath = path;
+        m_patchedBytes = bytes;
+        m_patchedEncoding = encoding;
+        m_inPlace->patch(text);
+        return true;
+    }
     m_webBrowser->showContent(QUrl::fromLocalFile(path), bytes, engineEncodingName(encoding));
     return true;
+}
+
+void LivePane::InPlaceRefresh_Answered(bool applied)
+{
+    const QByteArray bytes = std::exchange(m_patchedBytes, {});
+    if (applied) {
+        m_loading = false;
+        emit loadEnded(true);
+        return;
+    }
+    m_shownPath.clear();
+    m_webBrowser->showContent(
+        QUrl::fromLocalFile(m_patchedPath), bytes, engineEncodingName(m_patchedEncoding));
 }
 
 void LivePane::showFailure(const QString &text)
@@ -141,6 +167,10 @@ void LivePane::WebBrowser_LoadStarted(const QUrl &url)
     if (url.isEmpty())
         return;
     m_loading = true;
+    m_shownPath.clear();
+    // Another page is coming: a patch of the one going is no longer awaited.
+    if (m_inPlace)
+        m_inPlace->cancel();
     m_lblFailure->hide();
 }
 
@@ -148,18 +178,21 @@ void LivePane::WebBrowser_LoadStarted(const QUrl &url)
 void LivePane::WebBrowser_LoadEnded(const QUrl &url)
 {
     m_loading = false;
+    m_shownPath = url.isLocalFile() ? url.toLocalFile() : QString();
     emit loadEnded(!url.isEmpty());
 }
 
 void LivePane::WebBrowser_LoadStopped()
 {
     m_loading = false;
+    m_shownPath.clear();
     emit loadEnded(false);
 }
 
 void LivePane::WebBrowser_LoadFailed(const QUrl &url, const QString &error)
 {
     m_loading = false;
+    m_shownPath.clear();
     showFailure(tr("The page %1 could not be shown: %2").arg(userAddress(url), error));
     emit loadEnded(false);
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class InPlaceRefresh;
 class QLabel;
 class QUrl;
 class WebBrowser;
@@ -22,8 +23,11 @@ public:
 
     // Shows the page's bytes as the file at path will show them once saved: its relative addresses
     // resolve against that file's folder. A page still loading is cut short: see isLoading. False, with
-    // the reason shown, when no browser can start.
-    bool showPage(const QString &path, const QByteArray &bytes, const EncodedForm &encoding);
+    // the reason shown, when no browser can start. Given the text the bytes hold, the page of that file
+    // shown whole is refreshed in place when it can be (see InPlaceRefresh), and loaded anew otherwise;
+    // either way, a load.
+    bool showPage(const QString &path, const QByteArray &bytes, const EncodedForm &encoding,
+        const QString &text = QString());
     // From a page given or a link followed until its load ends, however it ends.
     bool isLoading() const { return m_loading; }
     // The browser's widget; null before the first page.
@@ -51,8 +55,16 @@ private:
     void WebBrowser_LoadFailed(const QUrl &url, const QString &error);
     bool WebBrowser_LinkClicked(const QUrl &url);
     void WebBrowser_MessageFromPage(const QString &text);
+    void InPlaceRefresh_Answered(bool applied);
 
     QLabel *m_lblFailure;
     std::unique_ptr<WebBrowser> m_webBrowser;
+    InPlaceRefresh *m_inPlace = nullptr;
+    // The file whose page, given by showPage, the browser shows whole now; empty while it shows another.
+    QString m_shownPath;
+    // What is loaded should the refresh in place under way fail.
+    QString m_patchedPath;
+    QByteArray m_patchedBytes;
+    EncodedForm m_patchedEncoding;
     bool m_loading = false;
 };

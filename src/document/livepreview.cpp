@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 LivePreview *LivePreview::in(frmMain *window, const QString &programFolder)
 {
@@ -116,14 +117,14 @@ void LivePreview::refresh()
     // on another thread while the user types on.
     m_bytesPath = pagePath();
     m_bytesEncoding = m_window->format().encoding;
+    m_bytesText = m_window->editor()->Text();
     auto promise = std::make_shared<QPromise<QByteArray>>();
     promise->start();
     m_bytes->setFuture(promise->future());
-    QThreadPool::globalInstance()->start(
-        [promise, text = m_window->editor()->Text(), format = m_window->format()] {
-            promise->addResult(documentBytes(text, format));
-            promise->finish();
-        });
+    QThreadPool::globalInstance()->start([promise, text = m_bytesText, format = m_window->format()] {
+        promise->addResult(documentBytes(text, format));
+        promise->finish();
+    });
 }
 
 void LivePreview::showBytes()
@@ -131,7 +132,7 @@ void LivePreview::showBytes()
     m_makingBytes = false;
     // Once shown, the end of the pane's load ends the refresh.
     const bool shown = m_on && m_bytes->future().resultCount() == 1
-        && m_pane->showPage(m_bytesPath, m_bytes->result(), m_bytesEncoding);
+        && m_pane->showPage(m_bytesPath, m_bytes->result(), m_bytesEncoding, std::exchange(m_bytesText, {}));
     if (!shown)
         showNewerText();
 }

@@ -65,6 +65,8 @@ private:
     // The page's bytes, made away from the typing thread.
     QFutureWatcher<QByteArray> *m_bytes;
     QString m_bytesPath;
+    // The text the bytes are made of, for a refresh in place.
+    QString m_bytesText;
     EncodedForm m_bytesEncoding;
     bool m_makingBytes = false;
     // A refresh came due while one was under way: the text has changed since that one took it.

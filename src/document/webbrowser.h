@@ -6,6 +6,7 @@
 
 class QByteArray;
 class QUrl;
+class QVariant;
 class QWidget;
 
 // What a browser reports. Plain callbacks, since the browser lives in a module of its own that is
@@ -46,6 +47,8 @@ public:
     virtual void addPageScript(const QString &name, const QString &source) = 0;
     // Runs a script in that world of the page shown now.
     virtual void runInPage(const QString &script) = 0;
+    // The same, answered with the script's value; with an empty one when the page went first.
+    virtual void askPage(const QString &script, std::function<void(const QVariant &answer)> answered) = 0;
     virtual void goBack() = 0;
     virtual void goForward() = 0;
     virtual void stop() = 0;

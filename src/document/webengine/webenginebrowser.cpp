@@ -240,15 +240,27 @@ public:
         script.setInjectionPoint(QWebEngineScript::DocumentReady);
         script.setWorldId(QWebEngineScript::ApplicationWorld);
         script.setRunsOnSubFrames(false);
+        // In a block of its own, so that each script's names are its own.
         script.setSourceCode(
-            QStringLiteral("const tagwrightPost = text => console.log('%1' + text);\n").arg(m_secret)
-            + source);
+            QStringLiteral("{\nconst tagwrightPost = text => console.log('%1' + text);\n").arg(m_secret)
+            + source + QStringLiteral("\n}"));
         m_view->page()->scripts().insert(script);
     }
 
     void runInPage(const QString &script) override
     {
         m_view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld);
+    }
+
+    void askPage(const QString &script, std::function<void(const QVariant &answer)> answered) override
+    {
+        const QPointer<QObject> receiver = m_receiver.get();
+        m_view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+            [receiver, answered = std::move(answered)](const QVariant &answer) {
+                // Scripts still unanswered as the view goes are answered with nothing.
+                if (receiver)
+                    answered(answer);
+            });
     }
 
     void goBack() override { m_view->back(); }

@@ -1,0 +1,56 @@
+#include "inplacerefresh.h"
+
+#include "webbrowser.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTimer>
+#include <QVariant>
+
+namespace {
+
+QString resourceText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+InPlaceRefresh::InPlaceRefresh(WebBrowser *browser, QObject *parent)
+    : QObject(parent)
+    , m_browser(browser)
+{
+    // morphdom first: the patch calls it by that name, in the same world.
+    m_browser->addPageScript(QStringLiteral("tagwright-patch"),
+        resourceText(QStringLiteral(":/livepane/morphdom.min.js")) + u'\n'
+            + resourceText(QStringLiteral(":/livepane/patch.js")));
+}
+
+void InPlaceRefresh::patch(const QString &text)
+{
+    const int ask = m_ask = ++m_asks;
+    // The text reaches the page as JSON data, never as script of its own.
+    const QString data = QString::fromUtf8(QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact));
+    m_browser->askPage(
+        QStringLiteral("window.tagwrightPatch ? window.tagwrightPatch(...%1) : false").arg(data),
+        [this, ask](const QVariant &applied) {
+            answer(ask, applied.typeId() == QMetaType::Bool && applied.toBool());
+        });
+    // A page too busy to answer is loaded anew.
+    QTimer::singleShot(AnswerMs, this, [this, ask] { answer(ask, false); });
+}
+
+void InPlaceRefresh::cancel()
+{
+    m_ask = 0;
+}
+
+void InPlaceRefresh::answer(int ask, bool applied)
+{
+    if (ask != m_ask)
+        return;
+    m_ask = 0;
+    emit answered(applied);
+}
