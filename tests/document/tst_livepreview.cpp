@@ -96,6 +96,10 @@ QVariant evaluate(QWebEngineView *view, const QString &script, int timeout = Pag
     return evaluateInPage(view->page(), script, timeout);
 }
 
+// A page whose script changes its head differs from its text there, so every refresh loads it anew.
+const QString LoadsAnew
+    = QStringLiteral("<script>document.head.append(document.createElement('meta'))</script>");
+
 QString bodyText(QWebEngineView *view)
 {
     return evaluate(view, QStringLiteral("document.body ? document.body.innerText : ''")).toString();
@@ -227,6 +231,11 @@ private slots:
     void theCaretsElementIsOutlined();
     void aRebuiltDocumentIsNeverOutlinedWrong();
     void ctrlClickFindsTheSource();
+    void aBodyEditRefreshesInPlace_data();
+    void aBodyEditRefreshesInPlace();
+    void aHeadOrScriptChangeLoadsAnew_data();
+    void aHeadOrScriptChangeLoadsAnew();
+    void theOutlineIsBackAfterARefreshInPlace();
 
 private:
     QTemporaryDir m_pages;
@@ -449,22 +458,28 @@ void TestLivePreview::scrollPositionIsKept_data()
 {
     QTest::addColumn<int>("paragraphs");
     QTest::addColumn<double>("zoom");
+    QTest::addColumn<bool>("inPlace");
 
-    QTest::newRow("a short page") << 200 << 1.0;
-    QTest::newRow("a short page, zoomed in") << 200 << 2.0;
+    QTest::newRow("a short page") << 200 << 1.0 << false;
+    QTest::newRow("a short page, zoomed in") << 200 << 2.0 << false;
     // Long enough that the next refresh may come while one still loads.
-    QTest::newRow("a long page") << 20000 << 1.0;
+    QTest::newRow("a long page") << 20000 << 1.0 << false;
+    QTest::newRow("a long page refreshed in place") << 20000 << 1.0 << true;
+    QTest::newRow("a short page refreshed in place, zoomed in") << 200 << 2.0 << true;
 }
 
 void TestLivePreview::scrollPositionIsKept()
 {
     QFETCH(int, paragraphs);
     QFETCH(double, zoom);
+    QFETCH(bool, inPlace);
     FrameTestBed bed;
     frmMain *window = bed.newBlankPage();
     QStringList lines;
     for (int i = 0; i < paragraphs; ++i)
         lines << QStringLiteral("<p>paragraph %1</p>").arg(i);
+    if (!inPlace)
+        lines << LoadsAnew;
     window->editor()->setText(lines.join(u'\n'));
     QVERIFY(switchOnAndWait(bed));
     QWebEngineView *view = viewOf(window);
@@ -472,10 +487,11 @@ void TestLivePreview::scrollPositionIsKept()
     // Right away, before the view has drawn the page there and heard of it.
     QCOMPARE(evaluate(view, QStringLiteral("window.scrollTo(0, 1500); window.scrollY")).toInt(), 1500);
 
+    QSignalSpy loads(view, &QWebEngineView::loadStarted);
     window->editor()->setSelStart(0);
     window->editor()->setSelText(QStringLiteral("<h1>Heading</h1>"));
-    QSignalSpy loads(view, &QWebEngineView::loadStarted);
-    QVERIFY(loads.wait(PageTimeout));
+    if (!inPlace)
+        QVERIFY(loads.wait(PageTimeout));
     window->editor()->setSelText(QStringLiteral("<h2>Again</h2>"));
     // The second refresh is shown once the first has loaded whole.
     const QString latestShown
@@ -486,6 +502,7 @@ void TestLivePreview::scrollPositionIsKept()
     const QString placeKept = QStringLiteral(
         "window.scrollY >= 1500 && window.scrollY <= 1500 + document.querySelector('p').offsetTop");
     QTRY_VERIFY_WITH_TIMEOUT(evaluate(view, placeKept, AskAgainTimeout).toBool(), PageTimeout);
+    QCOMPARE(loads.isEmpty(), inPlace);
 }
 
 void TestLivePreview::aLongLoadIsShownWholeBeforeTheNext_data()
@@ -506,7 +523,7 @@ void TestLivePreview::aLongLoadIsShownWholeBeforeTheNext()
     QStringList lines;
     for (int i = 0; i < 200; ++i)
         lines << QStringLiteral("<p>paragraph %1</p>").arg(i);
-    lines << QStringLiteral("<p id='typed'></p>");
+    lines << LoadsAnew << QStringLiteral("<p id='typed'></p>");
     window->editor()->setText(lines.join(u'\n'));
     QVERIFY(switchOnAndWait(bed));
     QWebEngineView *view = viewOf(window);
@@ -796,6 +813,149 @@ void TestLivePreview::ctrlClickFindsTheSource()
     QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, centreOf(view, QStringLiteral("link")));
     QTRY_VERIFY_WITH_TIMEOUT(view->url().fragment() == QStringLiteral("x"), PageTimeout);
     QCOMPARE(window->editor()->SelStart(), int(page.indexOf(QStringLiteral("<li id"))));
+}
+
+namespace {
+
+// Replaces the first from in the editor's text with to, as typing would.
+void replaceInEditor(frmMain *window, const QString &from, const QString &to)
+{
+    const int at = int(window->editor()->Text().indexOf(from));
+    QVERIFY(at >= 0);
+    window->editor()->setSelStart(at);
+    window->editor()->setSelLength(int(from.size()));
+    window->editor()->setSelText(to);
+}
+
+} // namespace
+
+void TestLivePreview::aBodyEditRefreshesInPlace_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("a paragraph edited") << QString() << QString() << QStringLiteral("typed");
+    QTest::newRow("an element added")
+        << QStringLiteral("<script>") << QStringLiteral("<img id='added' src='pic.png'><script>")
+        << QStringLiteral("typed");
+    QTest::newRow("the field's other attributes edited")
+        << QStringLiteral("<input id") << QStringLiteral("<input class='c' id") << QStringLiteral("typed");
+    // The text gives the field another starting value: that one is shown.
+    QTest::newRow("the field's starting value edited")
+        << QStringLiteral("value='first'") << QStringLiteral("value='other'") << QStringLiteral("other");
+}
+
+void TestLivePreview::aBodyEditRefreshesInPlace()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, field);
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    QStringList lines { QStringLiteral("<!DOCTYPE html><html><head><title>t</title></head><body>"),
+        QStringLiteral("<input id='field' value='first'>") };
+    for (int i = 0; i < 300; ++i)
+        lines << QStringLiteral("<p>paragraph %1</p>").arg(i);
+    // Below the place the pane is scrolled to, which the engine could move to keep in view what it shows.
+    lines << QStringLiteral("<p id='typed'></p><script>window.pageState = 'kept'</script></body></html>");
+    window->editor()->setText(lines.join(u'\n'));
+    QVERIFY(switchOnAndWait(bed));
+    QWebEngineView *view = viewOf(window);
+    QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('field').value = 'typed'")).toString(),
+        QStringLiteral("typed"));
+    QCOMPARE(evaluate(view, QStringLiteral("window.scrollTo(0, 900); window.scrollY")).toInt(), 900);
+    const QString saved = window->editor()->Text();
+
+    QSignalSpy loads(view, &QWebEngineView::loadStarted);
+    if (!from.isEmpty())
+        replaceInEditor(window, from, to);
+    replaceInEditor(window, QStringLiteral("<p id='typed'>"), QStringLiteral("<p id='typed'>new"));
+    QVERIFY(waitForPage(window));
+    QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('typed').textContent")).toString(),
+        QStringLiteral("new"));
+    QCOMPARE(loads.size(), 0);
+    QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('field').value")).toString(), field);
+    QCOMPARE(evaluate(view, QStringLiteral("window.pageState")).toString(), QStringLiteral("kept"));
+    QCOMPARE(scrollY(view), 900);
+    // A new element's address resolves against the page's own folder, as a load would have it.
+    QCOMPARE(evaluate(view,
+                 QStringLiteral("!document.getElementById('added') || document.getElementById('added').src "
+                                "=== new URL('pic.png', location.href).href"))
+                 .toBool(),
+        true);
+    // The editor's text is only read.
+    QCOMPARE(window->editor()->Text(),
+        QString(saved).replace(from, to).replace(QStringLiteral("'typed'>"), QStringLiteral("'typed'>new")));
+}
+
+void TestLivePreview::aHeadOrScriptChangeLoadsAnew_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+
+    QTest::newRow("the title") << QStringLiteral("<title>one</title>")
+                               << QStringLiteral("<title>two</title>");
+    QTest::newRow("a style sheet added")
+        << QStringLiteral("</head>") << QStringLiteral("<style></style></head>");
+    QTest::newRow("a script of the body") << QStringLiteral("var a = 1") << QStringLiteral("var a = 2");
+    QTest::newRow("a script added") << QStringLiteral("<p id='typed'>")
+                                    << QStringLiteral("<script>var b</script><p id='typed'>");
+    QTest::newRow("the root's attributes") << QStringLiteral("lang='en'") << QStringLiteral("lang='de'");
+}
+
+void TestLivePreview::aHeadOrScriptChangeLoadsAnew()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    window->editor()->setText(
+        QStringLiteral("<html lang='en'><head><title>one</title></head><body><p id='typed'></p>"
+                       "<script>var a = 1</script></body></html>"));
+    QVERIFY(switchOnAndWait(bed));
+    QWebEngineView *view = viewOf(window);
+    QSignalSpy loads(view, &QWebEngineView::loadStarted);
+    replaceInEditor(window, from, to);
+    replaceInEditor(window, QStringLiteral("<p id='typed'>"), QStringLiteral("<p id='typed'>new"));
+    QVERIFY(waitForPage(window));
+    QCOMPARE(loads.size(), 1);
+    QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('typed').textContent")).toString(),
+        QStringLiteral("new"));
+    QCOMPARE(evaluate(view,
+                 QStringLiteral("document.documentElement.outerHTML.includes(%1)")
+                     .arg(QStringLiteral("'") + QString(to).replace(u'\'', u'"') + u'\''))
+                 .toBool(),
+        true);
+}
+
+void TestLivePreview::theOutlineIsBackAfterARefreshInPlace()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    window->editor()->setText(QStringLiteral("<p id='above'>above</p><p id='b'>the <b>bold</b> one</p>"));
+    QVERIFY(switchOnAndWait(bed));
+    QWebEngineView *view = viewOf(window);
+    CaretFollower *follower = followerOf(window);
+    QTRY_VERIFY_WITH_TIMEOUT(follower->currentMap(), PageTimeout);
+    QSignalSpy outlined(follower, &CaretFollower::outlined);
+    window->editor()->setSelStart(int(window->editor()->Text().indexOf(QStringLiteral("old"))));
+    QVERIFY(outlined.wait(PageTimeout));
+    QTRY_VERIFY_WITH_TIMEOUT(evaluate(view, OutlineShown, AskAgainTimeout).toBool(), PageTimeout);
+
+    // Text typed above moves the element down: the map is made anew and the outline drawn where it is.
+    QSignalSpy loads(view, &QWebEngineView::loadStarted);
+    const int caret = window->editor()->SelStart();
+    window->editor()->setSelStart(int(window->editor()->Text().indexOf(QStringLiteral("above<"))));
+    window->editor()->setSelText(QStringLiteral("<br><br><br>"));
+    window->editor()->setSelStart(caret + 12);
+    outlined.clear();
+    QVERIFY(waitForPage(window));
+    QVERIFY(outlined.wait(PageTimeout));
+    QVERIFY(follower->currentMap());
+    QCOMPARE(follower->currentMap()->elements()[outlined.last().first().toInt()].name, QStringLiteral("b"));
+    QVERIFY(evaluate(view, OutlineShown, AskAgainTimeout).toBool());
+    QCOMPARE(loads.size(), 0);
 }
 
 QTEST_MAIN(TestLivePreview)
