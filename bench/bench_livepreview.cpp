@@ -1,24 +1,33 @@
-// Live preview: from the last keystroke to the refreshed pane painted, beyond the pause; a typed key with
-// the pane off, on, and while it refreshes; and the memory with the pane on. Waits run the event loop;
-// the engine talks to its helpers through it.
+// Live preview: from the last keystroke to the refreshed pane painted, beyond the pause, for an edit of the
+// body that the pane refreshes in place; a typed key with the pane off, on, and while it refreshes; the
+// outline after a caret move; the page's map; a bare view loading the page from disk, the engine's
+// floor; and the memory with the pane on. Waits run the event loop; the engine talks to its helpers
+// through it.
 #include "application.h"
 #include "benchframe.h"
 #include "benchsupport.h"
+#include "caretfollower.h"
 #include "documentfile.h"
 #include "enginewatch.h"
 #include "frmmain.h"
 #include "livepane.h"
 #include "livepreview.h"
 #include "pagegenerator.h"
+#include "pagemap.h"
 #include "previewpane.h"
 #include "richtextbox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include <algorithm>
 
@@ -61,7 +70,8 @@ void printKeys(const QString &figure, const Timings &timings, const Timings &bas
 void benchBursts(const LivePreview *live, QPlainTextEdit *edit, double loadMs)
 {
     constexpr int BurstPauseMs = LivePreview::PauseMs * 3 / 2;
-    QSignalSpy loaded(live->pane()->browserWidget(), SIGNAL(loadFinished(bool)));
+    // Loads and refreshes in place alike.
+    QSignalSpy loaded(live->pane(), &LivePane::loadEnded);
     QElapsedTimer typing;
     typing.start();
     int bursts = 0;
@@ -90,7 +100,68 @@ void benchBursts(const LivePreview *live, QPlainTextEdit *edit, double loadMs)
         << Qt::flush;
 }
 
-void benchPage(BenchFrame &bench, PaintWatch &watch, int bytes, int runs)
+// The caret moved into another element, until the page has drawn its outline: the rest the follower
+// waits for, the pane told, and the page's answer to the next script, which comes after the drawing.
+void benchOutline(frmMain *window, const LivePreview *live)
+{
+    const auto *follower = live->findChild<CaretFollower *>();
+    QWebEngineView *view = qobject_cast<QWebEngineView *>(live->pane()->browserWidget());
+    if (!follower || !view || !QTest::qWaitFor([&] { return follower->currentMap(); }, PageTimeout)) {
+        out << "  no map of the page\n";
+        return;
+    }
+    const QList<PageMap::Element> &elements = follower->currentMap()->elements();
+    QList<double> drawn;
+    for (int run = 0; run < 15; ++run) {
+        QSignalSpy outlined(follower, &CaretFollower::outlined);
+        QElapsedTimer timer;
+        timer.start();
+        window->editor()->setSelStart(elements[(run + 1) * elements.size() / 17].start + 1);
+        if (!outlined.wait(PageTimeout))
+            out << "  no outline\n";
+        bool answered = false;
+        view->page()->runJavaScript(QStringLiteral("0"), [&](const QVariant &) { answered = true; });
+        if (!QTest::qWaitFor([&] { return answered; }, PageTimeout))
+            out << "  the page did not answer\n";
+        drawn << timer.nsecsElapsed() / 1e6;
+    }
+    out << QStringLiteral("%1  median of 15: %2 ms   budget <= 100 ms\n")
+               .arg(QStringLiteral("caret moved to the outline drawn"), -44)
+               .arg(median(drawn), 7, 'f', 1)
+        << Qt::flush;
+}
+
+// A bare view showing the page from a file: what the engine itself takes, whatever the program does.
+void benchEngineFloor(const QString &page)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("floor.html"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(page.toUtf8()) < 0) {
+        out << "  the page could not be written\n";
+        return;
+    }
+    file.close();
+    QWebEngineView view;
+    view.resize(800, 600);
+    view.show();
+    QList<double> loaded;
+    for (int run = 0; run < 3; ++run) {
+        QSignalSpy finished(&view, &QWebEngineView::loadFinished);
+        QElapsedTimer timer;
+        timer.start();
+        view.load(QUrl::fromLocalFile(path));
+        if (!finished.wait(PageTimeout))
+            out << "  the bare view did not load\n";
+        loaded << timer.nsecsElapsed() / 1e6;
+    }
+    out << QStringLiteral("%1  median of 3: %2 ms   (the engine's floor)\n")
+               .arg(QStringLiteral("a bare view loading it from disk"), -44)
+               .arg(median(loaded), 7, 'f', 1)
+        << Qt::flush;
+}
+
+void benchPage(BenchFrame &bench, PaintWatch &watch, int bytes, int runs, int budgetMs)
 {
     const QString page = generatePage(bytes);
     out << QStringLiteral("\n== %1 KB page ==\n").arg(page.size() / 1024) << Qt::flush;
@@ -103,6 +174,8 @@ void benchPage(BenchFrame &bench, PaintWatch &watch, int bytes, int runs)
 
     const Timings off = measure(200, [&] { typeAndDraw(edit); });
     printRow(QStringLiteral("typed key, pane off"), off, QStringLiteral("-"));
+    printRow(QStringLiteral("the page's map made, other thread"), measure(runs, [&] { PageMap::of(page); }),
+        QStringLiteral("-"));
 
     bench.frame.runCommand(FrameCommand::LivePreview);
     const LivePreview *live = LivePreview::findIn(window);
@@ -121,10 +194,9 @@ void benchPage(BenchFrame &bench, PaintWatch &watch, int bytes, int runs)
 
     waitUntilQuiet(live);
 
-    // Typing on while the engine loads a refresh.
-    QSignalSpy loads(live->pane()->browserWidget(), SIGNAL(loadStarted()));
+    // Typing on while the engine loads a refresh, or applies it in place.
     typeAndDraw(edit);
-    if (!loads.wait(PageTimeout))
+    if (!QTest::qWaitFor([&] { return live->pane()->isLoading(); }, PageTimeout))
         out << "  no refresh started\n";
     printKeys(
         QStringLiteral("typed key while the pane refreshes"), measure(50, [&] { typeAndDraw(edit); }), off);
@@ -144,12 +216,14 @@ void benchPage(BenchFrame &bench, PaintWatch &watch, int bytes, int runs)
             out << "  no paint after the load\n";
         painted << timer.nsecsElapsed() / 1e6 - LivePreview::PauseMs;
     }
-    out << QStringLiteral("%1  median of %2: loaded %3 ms, painted %4 ms\n")
+    out << QStringLiteral("%1  median of %2: loaded %3 ms, painted %4 ms   budget <= %5 ms\n")
                .arg(QStringLiteral("last key to refreshed pane, beyond the pause"), -44)
                .arg(runs)
                .arg(median(loaded), 7, 'f', 1)
                .arg(median(painted), 7, 'f', 1)
+               .arg(budgetMs)
         << Qt::flush;
+    benchOutline(window, live);
     benchBursts(live, edit, median(loaded));
     printEngineMemory(QStringLiteral("after the refreshes"));
 
@@ -170,6 +244,7 @@ void benchPage(BenchFrame &bench, PaintWatch &watch, int bytes, int runs)
                .arg(previewLoaded, 7, 'f', 1)
                .arg(timer.nsecsElapsed() / 1e6, 7, 'f', 1)
         << Qt::flush;
+    benchEngineFloor(page);
     window->unload();
     QCoreApplication::processEvents();
 }
@@ -186,7 +261,8 @@ int main(int argc, char *argv[])
     app.installEventFilter(&watch);
     out << "platform " << QGuiApplication::platformName() << "\n";
     printEngineMemory(QStringLiteral("before any preview"));
-    benchPage(bench, watch, 100 * 1024, 7);
-    benchPage(bench, watch, 5 * 1024 * 1024, 3);
+    benchPage(bench, watch, 100 * 1024, 7, 150);
+    benchPage(bench, watch, 1024 * 1024, 5, 300);
+    benchPage(bench, watch, 5 * 1024 * 1024, 3, 1000);
     return 0;
 }

@@ -18,6 +18,20 @@ QString resourceText(const QString &path)
 
 } // namespace
 
+bool InPlaceRefresh::showsAsItsText(const QString &text, const EncodedForm &encoding)
+{
+    if (encoding.encoding == TextEncoding::Windows1252 || encoding.encoding == TextEncoding::Declared)
+        return false;
+    // Stand-ins are lone low surrogates; a real character's low half follows its high one.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return false;
+    }
+    return true;
+}
+
 InPlaceRefresh::InPlaceRefresh(WebBrowser *browser, QObject *parent)
     : QObject(parent)
     , m_browser(browser)

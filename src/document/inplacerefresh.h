@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textcodec.h"
+
 #include <QObject>
 
 class WebBrowser;
@@ -14,6 +16,11 @@ class InPlaceRefresh final : public QObject {
 public:
     // How long a page may take to answer before the patch is taken for one it could not apply.
     static constexpr int AnswerMs = 5000;
+
+    // Whether the page of the text in that encoding shows the text as it stands: in a Unicode encoding,
+    // with no stand-ins for bytes or characters the editor cannot hold. Otherwise its bytes differ from
+    // the text (character references, bytes that do not decode) and only a load shows what they show.
+    static bool showsAsItsText(const QString &text, const EncodedForm &encoding);
 
     // Makes every page the browser shows from now on ready for patching.
     InPlaceRefresh(WebBrowser *browser, QObject *parent);

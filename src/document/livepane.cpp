@@ -131,7 +131,7 @@ bool LivePane::showPage(
     if (!m_webBrowser && !createBrowser())
         return false;
     m_loading = true;
-    if (!text.isNull() && path == m_shownPath) {
+    if (!text.isNull() && path == m_shownPath && InPlaceRefresh::showsAsItsText(text, encoding)) {
         m_patchedPath = path;
         m_patchedBytes = bytes;
         m_patchedEncoding = encoding;

@@ -340,16 +340,17 @@ void TestLivePreview::manyEditsRefreshOnce()
     window->editor()->setText(QStringLiteral("<p id='typed'></p>"));
     QVERIFY(switchOnAndWait(bed));
     QWebEngineView *view = viewOf(window);
-    QSignalSpy loads(view, &QWebEngineView::loadStarted);
+    // Loads and refreshes in place alike.
+    QSignalSpy refreshes(liveOf(window)->pane(), &LivePane::loadEnded);
 
     editOf(window)->setFocus();
     window->editor()->setSelStart(14);
     QTest::keyClicks(editOf(window), QStringLiteral("typed in one go"));
     // The keys went straight into the editor; the pane waits for the pause.
     QCOMPARE(window->editor()->Text(), QStringLiteral("<p id='typed'>typed in one go</p>"));
-    QCOMPARE(loads.size(), 0);
+    QCOMPARE(refreshes.size(), 0);
     QVERIFY(waitForPage(window));
-    QCOMPARE(loads.size(), 1);
+    QCOMPARE(refreshes.size(), 1);
     QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('typed').textContent")).toString(),
         QStringLiteral("typed in one go"));
     // Nothing more is waiting to refresh.
