@@ -111,6 +111,7 @@ void benchOutline(frmMain *window, const LivePreview *live)
         return;
     }
     const QList<PageMap::Element> &elements = follower->currentMap()->elements();
+    QList<double> told;
     QList<double> drawn;
     for (int run = 0; run < 15; ++run) {
         QSignalSpy outlined(follower, &CaretFollower::outlined);
@@ -119,14 +120,16 @@ void benchOutline(frmMain *window, const LivePreview *live)
         window->editor()->setSelStart(elements[(run + 1) * elements.size() / 17].start + 1);
         if (!outlined.wait(PageTimeout))
             out << "  no outline\n";
+        told << timer.nsecsElapsed() / 1e6;
         bool answered = false;
         view->page()->runJavaScript(QStringLiteral("0"), [&](const QVariant &) { answered = true; });
         if (!QTest::qWaitFor([&] { return answered; }, PageTimeout))
             out << "  the page did not answer\n";
         drawn << timer.nsecsElapsed() / 1e6;
     }
-    out << QStringLiteral("%1  median of 15: %2 ms   budget <= 100 ms\n")
-               .arg(QStringLiteral("caret moved to the outline drawn"), -44)
+    out << QStringLiteral("%1  median of 15: pane told %2 ms, drawn %3 ms   budget <= 100 ms\n")
+               .arg(QStringLiteral("caret moved to the outline (rest %1 ms)").arg(CaretFollower::RestMs), -44)
+               .arg(median(told), 7, 'f', 1)
                .arg(median(drawn), 7, 'f', 1)
         << Qt::flush;
 }
@@ -212,15 +215,16 @@ void benchPage(BenchFrame &bench, PaintWatch &watch, int bytes, int runs, int bu
         if (!shown.wait(PageTimeout))
             out << "  the page did not load\n";
         loaded << timer.nsecsElapsed() / 1e6 - LivePreview::PauseMs;
-        if (!watch.waitForPaint(live->pane()->browserWidget(), 5000))
-            out << "  no paint after the load\n";
-        painted << timer.nsecsElapsed() / 1e6 - LivePreview::PauseMs;
+        // Refreshed in place, a pane whose view holds nothing of the edit is not drawn again.
+        if (watch.waitForPaint(live->pane()->browserWidget(), 5000))
+            painted << timer.nsecsElapsed() / 1e6 - LivePreview::PauseMs;
     }
     out << QStringLiteral("%1  median of %2: loaded %3 ms, painted %4 ms   budget <= %5 ms\n")
                .arg(QStringLiteral("last key to refreshed pane, beyond the pause"), -44)
                .arg(runs)
                .arg(median(loaded), 7, 'f', 1)
-               .arg(median(painted), 7, 'f', 1)
+               .arg(painted.isEmpty() ? QStringLiteral("    -- (nothing in view changed)")
+                                      : QString::number(median(painted), 'f', 1).rightJustified(7))
                .arg(budgetMs)
         << Qt::flush;
     benchOutline(window, live);

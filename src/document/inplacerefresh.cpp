@@ -5,8 +5,12 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPromise>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVariant>
+
+#include <memory>
 
 namespace {
 
@@ -35,7 +39,9 @@ bool InPlaceRefresh::showsAsItsText(const QString &text, const EncodedForm &enco
 InPlaceRefresh::InPlaceRefresh(WebBrowser *browser, QObject *parent)
     : QObject(parent)
     , m_browser(browser)
+    , m_script(new QFutureWatcher<QString>(this))
 {
+    connect(m_script, &QFutureWatcherBase::finished, this, &InPlaceRefresh::askPage);
     // morphdom first: the patch calls it by that name, in the same world.
     m_browser->addPageScript(QStringLiteral("tagwright-patch"),
         resourceText(QStringLiteral(":/livepane/morphdom.min.js")) + u'\n'
@@ -44,14 +50,28 @@ InPlaceRefresh::InPlaceRefresh(WebBrowser *browser, QObject *parent)
 
 void InPlaceRefresh::patch(const QString &text)
 {
-    const int ask = m_ask = ++m_asks;
-    // The text reaches the page as JSON data, never as script of its own.
-    const QString data = QString::fromUtf8(QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact));
-    m_browser->askPage(
-        QStringLiteral("window.tagwrightPatch ? window.tagwrightPatch(...%1) : false").arg(data),
-        [this, ask](const QVariant &applied) {
-            answer(ask, applied.typeId() == QMetaType::Bool && applied.toBool());
-        });
+    m_ask = ++m_asks;
+    auto promise = std::make_shared<QPromise<QString>>();
+    promise->start();
+    m_script->setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, text] {
+        // The text reaches the page as JSON data, never as script of its own.
+        const QString data
+            = QString::fromUtf8(QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact));
+        promise->addResult(
+            QStringLiteral("window.tagwrightPatch ? window.tagwrightPatch(...%1) : false").arg(data));
+        promise->finish();
+    });
+}
+
+void InPlaceRefresh::askPage()
+{
+    const int ask = m_ask;
+    if (ask == 0 || m_script->future().resultCount() != 1)
+        return;
+    m_browser->askPage(m_script->result(), [this, ask](const QVariant &applied) {
+        answer(ask, applied.typeId() == QMetaType::Bool && applied.toBool());
+    });
     // A page too busy to answer is loaded anew.
     QTimer::singleShot(AnswerMs, this, [this, ask] { answer(ask, false); });
 }

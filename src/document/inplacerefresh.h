@@ -2,6 +2,7 @@
 
 #include "textcodec.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 
 class WebBrowser;
@@ -36,9 +37,13 @@ signals:
     void answered(bool applied);
 
 private:
+    void askPage();
     void answer(int ask, bool applied);
 
     WebBrowser *m_browser;
+    // The script that hands the text to the page, made away from the typing thread: a matter of tens of
+    // milliseconds for a large page.
+    QFutureWatcher<QString> *m_script;
     // The patch under way, by the number of its ask; 0 for none.
     int m_ask = 0;
     int m_asks = 0;
