@@ -4,6 +4,7 @@
 #include "frametestbed.h"
 #include "frmmain.h"
 #include "frmmdi.h"
+#include "inplacerefresh.h"
 #include "linkroute.h"
 #include "livepane.h"
 #include "livepreview.h"
@@ -211,6 +212,8 @@ private slots:
     void initTestCase();
     void linkRoute_data();
     void linkRoute();
+    void onlyTextThatShowsAsItsBytesIsPatchedIn_data();
+    void onlyTextThatShowsAsItsBytesIsPatchedIn();
     void offUntilSwitchedOn();
     void checkMarkFollowsTheActiveWindow();
     void manyEditsRefreshOnce();
@@ -269,6 +272,35 @@ void TestLivePreview::linkRoute()
     QFETCH(QUrl, url);
     QFETCH(LinkRoute, route);
     QCOMPARE(routeOfLink(url), route);
+}
+
+void TestLivePreview::onlyTextThatShowsAsItsBytesIsPatchedIn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<bool>("shows");
+
+    const QString plain = QStringLiteral("<p>caf\u00E9 \u20AC</p>");
+    QTest::newRow("UTF-8") << plain << TextEncoding::Utf8 << true;
+    QTest::newRow("UTF-16") << plain << TextEncoding::Utf16Le << true;
+    QTest::newRow("a character beyond the first plane")
+        << plain + QString::fromUcs4(U"\U0001F600") << TextEncoding::Utf8 << true;
+    // Characters it cannot hold become references in the bytes.
+    QTest::newRow("Windows-1252") << plain << TextEncoding::Windows1252 << false;
+    QTest::newRow("an encoding the page names") << plain << TextEncoding::Declared << false;
+    QTest::newRow("a byte that did not decode") << plain + QChar(0xDC80) << TextEncoding::Utf8 << false;
+    QTest::newRow("a character the editor holds a stand-in for")
+        << plain + QChar(0xDD20) << TextEncoding::Utf8 << false;
+}
+
+void TestLivePreview::onlyTextThatShowsAsItsBytesIsPatchedIn()
+{
+    QFETCH(QString, text);
+    QFETCH(TextEncoding, encoding);
+    QFETCH(bool, shows);
+    EncodedForm form;
+    form.encoding = encoding;
+    QCOMPARE(InPlaceRefresh::showsAsItsText(text, form), shows);
 }
 
 void TestLivePreview::offUntilSwitchedOn()
