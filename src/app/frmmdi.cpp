@@ -2,6 +2,7 @@
 
 #include "appcontext.h"
 #include "buildtemplatepage.h"
+#include "checkpagecommand.h"
 #include "commandactions.h"
 #include "commandtable.h"
 #include "diskchanges.h"
@@ -12,6 +13,7 @@
 #include "frmnew.h"
 #include "frmopen.h"
 #include "frmoptions.h"
+#include "frmtidyoptions.h"
 #include "frmwindows.h"
 #include "insertmenu.h"
 #include "livepreviewcommand.h"
@@ -42,6 +44,7 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     , m_context(context)
     , m_commands(context, *this)
     , m_documentCommands(context)
+    , m_tidyUp(context)
     , m_find(
           context,
           [this]() -> RichTextBox * {
@@ -86,6 +89,7 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
             { m_picStatus->txtStatus(), m_picStatus->pStatus(), statusBar } },
         this);
     m_livePreview = new LivePreviewCommand(*this, programPictureFolder(), this);
+    m_checkPage = new CheckPageCommand(context, statusBar, this);
 
     m_timer->setObjectName(QStringLiteral("Timer"));
     m_timer->setSingleShot(true);
@@ -102,6 +106,7 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
         showMenusFor(activeDocumentWindow() != nullptr);
         m_preview->followWindow(activeDocumentWindow());
         m_livePreview->followWindow(activeDocumentWindow());
+        m_checkPage->followWindow(activeDocumentWindow());
         UpdateView();
         checkActiveFileLater();
     });
@@ -325,6 +330,15 @@ void frmMDI::runCommand(FrameCommand command)
         break;
     // About is a command of the toolbar and the Help menus that does nothing.
     case FrameCommand::About:
+        break;
+    case FrameCommand::CheckPage:
+        m_checkPage->toggle();
+        break;
+    case FrameCommand::TidyUpPage:
+        m_tidyUp.run(activeDocumentWindow());
+        break;
+    case FrameCommand::TidyOptions:
+        frmTidyOptions::run(m_context.preferences, this);
         break;
     }
 }

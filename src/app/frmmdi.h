@@ -7,10 +7,12 @@
 #include "frameinterface.h"
 #include "frmmain.h"
 #include "menubuilder.h"
+#include "tidyupcommand.h"
 
 #include <QIcon>
 #include <QMainWindow>
 
+class CheckPageCommand;
 class CommandActions;
 class QFileSystemWatcher;
 class LivePreviewCommand;
@@ -73,6 +75,7 @@ private:
     DocumentRegistry m_documents;
     FrameCommands m_commands;
     DocumentCommands m_documentCommands;
+    TidyUpCommand m_tidyUp;
     FindCommand m_find;
     QMdiArea *m_mdiArea;
     QToolBar *m_toolbar;
@@ -80,6 +83,7 @@ private:
     StatusArea *m_picStatus;
     PreviewCommands *m_preview;
     LivePreviewCommand *m_livePreview;
+    CheckPageCommand *m_checkPage;
     QTimer *m_timer;
     QFileSystemWatcher *m_fileWatcher;
     QList<MenuDefinition> m_frameMenuBar;

@@ -15,8 +15,11 @@ struct CheckMessage {
     // Tidy's stable name of the message, such as "MISSING_ENDTAG_FOR".
     QString code;
     QString text;
-    // Where line and column point in the editor's text.
+    // Where line and column point in the editor's text, and the stretch a mark of that place covers
+    // (a tag, a word, a character).
     int position = 0;
+    int markFrom = 0;
+    int markTo = 0;
 
     bool operator==(const CheckMessage &other) const = default;
 };

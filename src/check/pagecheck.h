@@ -13,3 +13,8 @@ constexpr qsizetype LargestCheckedPage = 20 * 1000 * 1000;
 // Tidy's errors, warnings and accessibility messages about the editor's text, sorted by place, each
 // at its position in that text.
 CheckResult checkPage(const QString &text, AccessibilityLevel accessibility);
+
+// What the status bar says of a result: "2 errors, 5 warnings", or that the page is too large.
+QString checkSummary(const CheckResult &result);
+// "1 error", "2 errors": the program has no translations, whose plural forms tr would use.
+QString countOf(qsizetype count, const QString &one, const QString &many);

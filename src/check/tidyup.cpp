@@ -1,5 +1,6 @@
 #include "tidyup.h"
 
+#include "pagecheck.h"
 #include "tidyrun.h"
 #include "tidytext.h"
 
@@ -52,9 +53,8 @@ std::optional<QString> tidyUpPage(const QString &text, const TidyUpOptions &opti
         qsizetype errors = 0;
         for (const TidyRun::Report &report : tidy.reports())
             errors += report.level == TidyError ? 1 : 0;
-        return fail(QObject::tr("HTML Tidy found %n error(s) it cannot mend; mend them first (Check Page shows "
-                                "them).",
-            nullptr, int(errors)));
+        return fail(QObject::tr("HTML Tidy found %1 it cannot mend. Mend them first: Check Page shows them.")
+                .arg(countOf(errors, QObject::tr("error"), QObject::tr("errors"))));
     }
     QString tidied = QString::fromUtf8(tidy.output());
     if (tidied.isEmpty() && !text.isEmpty())

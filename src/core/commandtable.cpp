@@ -39,6 +39,9 @@ const QList<CommandInfo> &commandTable()
         { C::TileVertically, {}, {}, {}, {} },
         { C::GoToWindow, {}, {}, {}, {} },
         { C::LivePreview, {}, {}, {}, { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) } },
+        { C::CheckPage, {}, {}, {}, { QKeySequence(Qt::Key_F7) } },
+        { C::TidyUpPage, {}, {}, {}, { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T) } },
+        { C::TidyOptions, {}, {}, {}, {} },
     };
     return table;
 }

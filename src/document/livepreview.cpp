@@ -4,10 +4,10 @@
 #include "filenames.h"
 #include "frmmain.h"
 #include "livepane.h"
+#include "paneplace.h"
 #include "richtextbox.h"
 
 #include <QEvent>
-#include <QLayout>
 #include <QPromise>
 #include <QSplitter>
 #include <QThreadPool>
@@ -48,7 +48,7 @@ LivePreview::LivePreview(frmMain *window, const QString &programFolder)
     RichTextBox *editor = window->editor();
     // The editor keeps its focus through the move into the split.
     const bool focused = editor->hasFocus();
-    delete window->editPane()->layout()->replaceWidget(editor, m_splitter);
+    putInPlaceOf(editor, m_splitter);
     m_splitter->addWidget(editor);
     m_splitter->addWidget(m_pane);
     m_pane->hide();

@@ -9,11 +9,13 @@
 #include "sourceedit.h"
 
 #include <QFontDatabase>
+#include <QHelpEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -340,6 +342,16 @@ void RichTextBox::applyShownPending()
 
 bool RichTextBox::eventFilter(QObject *watched, QEvent *event)
 {
+    // A mark's tip shows over the character it marks.
+    if (watched == m_edit->viewport() && event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QString tip = markToolTipAt(m_breaks.toReal(m_edit->cursorForPosition(help->pos()).position()));
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, m_edit->viewport());
+        return true;
+    }
     if (event->type() == QEvent::Paint && m_pending && m_pending->hasSteps() && !m_pendingTimer->isActive())
         m_pendingTimer->start();
     return QWidget::eventFilter(watched, event);

@@ -1,0 +1,16 @@
+#pragma once
+
+class frmMain;
+struct AppContext;
+
+// The frame's Tidy Up Page command: replaces the active page with HTML Tidy's cleaned copy, as one
+// edit that Undo takes back, after saying how much of it changes.
+class TidyUpCommand {
+public:
+    explicit TidyUpCommand(AppContext &context);
+
+    void run(frmMain *window);
+
+private:
+    AppContext &m_context;
+};
