@@ -34,7 +34,8 @@ void TidyUpCommand::run(frmMain *window)
     const QString text = editor->Text();
     QString why;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::optional<QString> tidied = tidyUpPage(text, TidySettings::tidyUpOptions(m_context.preferences), &why);
+    const std::optional<QString> tidied
+        = tidyUpPage(text, TidySettings::tidyUpOptions(m_context.preferences), &why);
     const ChangedLines changed = tidied ? changedLines(text, *tidied) : ChangedLines {};
     QApplication::restoreOverrideCursor();
     const auto tell = [this, parent](const QString &message, QMessageBox::Icon icon) {
@@ -45,20 +46,21 @@ void TidyUpCommand::run(frmMain *window)
         return;
     }
     if (*tidied == text) {
-        tell(QCoreApplication::translate("TidyUpCommand", "The page is tidy already: Tidy Up changes nothing."),
+        tell(QCoreApplication::translate(
+                 "TidyUpCommand", "The page is tidy already: Tidy Up changes nothing."),
             QMessageBox::Information);
         return;
     }
     const qsizetype lines = text.count(u'\n') + 1;
-    const QString question
-        = QCoreApplication::translate("TidyUpCommand",
-              "Tidy Up replaces the page with HTML Tidy's cleaned copy: %1 of its %2 lines change or go, and %3 "
-              "lines come in their place.\n\nReplace the page? Undo brings it back.")
-              .arg(changed.removed)
-              .arg(lines)
-              .arg(changed.added);
+    const QString question = QCoreApplication::translate("TidyUpCommand",
+        "Tidy Up replaces the page with HTML Tidy's cleaned copy: %1 of its %2 lines change or go, and %3 "
+        "lines come in their place.\n\nReplace the page? Undo brings it back.")
+                                 .arg(changed.removed)
+                                 .arg(lines)
+                                 .arg(changed.added);
     if (m_context.prompts.message(parent,
-            { question, title(), QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::Question })
+            { question, title(), QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+                QMessageBox::Question })
         != QMessageBox::Yes)
         return;
     // One replacement of the whole selection: one step of the history, coloured whole.

@@ -51,12 +51,12 @@ CheckResult checkPage(const QString &text, AccessibilityLevel accessibility)
             continue;
         const int position = tidyText.positionOf(report.line, report.column);
         const auto [from, to] = TidyText::markAround(text, position);
-        result.messages.append(
-            { *kind, qMax(0, report.line), qMax(0, report.column), report.key, report.text, position, from, to });
+        result.messages.append({ *kind, qMax(0, report.line), qMax(0, report.column), report.key, report.text,
+            position, from, to });
     }
     // Tidy tells some messages after it has read further; the list reads from the top of the page.
-    std::stable_sort(result.messages.begin(), result.messages.end(),
-        [](const CheckMessage &a, const CheckMessage &b) {
+    std::stable_sort(
+        result.messages.begin(), result.messages.end(), [](const CheckMessage &a, const CheckMessage &b) {
             return std::pair(a.line, a.column) < std::pair(b.line, b.column);
         });
     return result;
@@ -66,7 +66,8 @@ QString checkSummary(const CheckResult &result)
 {
     if (result.tooLarge)
         return QObject::tr("Page too large to check (%1 MB or more)").arg(LargestCheckedPage / 1000 / 1000);
-    QString summary = countOf(result.count(CheckMessage::Kind::Error), QObject::tr("error"), QObject::tr("errors"))
+    QString summary
+        = countOf(result.count(CheckMessage::Kind::Error), QObject::tr("error"), QObject::tr("errors"))
         + QStringLiteral(", ")
         + countOf(result.count(CheckMessage::Kind::Warning), QObject::tr("warning"), QObject::tr("warnings"));
     if (const qsizetype access = result.count(CheckMessage::Kind::Access))

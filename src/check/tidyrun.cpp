@@ -16,8 +16,9 @@ TidyDoc doc(const void *handle)
 Bool TIDY_CALL catchReport(TidyMessage message)
 {
     auto *reports = static_cast<QList<TidyRun::Report> *>(tidyGetAppData(tidyGetMessageDoc(message)));
-    reports->append({ tidyGetMessageLevel(message), tidyGetMessageLine(message), tidyGetMessageColumn(message),
-        QString::fromUtf8(tidyGetMessageKey(message)), QString::fromUtf8(tidyGetMessage(message)).trimmed() });
+    reports->append({ tidyGetMessageLevel(message), tidyGetMessageLine(message),
+        tidyGetMessageColumn(message), QString::fromUtf8(tidyGetMessageKey(message)),
+        QString::fromUtf8(tidyGetMessage(message)).trimmed() });
     // Tidy writes nothing of its own.
     return no;
 }

@@ -18,8 +18,8 @@ public:
     // The position Tidy's 1-based line and column name; the line's end when the column lies beyond it,
     // the text's end for a line beyond the last, 0 for no line.
     int positionOf(int line, int column) const;
-    // The stretch a mark of the place at position covers: a tag to its ">" on the same line, a word to its end,
-    // else the one character there (or the one before at the end of a line).
+    // The stretch a mark of the place at position covers: a tag to its ">" on the same line, a word to its
+    // end, else the one character there (or the one before at the end of a line).
     static std::pair<int, int> markAround(QStringView text, int position);
 
     // The text with its stand-ins as one character each that Tidy passes through, and back.

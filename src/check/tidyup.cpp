@@ -54,7 +54,7 @@ std::optional<QString> tidyUpPage(const QString &text, const TidyUpOptions &opti
         for (const TidyRun::Report &report : tidy.reports())
             errors += report.level == TidyError ? 1 : 0;
         return fail(QObject::tr("HTML Tidy found %1 it cannot mend. Mend them first: Check Page shows them.")
-                .arg(countOf(errors, QObject::tr("error"), QObject::tr("errors"))));
+                        .arg(countOf(errors, QObject::tr("error"), QObject::tr("errors"))));
     }
     QString tidied = QString::fromUtf8(tidy.output());
     if (tidied.isEmpty() && !text.isEmpty())

@@ -8,7 +8,8 @@ namespace {
 // Messages are the same row whatever their position, which moves with edits above them.
 bool sameRow(const CheckMessage &a, const CheckMessage &b)
 {
-    return a.kind == b.kind && a.line == b.line && a.column == b.column && a.code == b.code && a.text == b.text;
+    return a.kind == b.kind && a.line == b.line && a.column == b.column && a.code == b.code
+        && a.text == b.text;
 }
 
 } // namespace
@@ -86,9 +87,10 @@ QVariant CheckMessagesModel::data(const QModelIndex &index, int role) const
         }
     }
     if (role == Qt::DecorationRole && index.column() == KindColumn) {
-        const QStyle::StandardPixmap icon = message.kind == CheckMessage::Kind::Error ? QStyle::SP_MessageBoxCritical
-            : message.kind == CheckMessage::Kind::Warning                             ? QStyle::SP_MessageBoxWarning
-                                                                                      : QStyle::SP_MessageBoxInformation;
+        const QStyle::StandardPixmap icon = message.kind == CheckMessage::Kind::Error
+            ? QStyle::SP_MessageBoxCritical
+            : message.kind == CheckMessage::Kind::Warning ? QStyle::SP_MessageBoxWarning
+                                                          : QStyle::SP_MessageBoxInformation;
         return QApplication::style()->standardIcon(icon);
     }
     if (role == Qt::ToolTipRole && index.column() == MessageColumn)

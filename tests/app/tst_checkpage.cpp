@@ -27,9 +27,10 @@
 
 namespace {
 
-const QString BrokenPage = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<title>t</title>\n</head>\n<body>\n"
-                                          "<p>one <foo>two</foo></p>\n<p><b>bold</p>\n<p><img src=\"a.png\"></p>\n"
-                                          "</body>\n</html>\n");
+const QString BrokenPage
+    = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<title>t</title>\n</head>\n<body>\n"
+                     "<p>one <foo>two</foo></p>\n<p><b>bold</p>\n<p><img src=\"a.png\"></p>\n"
+                     "</body>\n</html>\n");
 
 QStringList menuCaptions(const QMenu *menu)
 {
@@ -91,8 +92,8 @@ frmMain *tst_CheckPage::openChecked(const QString &text)
 
 void tst_CheckPage::menusEndWithTheCommands()
 {
-    const QStringList tail { QStringLiteral("-"), QStringLiteral("Check Page"), QStringLiteral("Tidy Up Page"),
-        QStringLiteral("Check and Tidy Options...") };
+    const QStringList tail { QStringLiteral("-"), QStringLiteral("Check Page"),
+        QStringLiteral("Tidy Up Page"), QStringLiteral("Check and Tidy Options...") };
     for (const bool withWindow : { false, true }) {
         if (withWindow)
             m_bed->newBlankPage();
@@ -247,7 +248,9 @@ void tst_CheckPage::accessibilityOptionMarksItsMessages()
             && kind.data().toString() == QStringLiteral("Accessibility");
     }
     QVERIFY(listed);
-    QVERIFY(m_bed->frame->findChild<QLabel *>(QStringLiteral("lblCheck"))->text().contains(QStringLiteral("accessibility")));
+    QVERIFY(m_bed->frame->findChild<QLabel *>(QStringLiteral("lblCheck"))
+                ->text()
+                .contains(QStringLiteral("accessibility")));
 }
 
 void tst_CheckPage::offHidesPaneMarksAndCounts()
@@ -267,8 +270,9 @@ void tst_CheckPage::offHidesPaneMarksAndCounts()
 void tst_CheckPage::tidyUpAndUndoGiveBackTheBytes()
 {
     // Windows-1252, mixed line ends, an entity and a byte that is no Windows-1252 character.
-    const QByteArray bytes = "<html>\r\n<head><meta charset=\"windows-1252\"><title>caf\xe9</title></head>\n"
-                             "<body><P>na\xefve &eacute; \x81 <b>x</b>\r\n<ul><li>one<li>two</ul>\r</body></html>";
+    const QByteArray bytes
+        = "<html>\r\n<head><meta charset=\"windows-1252\"><title>caf\xe9</title></head>\n"
+          "<body><P>na\xefve &eacute; \x81 <b>x</b>\r\n<ul><li>one<li>two</ul>\r</body></html>";
     const QString path = m_bed->folder.filePath(QStringLiteral("page.htm"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));

@@ -41,7 +41,11 @@ QString listed(const CheckResult &result)
 {
     QStringList lines;
     for (const CheckMessage &m : result.messages)
-        lines << QStringLiteral("%1 %2:%3 %4 %5").arg(int(m.kind)).arg(m.line).arg(m.column).arg(m.code, m.text);
+        lines << QStringLiteral("%1 %2:%3 %4 %5")
+                     .arg(int(m.kind))
+                     .arg(m.line)
+                     .arg(m.column)
+                     .arg(m.code, m.text);
     return lines.join(u'\n');
 }
 
@@ -77,21 +81,28 @@ void tst_PageCheck::brokenPages_data()
     QTest::addColumn<QString>("place");
 
     using K = CheckMessage::Kind;
-    QTest::newRow("unknown element") << "<p>one <foo>two</foo></p>" << 0 << K::Error << 7 << 8 << "UNKNOWN_ELEMENT"
+    QTest::newRow("unknown element") << "<p>one <foo>two</foo></p>" << 0 << K::Error << 7 << 8
+                                     << "UNKNOWN_ELEMENT"
                                      << "<foo>";
-    QTest::newRow("unclosed inline") << "<p><b>bold</p>" << 0 << K::Warning << 7 << 4 << "MISSING_ENDTAG_BEFORE"
+    QTest::newRow("unclosed inline") << "<p><b>bold</p>" << 0 << K::Warning << 7 << 4
+                                     << "MISSING_ENDTAG_BEFORE"
                                      << "<b>";
     // Tidy names the element left open.
-    QTest::newRow("misnested") << "<p><b><i>x</b></i></p>" << 0 << K::Warning << 7 << 7 << "NON_MATCHING_ENDTAG"
+    QTest::newRow("misnested") << "<p><b><i>x</b></i></p>" << 0 << K::Warning << 7 << 7
+                               << "NON_MATCHING_ENDTAG"
                                << "<i>";
     QTest::newRow("duplicate id") << "<p id=\"a\">1</p>\n<p id=\"a\">2</p>" << 0 << K::Warning << 8 << 1
-                                  << "ANCHOR_NOT_UNIQUE" << "<p id=\"a\">2";
-    QTest::newRow("image without alt") << "<p><img src=\"a.png\"></p>" << 0 << K::Warning << 7 << 4
-                                       << "MISSING_ATTRIBUTE" << "<img";
+                                  << "ANCHOR_NOT_UNIQUE"
+                                  << "<p id=\"a\">2";
+    QTest::newRow("image without alt")
+        << "<p><img src=\"a.png\"></p>" << 0 << K::Warning << 7 << 4 << "MISSING_ATTRIBUTE"
+        << "<img";
     QTest::newRow("after a tab and wide characters")
-        << "<p>\t\u00e9\U0001F600 <foo></foo></p>" << 0 << K::Error << 7 << 8 << "UNKNOWN_ELEMENT" << "<foo>";
+        << "<p>\t\u00e9\U0001F600 <foo></foo></p>" << 0 << K::Error << 7 << 8 << "UNKNOWN_ELEMENT"
+        << "<foo>";
     QTest::newRow("accessibility: image without alt")
-        << "<p><img src=\"a.png\"></p>" << 1 << K::Access << 7 << 4 << "IMG_MISSING_ALT" << "<img";
+        << "<p><img src=\"a.png\"></p>" << 1 << K::Access << 7 << 4 << "IMG_MISSING_ALT"
+        << "<img";
 }
 
 void tst_PageCheck::brokenPages()
@@ -126,8 +137,10 @@ void tst_PageCheck::encodingsGiveTheSamePositions_data()
 {
     QTest::addColumn<QByteArray>("encoding");
     QTest::addColumn<QString>("words");
-    QTest::newRow("Windows-1252") << QByteArray("windows-1252") << QStringLiteral("caf\u00e9 \u2013 na\u00efve \u20ac");
-    QTest::newRow("Shift_JIS") << QByteArray("Shift_JIS") << QStringLiteral("\u65e5\u672c\u8a9e\u306e\u30da\u30fc\u30b8");
+    QTest::newRow("Windows-1252") << QByteArray("windows-1252")
+                                  << QStringLiteral("caf\u00e9 \u2013 na\u00efve \u20ac");
+    QTest::newRow("Shift_JIS") << QByteArray("Shift_JIS")
+                               << QStringLiteral("\u65e5\u672c\u8a9e\u306e\u30da\u30fc\u30b8");
 }
 
 void tst_PageCheck::encodingsGiveTheSamePositions()
@@ -174,7 +187,8 @@ void tst_PageCheck::positionsCountAsTidyDoes()
 {
     QFETCH(QString, before);
     const QString text = page(QStringLiteral("<p>a") + before + QStringLiteral("b<foo></foo></p>"));
-    const CheckMessage *message = find(checkPage(text, AccessibilityLevel::None), QStringLiteral("UNKNOWN_ELEMENT"));
+    const CheckMessage *message
+        = find(checkPage(text, AccessibilityLevel::None), QStringLiteral("UNKNOWN_ELEMENT"));
     QVERIFY(message);
     QCOMPARE(message->position, int(text.indexOf(QStringLiteral("<foo>"))));
 
@@ -232,7 +246,8 @@ void tst_PageCheck::tidyUpCleansAndKeepsStandIns()
     QString why;
     const std::optional<QString> tidied = tidyUpPage(text, { true, 0, false, false }, &why);
     QVERIFY2(tidied, qPrintable(why));
-    QVERIFY2(tidied->contains(QStringLiteral("<p>one ") + standIn + QStringLiteral(" &eacute;")), qPrintable(*tidied));
+    QVERIFY2(tidied->contains(QStringLiteral("<p>one ") + standIn + QStringLiteral(" &eacute;")),
+        qPrintable(*tidied));
     QVERIFY(tidied->contains(QStringLiteral("\n  <p>")));
     QVERIFY(!tidied->endsWith(u'\n'));
     QVERIFY(!tidied->contains(QStringLiteral("generator")));
