@@ -63,10 +63,16 @@ void TidyUpCommand::run(frmMain *window)
                 QMessageBox::Question })
         != QMessageBox::Yes)
         return;
+    replacePage(window, *tidied);
+    editor->SetFocus();
+}
+
+void TidyUpCommand::replacePage(frmMain *window, const QString &text)
+{
     // One replacement of the whole selection: one step of the history, coloured whole.
+    RichTextBox *editor = window->editor();
     editor->setSelStart(0);
     editor->setSelLength(editor->textLength());
-    window->document().replaceSelection([editor, &tidied] { editor->setSelText(*tidied); });
+    window->document().replaceSelection([editor, &text] { editor->setSelText(text); });
     editor->setSelStart(0);
-    editor->SetFocus();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class frmMain;
 struct AppContext;
 
@@ -10,6 +12,8 @@ public:
     explicit TidyUpCommand(AppContext &context);
 
     void run(frmMain *window);
+    // The window's page replaced whole by the text, as one step of its history.
+    static void replacePage(frmMain *window, const QString &text);
 
 private:
     AppContext &m_context;

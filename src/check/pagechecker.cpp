@@ -6,6 +6,27 @@
 
 #include <memory>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// Checks run on threads of their own, below the typing thread: on a busy machine the kernel gives the
+// editor the processor first, and a check only takes longer.
+QThreadPool &checkThreads()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
+void yieldToTyping()
+{
+    constexpr int Niceness = 10;
+    setpriority(PRIO_PROCESS, id_t(gettid()), Niceness);
+}
+
+} // namespace
+
 PageChecker::PageChecker(std::function<qsizetype()> length, std::function<QString()> text, QObject *parent)
     : QObject(parent)
     , m_length(std::move(length))
@@ -70,7 +91,8 @@ void PageChecker::check()
     auto promise = std::make_shared<QPromise<Outcome>>();
     promise->start();
     m_watcher->setFuture(promise->future());
-    QThreadPool::globalInstance()->start([promise, text = m_text(), level = m_accessibility] {
+    checkThreads().start([promise, text = m_text(), level = m_accessibility] {
+        yieldToTyping();
         QElapsedTimer clock;
         clock.start();
         CheckResult result = checkPage(text, level);

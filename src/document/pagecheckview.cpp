@@ -13,10 +13,6 @@
 
 namespace {
 
-// Marks are drawn for every visible line on each paint: a page with thousands of messages marks the
-// first of them, errors before the rest.
-constexpr int MostMarks = 1000;
-
 QColor markColor(CheckMessage::Kind kind)
 {
     switch (kind) {
@@ -123,12 +119,12 @@ void PageCheckView::showMarks()
     const QList<CheckMessage> &messages = m_checker->result().messages;
     QList<TextMark> marks;
     for (const CheckMessage::Kind kind :
-        { CheckMessage::Kind::Error, CheckMessage::Kind::Warning, CheckMessage::Kind::Access }) {
+        { CheckMessage::Kind::Access, CheckMessage::Kind::Warning, CheckMessage::Kind::Error }) {
         QTextCharFormat format;
         format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
         format.setUnderlineColor(markColor(kind));
         for (const CheckMessage &message : messages) {
-            if (message.kind != kind || message.line <= 0 || marks.size() >= MostMarks)
+            if (message.kind != kind || message.line <= 0)
                 continue;
             marks.append({ message.markFrom, message.markTo, format, message.text });
         }

@@ -55,6 +55,7 @@ public:
     // Marks drawn over the text by the features that point at places in it; positions are the text's.
     void setMarks(MarkLayer layer, const QList<TextMark> &marks) { m_marks->setMarks(layer, marks); }
     QString markToolTipAt(int position) const { return m_marks->toolTipAt(position); }
+    qsizetype shownMarkCount() const { return m_marks->shownCount(); }
     // Lines longer than this are held as several lines of the document; tests use short ones.
     void setLongestLine(int longest);
 
