@@ -3,21 +3,22 @@
 #include "softbreaks.h"
 
 #include <QPlainTextEdit>
-#include <QScrollBar>
 
 EditorMarks::EditorMarks(QPlainTextEdit *edit, const SoftBreaks &breaks)
     : m_edit(edit)
     , m_breaks(breaks)
 {
-    m_scrolled = QObject::connect(edit->verticalScrollBar(), &QScrollBar::valueChanged, edit, [this] {
+    // Told once the view has moved and its lines are laid out, where the scroll bar's own signal comes
+    // before.
+    m_scrolled = QObject::connect(edit, &QPlainTextEdit::updateRequest, edit, [this](const QRect &, int dy) {
+        if (dy == 0 || m_layers.isEmpty())
+            return;
         // Within the range handed over, the editor draws what it holds.
         const int first = m_edit->cursorForPosition(QPoint(0, 0)).position();
         const int last = m_edit->cursorForPosition(m_edit->viewport()->rect().bottomRight()).position();
-        if (!m_layers.isEmpty() && (first < m_shownFrom || last > m_shownTo))
+        if (first < m_shownFrom || last > m_shownTo)
             show();
     });
-    m_changed = QObject::connect(edit->document(), &QTextDocument::contentsChange, edit,
-        [this](int position, int removed, int added) { documentChanged(position, removed, added); });
 }
 
 EditorMarks::~EditorMarks()
@@ -53,6 +54,13 @@ void EditorMarks::setMarks(MarkLayer layer, const QList<TextMark> &marks)
 {
     if (marks.isEmpty() && !m_layers.contains(layer))
         return;
+    // The control may give the editor its document after making the marks.
+    if (m_edit->document() != m_changedDocument) {
+        QObject::disconnect(m_changed);
+        m_changedDocument = m_edit->document();
+        m_changed = QObject::connect(m_changedDocument, &QTextDocument::contentsChange, m_edit,
+            [this](int position, int removed, int added) { documentChanged(position, removed, added); });
+    }
     if (marks.isEmpty()) {
         m_layers.remove(layer);
     } else {

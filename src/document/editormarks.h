@@ -7,6 +7,7 @@
 #include <QTextCharFormat>
 
 class QPlainTextEdit;
+class QTextDocument;
 class SoftBreaks;
 
 // A stretch of the text drawn with a mark of its own (a background, a wavy underline), apart from the
@@ -55,6 +56,7 @@ private:
     QMap<MarkLayer, QList<Placed>> m_layers;
     QMetaObject::Connection m_scrolled;
     QMetaObject::Connection m_changed;
+    const QTextDocument *m_changedDocument = nullptr;
     qsizetype m_shownCount = 0;
     // The document range whose marks were handed over; marks need handing again once the view leaves it.
     int m_shownFrom = 0;
