@@ -1,6 +1,9 @@
 // Check Page and Tidy Up: Tidy's check of a 100 KB and a 5 MB page on its own thread, a typed key on the
 // 5 MB page with checking off and on (its marks drawn, and while a check runs), and Tidy Up of the 5 MB
 // page with its one Undo back to the same bytes.
+//
+//   bench_check FOLDER   instead checks and tidies every .html page under FOLDER as opened from disk, and
+//                        tells the slowest and any message whose place is not the line Tidy names.
 #include "application.h"
 #include "benchframe.h"
 #include "benchsupport.h"
@@ -15,6 +18,7 @@
 #include "tidyupcommand.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -186,6 +190,74 @@ void benchTidyUp(BenchFrame &bench, const QString &page)
     QCoreApplication::processEvents();
 }
 
+// The line a position is on, counted as Tidy counts them in the editor's text.
+int lineOf(const QString &text, int position)
+{
+    return int(QStringView(text).left(position).count(u'\n')) + 1;
+}
+
+int checkFolder(BenchFrame &bench, const QString &folder)
+{
+    QStringList paths;
+    for (QDirIterator it(folder, { QStringLiteral("*.html"), QStringLiteral("*.htm") }, QDir::Files,
+             QDirIterator::Subdirectories);
+        it.hasNext();)
+        paths << it.next();
+    paths.sort();
+    int checked = 0;
+    int misplaced = 0;
+    qsizetype messages = 0;
+    int tidied = 0;
+    double slowest = 0;
+    QString slowestPath;
+    for (const QString &path : std::as_const(paths)) {
+        QString error;
+        const std::optional<DocumentFile> file = readDocumentFile(bench.context.fileSystem, path, &error);
+        if (!file) {
+            out << "  not read: " << path << ": " << error << "\n";
+            continue;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const CheckResult result = checkPage(file->text, AccessibilityLevel::Priority3);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        if (ms > slowest) {
+            slowest = ms;
+            slowestPath = path;
+        }
+        ++checked;
+        messages += result.messages.size();
+        const int lines = lineOf(file->text, int(file->text.size()));
+        for (const CheckMessage &message : result.messages) {
+            const bool placed = message.position >= 0 && message.position <= file->text.size()
+                && (message.line <= 0 || message.line > lines || lineOf(file->text, message.position) == message.line);
+            const bool onTag = !message.code.startsWith(QStringLiteral("UNKNOWN_ELEMENT"))
+                || file->text.mid(message.position, 1) == QStringLiteral("<");
+            if (!placed || !onTag) {
+                ++misplaced;
+                out << QStringLiteral("  misplaced: %1 %2:%3 %4 at %5: %6\n")
+                           .arg(path)
+                           .arg(message.line)
+                           .arg(message.column)
+                           .arg(message.code)
+                           .arg(message.position)
+                           .arg(file->text.mid(message.position, 20));
+            }
+        }
+        if (tidyUpPage(file->text, {}))
+            ++tidied;
+    }
+    out << QStringLiteral("%1 pages checked, %2 messages, %3 misplaced; %4 tidied (the rest have errors Tidy "
+                          "will not mend); slowest check %5 ms (%6)\n")
+               .arg(checked)
+               .arg(messages)
+               .arg(misplaced)
+               .arg(tidied)
+               .arg(slowest, 0, 'f', 1)
+               .arg(slowestPath);
+    return misplaced == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -194,6 +266,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     prepareApplication(app);
     BenchFrame bench;
+    if (argc > 1)
+        return checkFolder(bench, QString::fromLocal8Bit(argv[1]));
     out << "platform " << QGuiApplication::platformName() << "\n";
     const QString small = withFaults(generatePage(100 * 1024), true);
     const QString large = withFaults(generatePage(5 * 1024 * 1024), true);

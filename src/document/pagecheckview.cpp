@@ -10,6 +10,7 @@
 
 #include <QLayout>
 #include <QSplitter>
+#include <QTimer>
 
 namespace {
 
@@ -97,8 +98,11 @@ void PageCheckView::setOn(bool on)
     m_pane->setVisible(on);
     if (on && !m_splitMade) {
         m_splitMade = true;
-        const int height = m_splitter->height();
-        m_splitter->setSizes({ height * 3 / 4, height / 4 });
+        // Once the splitter has taken in the pane it shows: the editor keeps most of the window.
+        QTimer::singleShot(0, m_splitter, [splitter = m_splitter] {
+            const int height = splitter->height();
+            splitter->setSizes({ height - height / 4, height / 4 });
+        });
     }
     m_checker->setOn(on);
     m_pane->setChecking(m_checker->isChecking());
