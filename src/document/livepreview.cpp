@@ -48,8 +48,7 @@ LivePreview::LivePreview(frmMain *window, const QString &programFolder)
     RichTextBox *editor = window->editor();
     // The editor keeps its focus through the move into the split.
     const bool focused = editor->hasFocus();
-    putInPlaceOf(editor, m_splitter);
-    m_splitter->addWidget(editor);
+    splitInPlaceOf(editor, m_splitter);
     m_splitter->addWidget(m_pane);
     m_pane->hide();
     if (focused)

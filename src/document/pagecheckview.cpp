@@ -62,11 +62,8 @@ PageCheckView::PageCheckView(frmMain *window, Preferences &preferences)
     // Under the editor, or under the editor and its live preview when that is on.
     QWidget *shown = window->editPane()->layout()->itemAt(0)->widget();
     const bool focused = window->editor()->hasFocus();
-    putInPlaceOf(shown, m_splitter);
-    m_splitter->addWidget(shown);
+    splitInPlaceOf(shown, m_splitter);
     m_splitter->addWidget(m_pane);
-    m_splitter->setStretchFactor(0, 3);
-    m_splitter->setStretchFactor(1, 1);
     m_pane->hide();
     if (focused)
         window->editor()->SetFocus();
