@@ -201,7 +201,7 @@ int checkFolder(BenchFrame &bench, const QString &folder)
     QStringList paths;
     for (QDirIterator it(folder, { QStringLiteral("*.html"), QStringLiteral("*.htm") }, QDir::Files,
              QDirIterator::Subdirectories);
-        it.hasNext();)
+         it.hasNext();)
         paths << it.next();
     paths.sort();
     int checked = 0;
@@ -230,7 +230,8 @@ int checkFolder(BenchFrame &bench, const QString &folder)
         const int lines = lineOf(file->text, int(file->text.size()));
         for (const CheckMessage &message : result.messages) {
             const bool placed = message.position >= 0 && message.position <= file->text.size()
-                && (message.line <= 0 || message.line > lines || lineOf(file->text, message.position) == message.line);
+                && (message.line <= 0 || message.line > lines
+                    || lineOf(file->text, message.position) == message.line);
             const bool onTag = !message.code.startsWith(QStringLiteral("UNKNOWN_ELEMENT"))
                 || file->text.mid(message.position, 1) == QStringLiteral("<");
             if (!placed || !onTag) {
