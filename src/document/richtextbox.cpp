@@ -192,6 +192,14 @@ void RichTextBox::setText(const QString &text)
     replaceContent({ text, {} });
 }
 
+void RichTextBox::setFontOfAll(const QString &name, qint16 size)
+{
+    setSelStart(0);
+    setSelLength(textLength());
+    setSelFont(name, size);
+    setSelLength(0);
+}
+
 QString RichTextBox::TextRTF() const
 {
     return serializeRichText(richTextRange(0, textLength()));
@@ -433,6 +441,21 @@ void RichTextBox::mergeSelectionFormat(const QTextCharFormat &format)
     QScopedValueRollback quiet(m_quiet, true);
     QScopedValueRollback formatOnly(m_formatOnly, true);
     m_edit->mergeCurrentCharFormat(format);
+}
+
+QFont RichTextBox::SelFont() const
+{
+    // The first selected character, or the one before the caret; the text's formats may still wait to be
+    // given to the document, so they are read where they are held.
+    const int start = SelStart();
+    const int from = SelLength() > 0 || start == 0 ? start : start - 1;
+    const FormatRun run = richTextRange(from, qMin(from + 1, textLength())).runs.value(0);
+    QFont font = m_edit->font();
+    if (!run.fontName.isEmpty())
+        font.setFamilies({ run.fontName });
+    if (run.fontSize > 0)
+        font.setPointSize(run.fontSize);
+    return font;
 }
 
 void RichTextBox::setSelColor(quint32 color)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 #include "editormarks.h"
@@ -26,7 +27,8 @@ public:
     ~RichTextBox() override;
 
     QString Text() const override;
-    void setText(const QString &text);
+    void setText(const QString &text) override;
+    void setFontOfAll(const QString &name, qint16 size) override;
     QString TextRTF() const;
     void setTextRTF(const QString &rtf);
 
@@ -37,6 +39,8 @@ public:
     QString SelText() const;
     void setSelText(const QString &text);
 
+    // The font of the selection's first character, or of the one before the caret.
+    QFont SelFont() const;
     void setSelColor(quint32 color);
     void setSelFontName(const QString &name);
     void setSelFontSize(qint16 size);
