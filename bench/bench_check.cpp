@@ -150,7 +150,7 @@ void benchTidyUp(BenchFrame &bench, const QString &page)
     frmMain *window = bench.frame.activeDocumentWindow();
     window->editor()->setText(page);
     QCoreApplication::processEvents();
-    const QByteArray before = documentBytes(window->editor()->Text(), window->format);
+    const QByteArray before = documentBytes(window->editor()->Text(), window->format());
 
     QElapsedTimer timer;
     timer.start();
@@ -180,7 +180,7 @@ void benchTidyUp(BenchFrame &bench, const QString &page)
     timer.restart();
     window->Undo();
     const double undoMs = timer.nsecsElapsed() / 1e6;
-    const bool same = documentBytes(window->editor()->Text(), window->format) == before;
+    const bool same = documentBytes(window->editor()->Text(), window->format()) == before;
     out << QStringLiteral("%1  %2 ms; the same bytes: %3\n")
                .arg(QStringLiteral("one Undo"), -44)
                .arg(undoMs, 0, 'f', 1)

@@ -280,7 +280,7 @@ void tst_CheckPage::tidyUpAndUndoGiveBackTheBytes()
     file.close();
     frmMain *window = openPage(m_bed->context, path, RecentListUpdate::None).window;
     QVERIFY(window);
-    QCOMPARE(documentBytes(window->editor()->Text(), window->format), bytes);
+    QCOMPARE(documentBytes(window->editor()->Text(), window->format()), bytes);
 
     m_bed->prompts.buttonAnswers.enqueue(QMessageBox::Yes);
     m_bed->frame->runCommand(FrameCommand::TidyUpPage);
@@ -290,15 +290,15 @@ void tst_CheckPage::tidyUpAndUndoGiveBackTheBytes()
     const QString tidied = window->editor()->Text();
     QVERIFY(tidied != QString::fromLatin1(bytes));
     QVERIFY(tidied.contains(QStringLiteral("<li>one</li>")));
-    QVERIFY(!window->Saved);
-    const QByteArray tidiedBytes = documentBytes(tidied, window->format);
+    QVERIFY(!window->Saved());
+    const QByteArray tidiedBytes = documentBytes(tidied, window->format());
     // Kept in the page's encoding, with its most common line end, the undecodable byte as it was.
     QVERIFY(tidiedBytes.contains("caf\xe9"));
     QVERIFY(tidiedBytes.contains("\x81"));
     QVERIFY(tidiedBytes.contains("</li>\r\n"));
 
     window->Undo();
-    QCOMPARE(documentBytes(window->editor()->Text(), window->format), bytes);
+    QCOMPARE(documentBytes(window->editor()->Text(), window->format()), bytes);
     window->Redo();
     QCOMPARE(window->editor()->Text(), tidied);
 }
