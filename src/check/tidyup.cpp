@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QRegularExpression>
 
 namespace {
 
@@ -21,6 +22,41 @@ bool holdsPlane(QStringView text, char32_t plane)
             return true;
     }
     return false;
+}
+
+// A charset declaration's name, as written, and the head the declarations are read in.
+const QRegularExpression &charsetDeclaration()
+{
+    static const QRegularExpression expression(QStringLiteral("(charset\\s*=\\s*[\"']?)([A-Za-z0-9._:-]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return expression;
+}
+
+qsizetype headEnd(QStringView text)
+{
+    const qsizetype end = text.indexOf(u"</head", 0, Qt::CaseInsensitive);
+    return end < 0 ? qMin<qsizetype>(text.size(), 1024) : end;
+}
+
+// Tidy writes the page in UTF-8 and says so in its charset declarations; the page is saved in its own
+// encoding, so the declarations keep the name the page gave.
+QString keepDeclaredCharset(const QString &page, QString tidied)
+{
+    const QRegularExpressionMatch declared
+        = charsetDeclaration().match(QStringView(page).left(headEnd(page)));
+    if (!declared.hasMatch())
+        return tidied;
+    const QString name = declared.captured(2);
+    qsizetype at = 0;
+    const qsizetype end = headEnd(tidied);
+    for (;;) {
+        const QRegularExpressionMatch match = charsetDeclaration().match(tidied, at);
+        if (!match.hasMatch() || match.capturedStart() >= end)
+            break;
+        tidied.replace(match.capturedStart(2), match.capturedLength(2), name);
+        at = match.capturedStart(2) + name.size();
+    }
+    return tidied;
 }
 
 } // namespace
@@ -62,6 +98,7 @@ std::optional<QString> tidyUpPage(const QString &text, const TidyUpOptions &opti
     // Tidy ends its last line; a page that had no break after its last line keeps it so.
     if (!text.endsWith(u'\n') && tidied.endsWith(u'\n'))
         tidied.chop(1);
+    tidied = keepDeclaredCharset(text, std::move(tidied));
     return standIns ? TidyText::withStandIns(tidied, StandInPlane) : tidied;
 }
 

@@ -15,8 +15,8 @@ struct TidyUpOptions {
     bool operator==(const TidyUpOptions &other) const = default;
 };
 
-// The editor's text as Tidy cleans it up, its stand-ins kept; nothing, and why, when Tidy will not
-// (errors it cannot mend) or cannot.
+// The editor's text as Tidy cleans it up, its stand-ins and the charset its declarations name kept;
+// nothing, and why, when Tidy will not (errors it cannot mend) or cannot.
 std::optional<QString> tidyUpPage(const QString &text, const TidyUpOptions &options, QString *why = nullptr);
 
 // How many lines the one text has that the other lacks, counted each way.

@@ -296,6 +296,7 @@ void tst_CheckPage::tidyUpAndUndoGiveBackTheBytes()
     QVERIFY(tidiedBytes.contains("caf\xe9"));
     QVERIFY(tidiedBytes.contains("\x81"));
     QVERIFY(tidiedBytes.contains("</li>\r\n"));
+    QVERIFY(tidiedBytes.contains("charset=\"windows-1252\""));
 
     window->Undo();
     QCOMPARE(documentBytes(window->editor()->Text(), window->format()), bytes);

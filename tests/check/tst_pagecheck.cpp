@@ -65,6 +65,8 @@ private slots:
     void resultAfterAnEditIsDropped();
     void tooLargePageIsNotRead();
     void tidyUpCleansAndKeepsStandIns();
+    void tidyUpKeepsTheDeclaredCharset_data();
+    void tidyUpKeepsTheDeclaredCharset();
     void tidyUpRefusesWhatItCannotMend();
     void changedLinesAreCounted();
 };
@@ -259,6 +261,31 @@ void tst_PageCheck::tidyUpCleansAndKeepsStandIns()
     const std::optional<QString> xhtml = tidyUpPage(text, { false, 0, true, true }, &why);
     QVERIFY2(xhtml, qPrintable(why));
     QVERIFY(xhtml->contains(QStringLiteral("xmlns")));
+}
+
+void tst_PageCheck::tidyUpKeepsTheDeclaredCharset_data()
+{
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("meta charset") << "<meta charset=\"windows-1252\">"
+                                  << "<meta charset=\"windows-1252\">";
+    QTest::newRow("http-equiv")
+        << "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\">"
+        << "charset=Shift_JIS\"";
+    QTest::newRow("none") << ""
+                          << "<title>";
+}
+
+void tst_PageCheck::tidyUpKeepsTheDeclaredCharset()
+{
+    QFETCH(QString, head);
+    QFETCH(QString, kept);
+    const QString text
+        = QStringLiteral("<html><head>%1<title>t</title></head><body><p>x</p></body></html>").arg(head);
+    const std::optional<QString> tidied = tidyUpPage(text, {});
+    QVERIFY(tidied);
+    QVERIFY2(tidied->contains(kept), qPrintable(*tidied));
+    QVERIFY(!tidied->contains(QStringLiteral("utf-8"), Qt::CaseInsensitive));
 }
 
 void tst_PageCheck::tidyUpRefusesWhatItCannotMend()
