@@ -28,13 +28,14 @@ QString editorText(const QByteArray &bytes)
     return StandIns::hideReserved(std::move(decoded.text));
 }
 
-const CheckMessage *find(const CheckResult &result, const QString &code)
+// A copy: the result is often a temporary.
+std::optional<CheckMessage> find(const CheckResult &result, const QString &code)
 {
     for (const CheckMessage &message : result.messages) {
         if (message.code == code)
-            return &message;
+            return message;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 QString listed(const CheckResult &result)
@@ -119,7 +120,7 @@ void tst_PageCheck::brokenPages()
 
     const QString text = page(body);
     const CheckResult result = checkPage(text, AccessibilityLevel(accessibility));
-    const CheckMessage *message = find(result, code);
+    const std::optional<CheckMessage> message = find(result, code);
     QVERIFY2(message, qPrintable(listed(result)));
     QCOMPARE(message->kind, kind);
     QCOMPARE(message->line, line);
@@ -171,7 +172,7 @@ void tst_PageCheck::encodingsGiveTheSamePositions()
     for (qsizetype i = 0; i < utf8Result.messages.size(); ++i)
         QCOMPARE(otherResult.messages[i].position, utf8Result.messages[i].position);
     QCOMPARE(utf8Result.messages.size(), otherResult.messages.size());
-    const CheckMessage *unknown = find(otherResult, QStringLiteral("UNKNOWN_ELEMENT"));
+    const std::optional<CheckMessage> unknown = find(otherResult, QStringLiteral("UNKNOWN_ELEMENT"));
     QCOMPARE(otherText.mid(unknown->position, 5), QStringLiteral("<foo>"));
 }
 
@@ -189,14 +190,14 @@ void tst_PageCheck::positionsCountAsTidyDoes()
 {
     QFETCH(QString, before);
     const QString text = page(QStringLiteral("<p>a") + before + QStringLiteral("b<foo></foo></p>"));
-    const CheckMessage *message
+    const std::optional<CheckMessage> message
         = find(checkPage(text, AccessibilityLevel::None), QStringLiteral("UNKNOWN_ELEMENT"));
     QVERIFY(message);
     QCOMPARE(message->position, int(text.indexOf(QStringLiteral("<foo>"))));
 
     // A byte-order mark that opens the text is no character to Tidy.
     const QString opened = QChar(0xFEFF) + text;
-    const CheckMessage *first
+    const std::optional<CheckMessage> first
         = find(checkPage(opened, AccessibilityLevel::None), QStringLiteral("UNKNOWN_ELEMENT"));
     QVERIFY(first);
     QCOMPARE(first->position, int(opened.indexOf(QStringLiteral("<foo>"))));
@@ -219,7 +220,7 @@ void tst_PageCheck::resultAfterAnEditIsDropped()
     checker.textChanged();
     QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 1, 5000);
     QCOMPARE(taken, 2);
-    const CheckMessage *message = find(checker.result(), QStringLiteral("UNKNOWN_ELEMENT"));
+    const std::optional<CheckMessage> message = find(checker.result(), QStringLiteral("UNKNOWN_ELEMENT"));
     QVERIFY(message);
     QVERIFY2(message->text.contains(QStringLiteral("bar")), qPrintable(message->text));
     QVERIFY(!checker.isChecking());
