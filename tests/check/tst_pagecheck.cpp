@@ -7,7 +7,13 @@
 #include "tidyup.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <cstdio>
+
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(CheckMessage::Kind)
 
@@ -65,6 +71,7 @@ private slots:
     void positionsCountAsTidyDoes();
     void resultAfterAnEditIsDropped();
     void tooLargePageIsNotRead();
+    void noUserConfigurationAndNothingOnTheTerminal();
     void tidyUpCleansAndKeepsStandIns();
     void tidyUpKeepsTheDeclaredCharset_data();
     void tidyUpKeepsTheDeclaredCharset();
@@ -239,6 +246,43 @@ void tst_PageCheck::tooLargePageIsNotRead()
     QCOMPARE(checked.size(), 1);
     QVERIFY(checker.result().tooLarge);
     QVERIFY(!taken);
+}
+
+void tst_PageCheck::noUserConfigurationAndNothingOnTheTerminal()
+{
+    // A configuration that would hide the warnings, where Tidy's own program would look for one.
+    QTemporaryDir home;
+    QFile rc(home.filePath(QStringLiteral(".tidyrc")));
+    QVERIFY(rc.open(QIODevice::WriteOnly));
+    rc.write("show-warnings: no\nshow-errors: 0\nindent: no\n");
+    rc.close();
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("HTML_TIDY", rc.fileName().toLocal8Bit());
+
+    QTemporaryFile terminal;
+    QVERIFY(terminal.open());
+    std::fflush(stderr);
+    const int standardError = dup(STDERR_FILENO);
+    dup2(terminal.handle(), STDERR_FILENO);
+    const CheckResult result
+        = checkPage(page(QStringLiteral("<p><foo>x</foo><b>y</p>")), AccessibilityLevel::Priority3);
+    const std::optional<QString> tidied
+        = tidyUpPage(QStringLiteral("<html><head><title>t</title></head><body><p>x</body></html>"), {});
+    std::fflush(stderr);
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    qputenv("HOME", oldHome);
+    qunsetenv("HTML_TIDY");
+
+    // The descriptors shared the file's offset: it is read from its start.
+    QVERIFY(terminal.seek(0));
+    QCOMPARE(terminal.readAll(), QByteArray());
+    QVERIFY(result.count(CheckMessage::Kind::Error) > 0);
+    QVERIFY(result.count(CheckMessage::Kind::Warning) > 0);
+    QVERIFY(result.count(CheckMessage::Kind::Access) > 0);
+    QVERIFY(tidied);
+    QVERIFY(tidied->contains(QStringLiteral("\n  <p>")));
 }
 
 void tst_PageCheck::tidyUpCleansAndKeepsStandIns()
