@@ -66,7 +66,7 @@ void Document::colorAroundCaret()
 {
     // Colours change in place; the selection is never moved, so it stays as the user left it. Undo and
     // Redo put back a whole snapshot, whose pass is the whole text's, as is a new window's.
-    const int start = FirstLoad || SuppressHistory ? 0 : m_editor.SelStart();
+    const int start = FirstLoad || SuppressHistory || m_wholeTextPassAsked ? 0 : m_editor.SelStart();
     const TagColors colors { m_settings.TagsColor, m_settings.CommentsColor };
     if (start == 0) {
         // Only where the text may differ from the pass's colours: everywhere else it has them already.
@@ -107,5 +107,11 @@ void Document::Redo()
 void Document::replaceSelection(const std::function<void()> &replace)
 {
     QScopedValueRollback<std::optional<int>> insertion(m_insertionStart, m_editor.SelStart());
+    replace();
+}
+
+void Document::replaceWithWholeTextPass(const std::function<void()> &replace)
+{
+    QScopedValueRollback asked(m_wholeTextPassAsked, true);
     replace();
 }

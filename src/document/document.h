@@ -37,6 +37,9 @@ public:
     // Runs replace, which replaces the editor's selection, so that the colouring pass of its change handling
     // covers all the new text, however long: the pass around the caret alone reaches back only so far.
     void replaceSelection(const std::function<void()> &replace);
+    // Runs replace, whose change handling colours by the whole-text pass: replacements anywhere in the
+    // page may change the colours of all that follows them.
+    void replaceWithWholeTextPass(const std::function<void()> &replace);
 
     // While held, the change handling leaves its colouring pass for later, and release runs it once.
     void holdColoring();
@@ -70,4 +73,5 @@ private:
     bool m_coloringPending = false;
     // Where the text that replaceSelection puts in begins, while it does.
     std::optional<int> m_insertionStart;
+    bool m_wholeTextPassAsked = false;
 };

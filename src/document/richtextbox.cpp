@@ -4,6 +4,7 @@
 #include "documentformats.h"
 #include "documenttextsource.h"
 #include "filesystemobject.h"
+#include "linenumbergutter.h"
 #include "longlines.h"
 #include "pendingformats.h"
 #include "sourceedit.h"
@@ -86,6 +87,7 @@ RichTextBox::RichTextBox(QWidget *parent)
     connect(m_edit, &SourceEdit::mouseReleased, this, &RichTextBox::MouseUp);
     connect(m_edit, &SourceEdit::focusGained, this, &RichTextBox::GotFocus);
     connect(m_edit, &SourceEdit::focusLost, this, &RichTextBox::LostFocus);
+    connect(m_edit, &QPlainTextEdit::cursorPositionChanged, this, &RichTextBox::caretMoved);
 
     m_pendingTimer = new QTimer(this);
     m_pendingTimer->setSingleShot(true);
@@ -526,4 +528,78 @@ void RichTextBox::SetFocus()
 QPoint RichTextBox::caretGlobalPosition() const
 {
     return m_edit->viewport()->mapToGlobal(m_edit->cursorRect().bottomLeft());
+}
+
+void RichTextBox::replaceSpan(int from, int to, const RichText &content)
+{
+    from = qBound(0, from, textLength());
+    to = qBound(from, to, textLength());
+    // A stretch this long goes in faster as a whole new text, read as a page is, than through a cursor.
+    constexpr int LongestCursorEdit = 256 * 1024;
+    if (to - from > LongestCursorEdit) {
+        RichText whole = richTextRange(0, from);
+        const QString text = Text();
+        whole.text += content.text;
+        whole.text += QStringView(text).mid(to);
+        whole.runs += content.runs;
+        whole.runs += richTextRange(to, textLength()).runs;
+        replaceContent(whole);
+        return;
+    }
+    flushPending();
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.setPosition(m_breaks.toDocument(from));
+    cursor.setPosition(to > from ? m_breaks.toDocumentEnd(to) : cursor.position(), QTextCursor::KeepAnchor);
+    cursor.insertText(content.text);
+    formats().applyRuns(from, content.runs);
+    cursor.endEditBlock();
+}
+
+CaretPlace RichTextBox::caretPlace() const
+{
+    const QTextCursor cursor = m_edit->textCursor();
+    const QTextBlock block = cursor.block();
+    const QTextBlock first = m_longLines->lineStart(block);
+    const int line = first.blockNumber() - (first.position() - m_breaks.toReal(first.position()));
+    // The line's pieces hold its text apart from the breaks between them.
+    QString before;
+    for (QTextBlock piece = first; piece != block; piece = piece.next())
+        before += piece.text();
+    before += QStringView(block.text()).left(cursor.positionInBlock());
+    return { line + 1, charactersAsSeen(before) + 1 };
+}
+
+int RichTextBox::lineCount() const
+{
+    return document()->blockCount() - m_breaks.count();
+}
+
+void RichTextBox::centerCaret()
+{
+    m_edit->centerCursor();
+}
+
+int RichTextBox::firstShownPosition() const
+{
+    return m_breaks.toReal(m_longLines->lineStart(m_edit->firstShownBlock()).position());
+}
+
+void RichTextBox::showFromPosition(int position)
+{
+    const int documentPosition = m_breaks.toDocument(qBound(0, position, textLength()));
+    m_edit->verticalScrollBar()->setValue(document()->findBlock(documentPosition).blockNumber());
+}
+
+void RichTextBox::setLineNumbersShown(bool shown)
+{
+    if (shown == lineNumbersShown())
+        return;
+    if (shown) {
+        m_gutter = new LineNumberGutter(m_edit, m_breaks);
+    } else {
+        delete m_gutter;
+        m_gutter = nullptr;
+        m_edit->setGutterWidth(0);
+    }
 }
