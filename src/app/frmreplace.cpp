@@ -215,8 +215,9 @@ void frmReplace::cmdReplaceAll_Click()
     const int count = replaceAllInEditor(
         *window->editor(), window->document(), *pattern, *replacement, chkSelectionOnly->isChecked());
     say(count == 0 ? tr("Search text not found.") : replacementsText(count));
+    // The focus stays with the page, which the change handling gave it: the status text tells until the
+    // next key.
     emit replacedAll(count);
-    comeBack();
 }
 
 void frmReplace::report(SearchOutcome outcome)
