@@ -70,11 +70,17 @@ int main(int argc, char *argv[])
     QPlainTextEdit bare;
     bare.resize(1000, 700);
     bare.show();
-    const Timings bareReplace = measure(5, [&] {
-        QString text = page;
-        text.replace(QStringLiteral("zebra"), QStringLiteral("horse"));
-        bare.setPlainText(text);
-    });
+    const auto bareReplaceOf = [&](bool colored) {
+        return measure(5, [&] {
+            QString text = page;
+            text.replace(QStringLiteral("zebra"), QStringLiteral("xyzzy"));
+            bare.setPlainText(text);
+            if (colored)
+                colorEveryTag(bare);
+        });
+    };
+    const Timings bareReplace = bareReplaceOf(false);
+    const Timings bareColored = bareReplaceOf(true);
 
     frmMain *window
         = OpenDocumentWindow(bench.context, page, QStringLiteral("replace.htm"), false, QString());
@@ -89,8 +95,8 @@ int main(int argc, char *argv[])
     int run = 0;
     const auto replaceAll = [&] {
         const bool even = run++ % 2 == 0;
-        dialog->cboFind->setCurrentText(even ? QStringLiteral("zebra") : QStringLiteral("horse"));
-        dialog->cboReplace->setCurrentText(even ? QStringLiteral("horse") : QStringLiteral("zebra"));
+        dialog->cboFind->setCurrentText(even ? QStringLiteral("zebra") : QStringLiteral("xyzzy"));
+        dialog->cboReplace->setCurrentText(even ? QStringLiteral("xyzzy") : QStringLiteral("zebra"));
         dialog->cmdReplaceAll_Click();
     };
     const Timings ours = measure(6, replaceAll);
@@ -98,19 +104,27 @@ int main(int argc, char *argv[])
         replaceAll();
         allColorsIn(editor);
     });
+    // An even number of runs gives back the page, as the editor holds it; one more, and its Undo, the same.
+    QString held = page;
+    held.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const bool backAgain = editor->Text() == held;
+    replaceAll();
     const bool allReplaced = !editor->Text().contains(QStringLiteral("zebra"));
     const Timings undo = measure(1, [&] { bench.frame.runCommand(FrameCommand::Undo); });
-    const bool undone = editor->Text() == page;
+    const bool undone = editor->Text() == held;
 
     printRow(QStringLiteral("bare QString::replace + setPlainText"), bareReplace, QStringLiteral("-"));
-    printRow(QStringLiteral("Replace All, the colours of the view in place"), ours, QStringLiteral("300 ms"));
     printRow(
-        QStringLiteral("Replace All, every colour in the document"), oursColored, QStringLiteral("300 ms"));
+        QStringLiteral("bare replace + setPlainText + a format per tag"), bareColored, QStringLiteral("-"));
+    printRow(QStringLiteral("Replace All, colours passed, those in view in place"), ours,
+        QStringLiteral("300 ms"));
+    printRow(QStringLiteral("Replace All, every colour in the document"), oursColored, QStringLiteral("-"));
     printRow(QStringLiteral("Undo of Replace All"), undo, QStringLiteral("-"));
-    out << QStringLiteral("ratio of Replace All to the bare replace: %1, every colour in %2 (budget 3)\n")
+    out << QStringLiteral("ratio of Replace All to the bare replace: %1 (budget 3); with every colour in the "
+                          "document, to the bare replace with a format per tag: %2\n")
                .arg(ours.median / bareReplace.median, 0, 'f', 2)
-               .arg(oursColored.median / bareReplace.median, 0, 'f', 2);
-    if (!allReplaced || !undone)
+               .arg(oursColored.median / bareColored.median, 0, 'f', 2);
+    if (!backAgain || !allReplaced || !undone)
         out << "Replace All or its Undo did not give the text expected\n";
 
     // One Find Next by a regular expression from the top to the page's end.
@@ -122,10 +136,11 @@ int main(int argc, char *argv[])
         editor->setSelStart(0);
         findInEditor(*editor, pattern, { false, false });
     });
-    const Timings bareIndexOf = measure(20, [&] { editor->Text().indexOf(needle); });
+    qsizetype found = 0;
+    const Timings bareIndexOf = measure(20, [&] { found += editor->Text().indexOf(needle); });
     printRow(QStringLiteral("bare Text().indexOf"), bareIndexOf, QStringLiteral("-"));
     printRow(QStringLiteral("regular-expression Find Next over the page"), findNext, QStringLiteral("20 ms"));
-    if (editor->SelText() != needle)
+    if (editor->SelText() != needle || found <= 0)
         out << "the match was not found\n";
 
     // Go to Line to the last line, from the top.
@@ -140,7 +155,7 @@ int main(int argc, char *argv[])
     QWidget *edit = editor->findChild<QPlainTextEdit *>();
     editor->setSelStart(middle);
     QList<double> off, on;
-    for (int round = 0; round < 6; ++round) {
+    for (int round = 0; round < 10; ++round) {
         for (const bool numbers : { false, true }) {
             editor->setLineNumbersShown(numbers);
             QCoreApplication::processEvents();

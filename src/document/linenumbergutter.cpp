@@ -14,7 +14,10 @@ LineNumberGutter::LineNumberGutter(SourceEdit *edit, const SoftBreaks &breaks)
 {
     setObjectName(QStringLiteral("LineNumbers"));
     setAccessibleName(tr("Line numbers"));
-    connect(m_edit, &QPlainTextEdit::blockCountChanged, this, &LineNumberGutter::followWidth);
+    connect(m_edit, &QPlainTextEdit::blockCountChanged, this, [this] {
+        followWidth();
+        update();
+    });
     connect(m_edit, &QPlainTextEdit::updateRequest, this, &LineNumberGutter::followUpdate);
     m_edit->installEventFilter(this);
     followWidth();
@@ -43,10 +46,12 @@ void LineNumberGutter::followWidth()
 
 void LineNumberGutter::followUpdate(const QRect &rect, int dy)
 {
+    // A key repaints its own line, whose number stays: only scrolling, a new number of lines (see
+    // blockCountChanged) or the whole view drawn again change the numbers shown.
     if (dy != 0)
         scroll(0, dy);
-    else
-        update(0, rect.y(), width(), rect.height());
+    else if (rect.contains(m_edit->viewport()->rect()))
+        update();
 }
 
 bool LineNumberGutter::eventFilter(QObject *watched, QEvent *event)

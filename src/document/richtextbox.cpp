@@ -537,12 +537,20 @@ void RichTextBox::replaceSpan(int from, int to, const RichText &content)
     // A stretch this long goes in faster as a whole new text, read as a page is, than through a cursor.
     constexpr int LongestCursorEdit = 256 * 1024;
     if (to - from > LongestCursorEdit) {
-        RichText whole = richTextRange(0, from);
         const QString text = Text();
-        whole.text += content.text;
-        whole.text += QStringView(text).mid(to);
-        whole.runs += content.runs;
-        whole.runs += richTextRange(to, textLength()).runs;
+        RichText whole { text.left(from) + content.text + text.mid(to), {} };
+        // The fonts only: a colour for each tag would cost a format change each, and the colouring pass of
+        // the change gives every changed character its colour again.
+        for (const QList<FormatRun> &runs :
+            { richTextRange(0, from).runs, content.runs, richTextRange(to, textLength()).runs }) {
+            for (FormatRun run : runs) {
+                run.color = 0;
+                if (!whole.runs.isEmpty() && whole.runs.last().sameFormat(run))
+                    whole.runs.last().length += run.length;
+                else
+                    whole.runs.append(std::move(run));
+            }
+        }
         replaceContent(whole);
         return;
     }
