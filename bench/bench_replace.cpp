@@ -172,7 +172,6 @@ int main(int argc, char *argv[])
                .arg(onMedian, 0, 'f', 2)
                .arg(onMedian / offMedian, 0, 'f', 2);
 
-    window->Saved = true;
     window->unload();
     QCoreApplication::processEvents();
     return 0;

@@ -40,12 +40,12 @@ int positionAfterEdits(const QList<TextEdit> &edits, int position)
 {
     // The first edit that ends after the position.
     const auto after = std::upper_bound(edits.cbegin(), edits.cend(), position,
-        [](int value, const TextEdit &edit) { return value < edit.start + edit.removed; });
+        [](int value, const TextEdit &edit) { return value < edit.position + edit.removed; });
     int shift = 0;
     for (auto it = edits.cbegin(); it != after; ++it)
         shift += it->added - it->removed;
-    if (after != edits.cend() && after->start < position)
-        return after->start + shift + after->added;
+    if (after != edits.cend() && after->position < position)
+        return after->position + shift + after->added;
     return position + shift;
 }
 
@@ -98,14 +98,14 @@ QList<FormatRun> runsAfterEdits(const QList<FormatRun> &runs, int from, const QL
         return runs[i];
     };
     for (const TextEdit &edit : edits) {
-        copyTo(edit.start);
+        copyTo(edit.position);
         // Of the replaced text, or of the one before an insertion.
-        FormatRun format = edit.removed > 0 || edit.start == from ? formatAt(edit.start)
-            : !result.isEmpty()                                   ? result.last()
-                                                                  : formatAt(edit.start);
+        FormatRun format = edit.removed > 0 || edit.position == from ? formatAt(edit.position)
+            : !result.isEmpty()                                      ? result.last()
+                                                                     : formatAt(edit.position);
         appendRun(result, std::move(format), edit.added);
         // Past the replaced text, without copying it.
-        const int end = edit.start + edit.removed;
+        const int end = edit.position + edit.removed;
         while (run < runs.size() && runStart + runs[run].length <= end) {
             runStart += runs[run].length;
             ++run;

@@ -2,14 +2,8 @@
 
 #include "replacement.h"
 #include "richtextformat.h"
+#include "textedit.h"
 #include "textsearch.h"
-
-// One replacement of Replace All, in positions of the text before it.
-struct TextEdit {
-    int start = 0;
-    int removed = 0;
-    int added = 0;
-};
 
 // What Replace All makes of a text: [from, to) of it, the stretch from the first match to the end of the
 // last, becomes text.
@@ -18,6 +12,7 @@ struct ReplaceAllResult {
     int from = 0;
     int to = 0;
     QString text;
+    // Each replacement, in positions of the text before them all.
     QList<TextEdit> edits;
 };
 

@@ -101,7 +101,7 @@ void StatusPanels::showCaret()
 
 void StatusPanels::showFormat()
 {
-    const QString text = m_window ? fileFormatText(m_window->document().format) : QString();
+    const QString text = m_window ? fileFormatText(m_window->document().format()) : QString();
     if (m_format->text() != text)
         m_format->setText(text);
 }

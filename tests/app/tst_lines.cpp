@@ -237,7 +237,7 @@ void TestLines::statusPanelsFollowTheActiveWindow()
     QCOMPARE(panels->caretPanel()->text(), QStringLiteral("Ln 2, Col 2"));
     second->unload();
     QTRY_COMPARE(panels->caretPanel()->text(), QStringLiteral("Ln 4, Col 3"));
-    first->Saved = true;
+    markSaved(first);
     first->unload();
     QTRY_COMPARE(panels->caretPanel()->text(), QString());
     QCOMPARE(panels->formatPanel()->text(), QString());
