@@ -58,6 +58,8 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     , m_search(
           context, m_find, [this] { return activeDocumentWindow(); },
           [this](const QString &text) { m_picStatus->txtStatus()->setText(text); }, this)
+    , m_encodings(
+          context, [this](frmMain *window) { return m_documentCommands.Save(window); }, this)
     , m_mdiArea(new QMdiArea(this))
     , m_toolbar(new QToolBar(tr("Toolbar"), this))
     , m_actions(new CommandActions(*this, m_toolbar, this))
@@ -350,6 +352,12 @@ void frmMDI::runCommand(FrameCommand command)
         break;
     case FrameCommand::LineNumbers:
         m_lineNumbers->toggle();
+        break;
+    case FrameCommand::ReopenWithEncoding:
+        m_encodings.reopenWithEncoding(activeDocumentWindow());
+        break;
+    case FrameCommand::SaveWithEncoding:
+        m_encodings.saveWithEncoding(activeDocumentWindow());
         break;
     // About is a command of the toolbar and the Help menus that does nothing.
     case FrameCommand::About:

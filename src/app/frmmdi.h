@@ -2,6 +2,7 @@
 
 #include "documentcommands.h"
 #include "documentregistry.h"
+#include "encodingcommands.h"
 #include "findcommand.h"
 #include "framecommands.h"
 #include "frameinterface.h"
@@ -77,6 +78,7 @@ private:
     DocumentCommands m_documentCommands;
     FindCommand m_find;
     SearchCommands m_search;
+    EncodingCommands m_encodings;
     QMdiArea *m_mdiArea;
     QToolBar *m_toolbar;
     CommandActions *m_actions;

@@ -42,6 +42,8 @@ const QList<CommandInfo> &commandTable()
         { C::Replace, {}, {}, {}, { QKeySequence(Qt::CTRL | Qt::Key_H) } },
         { C::GoToLine, {}, {}, {}, { QKeySequence(Qt::CTRL | Qt::Key_G) } },
         { C::LineNumbers, {}, {}, {}, {} },
+        { C::ReopenWithEncoding, {}, {}, {}, {} },
+        { C::SaveWithEncoding, {}, {}, {}, {} },
     };
     return table;
 }

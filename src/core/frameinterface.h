@@ -42,6 +42,8 @@ enum class FrameCommand {
     Replace,
     GoToLine,
     LineNumbers,
+    ReopenWithEncoding,
+    SaveWithEncoding,
 };
 
 // The face of the toolbar's Preview button: "Preview" offers the preview, "Edit" the way back.

@@ -96,6 +96,15 @@ void Document::keepTextOverFile(const std::optional<FileStamp> &onDisk)
     setSaved(false);
 }
 
+void Document::setEncoding(const EncodedForm &encoding)
+{
+    if (encoding == m_format.encoding)
+        return;
+    m_format.encoding = encoding;
+    setSaved(false);
+    emit fileChanged();
+}
+
 void Document::setSaved(bool saved)
 {
     if (saved == m_saved)

@@ -45,6 +45,8 @@ public:
     // caret at caret; the page's file, format and save state become the document's. The text's change
     // is one step of the edit history, as any edit is.
     void load(const LoadedPage &page, int caret = 0);
+    // The next saves write the page in this encoding; until one does, the file is not what it will be.
+    void setEncoding(const EncodedForm &encoding);
     // The one way out: the text was written to path, which is now the document's file, as stamped.
     void savedAs(const QString &path, QStringView writtenText, const FileStamp &written);
     // How the document's own file stands now against its stamp: Unchanged also when it has none.
