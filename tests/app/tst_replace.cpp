@@ -4,11 +4,13 @@
 #include "frmmain.h"
 #include "frmmdi.h"
 #include "frmreplace.h"
+#include "menuitems.h"
 #include "opendocumentwindow.h"
 #include "replaceall.h"
 #include "richtextbox.h"
 #include "statusarea.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -70,6 +72,9 @@ private slots:
     void replaceReplacesTheSelectedMatchThenFindsNext();
     void f3AndShiftF3RepeatTheLastSearchOfEither();
     void remembersRecentEntries();
+    void enterFindsNextAndEscapeCloses();
+    void commandsAreInBothMenuBarsAfterASeparator_data();
+    void commandsAreInBothMenuBarsAfterASeparator();
 };
 
 void TestReplace::replacesAll_data()
@@ -443,6 +448,94 @@ void TestReplace::remembersRecentEntries()
         bed.context, [] { return nullptr; }, nullptr);
     QCOMPARE(later.cboFind->itemText(0), QStringLiteral("one"));
     QCOMPARE(later.cboReplace->itemText(1), QStringLiteral("TWO"));
+}
+
+void TestReplace::enterFindsNextAndEscapeCloses()
+{
+    FrameTestBed bed;
+    RichTextBox *editor = bed.openPage(QStringLiteral("one two one"))->editor();
+    frmReplace *dialog = openReplace(bed);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->isModal());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Replace"));
+    fill(dialog, QStringLiteral("one"), QString(), {});
+    QTest::keyClick(dialog->cboFind, Qt::Key_Return);
+    QCOMPARE(editor->SelStart(), 0);
+    QCOMPARE(editor->SelLength(), 3);
+    QTest::keyClick(dialog->cboFind, Qt::Key_Return);
+    QCOMPARE(editor->SelStart(), 8);
+    // Wrapped around to the first again, and said so.
+    QTest::keyClick(dialog->cboFind, Qt::Key_Return);
+    QCOMPARE(editor->SelStart(), 0);
+    QCOMPARE(dialog->lblMessage->text(), QStringLiteral("Searched on from the beginning."));
+    QTest::keyClick(dialog->cboFind, Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(editor->Text(), QStringLiteral("one two one"));
+}
+
+void TestReplace::commandsAreInBothMenuBarsAfterASeparator_data()
+{
+    QTest::addColumn<QString>("frameMenu");
+    QTest::addColumn<QString>("windowMenu");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QKeySequence>("keys");
+
+    QTest::newRow("Replace") << "&Edit"
+                             << "&Edit"
+                             << "Replace..." << int(FrameCommand::Replace)
+                             << QKeySequence(Qt::CTRL | Qt::Key_H);
+    QTest::newRow("Go to Line") << "&Edit"
+                                << "&Edit"
+                                << "Go to Line..." << int(FrameCommand::GoToLine)
+                                << QKeySequence(Qt::CTRL | Qt::Key_G);
+    QTest::newRow("Line Numbers") << "&Window"
+                                  << "&Window"
+                                  << "Line Numbers" << int(FrameCommand::LineNumbers) << QKeySequence();
+    QTest::newRow("Reopen with Encoding")
+        << "&File"
+        << "&File"
+        << "Reopen with Encoding..." << int(FrameCommand::ReopenWithEncoding) << QKeySequence();
+    QTest::newRow("Save with Encoding")
+        << "&File"
+        << "&File"
+        << "Save with Encoding..." << int(FrameCommand::SaveWithEncoding) << QKeySequence();
+}
+
+void TestReplace::commandsAreInBothMenuBarsAfterASeparator()
+{
+    QFETCH(QString, frameMenu);
+    QFETCH(QString, windowMenu);
+    QFETCH(QString, caption);
+    QFETCH(int, command);
+    QFETCH(QKeySequence, keys);
+
+    FrameTestBed bed;
+    QAction *action = bed.frame->commandAction(FrameCommand(command));
+    QCOMPARE(action->shortcut(), keys);
+    const auto checkIn = [&](const QString &menu) {
+        QCOMPARE(menuItem(bed.frame->menuBar(), menu, caption), action);
+        QVERIFY(action->isEnabled());
+        // After the menu's last item before this block, a separator.
+        for (QAction *top : bed.frame->menuBar()->actions()) {
+            if (top->text() != menu)
+                continue;
+            const QList<QAction *> items = top->menu()->actions();
+            qsizetype at = items.indexOf(action);
+            while (at > 0 && !items[at - 1]->isSeparator())
+                --at;
+            QVERIFY(at > 0);
+            QVERIFY(items.size() - at <= 3);
+        }
+    };
+    checkIn(frameMenu);
+    // Without a window, nothing happens and nothing is asked.
+    if (FrameCommand(command) != FrameCommand::LineNumbers)
+        action->trigger();
+    QVERIFY(bed.prompts.messagesAsked.isEmpty());
+    QVERIFY(!QApplication::activeModalWidget());
+    bed.newBlankPage();
+    checkIn(windowMenu);
 }
 
 QTEST_MAIN(TestReplace)
