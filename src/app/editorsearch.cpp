@@ -55,9 +55,8 @@ SearchOutcome findInEditor(RichTextBox &editor, const SearchPattern &pattern, Se
 }
 
 SearchOutcome replaceInEditor(RichTextBox &editor, Document &document, const SearchPattern &pattern,
-    const ReplacementTemplate &replacement, SearchWay way, bool *replaced)
+    const ReplacementTemplate &replacement, SearchWay way)
 {
-    *replaced = false;
     const int selStart = editor.SelStart();
     const int selEnd = selStart + editor.SelLength();
     if (selEnd > selStart) {
@@ -66,7 +65,6 @@ SearchOutcome replaceInEditor(RichTextBox &editor, Document &document, const Sea
         if (match.found()) {
             const QString replacing = replacement.expand(match.match, text);
             document.replaceWithWholeTextPass([&] { editor.setSelText(replacing); });
-            *replaced = true;
             // Backwards, the next match lies before the replacement; forwards, after it.
             select(editor, way.backwards ? selStart : selStart + int(replacing.size()), 0);
         }

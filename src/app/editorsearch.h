@@ -19,9 +19,8 @@ enum class SearchOutcome { Found, Wrapped, NotFound };
 SearchOutcome findInEditor(RichTextBox &editor, const SearchPattern &pattern, SearchWay way);
 
 // When the selection is a match, replaces it and searches on from there; otherwise only searches.
-// replaced tells whether there was a match to replace.
 SearchOutcome replaceInEditor(RichTextBox &editor, Document &document, const SearchPattern &pattern,
-    const ReplacementTemplate &replacement, SearchWay way, bool *replaced);
+    const ReplacementTemplate &replacement, SearchWay way);
 
 // Replaces every match in the text, or in the selection only, as one edit: one step of the history. The
 // caret, the selection and the line at the top of the view stay where they were in the text. Returns the

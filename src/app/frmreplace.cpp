@@ -136,8 +136,11 @@ void frmReplace::showFor(const QString &selectedText)
     cboFind->lineEdit()->selectAll();
 }
 
-std::optional<SearchPattern> frmReplace::readyPattern()
+std::optional<frmReplace::Ready> frmReplace::ready(bool replacing)
 {
+    frmMain *window = m_activeWindow();
+    if (!window)
+        return std::nullopt;
     SearchPattern pattern(cboFind->currentText(),
         { chkMatchCase->isChecked(), chkWholeWords->isChecked(), chkRegularExpression->isChecked() });
     if (pattern.isEmpty()) {
@@ -148,20 +151,17 @@ std::optional<SearchPattern> frmReplace::readyPattern()
         say(pattern.errorText());
         return std::nullopt;
     }
-    return pattern;
-}
-
-std::optional<ReplacementTemplate> frmReplace::readyReplacement(const SearchPattern &pattern)
-{
     ReplacementTemplate replacement(cboReplace->currentText(), pattern.options().regularExpression);
     const int groups = pattern.expression().captureCount();
-    if (replacement.highestGroup() > groups) {
+    if (replacing && replacement.highestGroup() > groups) {
         say(tr("The replacement refers to group %1; the expression has %2.")
                 .arg(replacement.highestGroup())
                 .arg(groups));
         return std::nullopt;
     }
-    return replacement;
+    remember();
+    emit searched();
+    return Ready { window, std::move(pattern), std::move(replacement) };
 }
 
 void frmReplace::cmdFindNext_Click()
@@ -176,44 +176,27 @@ void frmReplace::findAgain(bool backwards)
 
 void frmReplace::search(bool backwards)
 {
-    frmMain *window = m_activeWindow();
-    const std::optional<SearchPattern> pattern = readyPattern();
-    if (!window || !pattern)
-        return;
-    remember();
-    emit searched();
-    report(findInEditor(*window->editor(), *pattern, { backwards, chkWrapAround->isChecked() }));
+    if (const std::optional<Ready> action = ready(false))
+        report(findInEditor(
+            *action->window->editor(), action->pattern, { backwards, chkWrapAround->isChecked() }));
 }
 
 void frmReplace::cmdReplace_Click()
 {
-    frmMain *window = m_activeWindow();
-    const std::optional<SearchPattern> pattern = readyPattern();
-    if (!window || !pattern)
+    const std::optional<Ready> action = ready(true);
+    if (!action)
         return;
-    const std::optional<ReplacementTemplate> replacement = readyReplacement(*pattern);
-    if (!replacement)
-        return;
-    remember();
-    emit searched();
-    bool replaced = false;
-    report(replaceInEditor(*window->editor(), window->document(), *pattern, *replacement,
-        { optUp->isChecked(), chkWrapAround->isChecked() }, &replaced));
+    report(replaceInEditor(*action->window->editor(), action->window->document(), action->pattern,
+        action->replacement, { optUp->isChecked(), chkWrapAround->isChecked() }));
 }
 
 void frmReplace::cmdReplaceAll_Click()
 {
-    frmMain *window = m_activeWindow();
-    const std::optional<SearchPattern> pattern = readyPattern();
-    if (!window || !pattern)
+    const std::optional<Ready> action = ready(true);
+    if (!action)
         return;
-    const std::optional<ReplacementTemplate> replacement = readyReplacement(*pattern);
-    if (!replacement)
-        return;
-    remember();
-    emit searched();
-    const int count = replaceAllInEditor(
-        *window->editor(), window->document(), *pattern, *replacement, chkSelectionOnly->isChecked());
+    const int count = replaceAllInEditor(*action->window->editor(), action->window->document(),
+        action->pattern, action->replacement, chkSelectionOnly->isChecked());
     say(count == 0 ? tr("Search text not found.") : replacementsText(count));
     // The focus stays with the page, which the change handling gave it: the status text tells until the
     // next key.

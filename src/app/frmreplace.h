@@ -55,9 +55,15 @@ signals:
     void replacedAll(int count);
 
 private:
-    // The pattern of the fields, or nothing after saying what is wrong with them.
-    std::optional<SearchPattern> readyPattern();
-    std::optional<ReplacementTemplate> readyReplacement(const SearchPattern &pattern);
+    // What an action works with: the active window and the fields as a pattern and a replacement.
+    struct Ready {
+        frmMain *window;
+        SearchPattern pattern;
+        ReplacementTemplate replacement;
+    };
+    // Ready when a window is open and the fields are sound (the replacement too when replacing),
+    // remembered as recent entries; otherwise nothing, after saying what is wrong with them.
+    std::optional<Ready> ready(bool replacing);
     void search(bool backwards);
     void report(SearchOutcome outcome);
     void say(const QString &text);

@@ -252,6 +252,11 @@ void RichTextBox::replaceRange(int from, int to, const RichText &content)
     QScopedValueRollback quiet(m_quiet, true);
     from = qBound(0, from, textLength());
     to = qBound(from, to, textLength());
+    editRange(from, to, content);
+}
+
+void RichTextBox::editRange(int from, int to, const RichText &content)
+{
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     cursor.setPosition(m_breaks.toDocument(from));
@@ -563,13 +568,7 @@ void RichTextBox::replaceSpan(int from, int to, const RichText &content)
         return;
     }
     flushPending();
-    QTextCursor cursor(document());
-    cursor.beginEditBlock();
-    cursor.setPosition(m_breaks.toDocument(from));
-    cursor.setPosition(to > from ? m_breaks.toDocumentEnd(to) : cursor.position(), QTextCursor::KeepAnchor);
-    cursor.insertText(content.text);
-    formats().applyRuns(from, content.runs);
-    cursor.endEditBlock();
+    editRange(from, to, content);
 }
 
 CaretPlace RichTextBox::caretPlace() const

@@ -109,6 +109,8 @@ private:
     void onContentsChange(int position, int removed, int added);
     void mergeSelectionFormat(const QTextCharFormat &format);
     void replaceContent(const RichText &content);
+    // [from, to) becomes the content in one edit block.
+    void editRange(int from, int to, const RichText &content);
     void recolor(const QList<ColorSpan> &changes);
     void onContentsChanged();
 
