@@ -7,9 +7,9 @@
 #include "openpage.h"
 #include "richtextbox.h"
 #include "statuspanels.h"
+#include "testfiles.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -40,17 +40,8 @@ void chooseEncoding(QObject *context, const QString &name, QString *current = nu
 QString writeFile(const QTemporaryDir &folder, const QByteArray &bytes)
 {
     const QString path = folder.filePath(QStringLiteral("page.htm"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
+    writeBytes(path, bytes);
     return path;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
 }
 
 } // namespace
@@ -132,7 +123,7 @@ void TestEncodings::saveWithEncodingTellsBeforeWriting()
     QVERIFY2(bed.prompts.messagesAsked.first().text.contains(QStringLiteral("line 2: ☃ (U+2603)")),
         qPrintable(bed.prompts.messagesAsked.first().text));
     QVERIFY(!bed.prompts.messagesAsked.first().text.contains(QStringLiteral("line 1")));
-    QCOMPARE(readFile(path), utf8);
+    QCOMPARE(readBytes(path), utf8);
     QCOMPARE(window->document().format().encoding.encoding, TextEncoding::Utf8);
     QVERIFY(window->Saved());
 
@@ -140,14 +131,14 @@ void TestEncodings::saveWithEncodingTellsBeforeWriting()
     bed.prompts.buttonAnswers.enqueue(QMessageBox::Yes);
     chooseEncoding(bed.frame.get(), QStringLiteral("Windows-1252"));
     bed.frame->runCommand(FrameCommand::SaveWithEncoding);
-    QCOMPARE(readFile(path), QByteArray("<p>\x80</p>\r\n<p>&#9731;</p>\r\n"));
+    QCOMPARE(readBytes(path), QByteArray("<p>\x80</p>\r\n<p>&#9731;</p>\r\n"));
     QVERIFY(window->Saved());
     QCOMPARE(bed.frame->statusPanels()->formatPanel()->text(), QStringLiteral("Windows-1252 · CRLF"));
     // And the next saves too.
     window->editor()->setSelStart(0);
     window->editor()->setSelText(QStringLiteral("€"));
     bed.frame->runCommand(FrameCommand::Save);
-    QCOMPARE(readFile(path), QByteArray("\x80<p>\x80</p>\r\n<p>&#9731;</p>\r\n"));
+    QCOMPARE(readBytes(path), QByteArray("\x80<p>\x80</p>\r\n<p>&#9731;</p>\r\n"));
 }
 
 void TestEncodings::saveWithEncodingPointsOutTheDeclaration()
@@ -161,14 +152,14 @@ void TestEncodings::saveWithEncodingPointsOutTheDeclaration()
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
     QVERIFY(bed.prompts.messagesAsked.first().text.contains(QStringLiteral("\"utf-8\"")));
     // Pointed out, never changed.
-    QCOMPARE(readFile(path), QByteArray("<meta charset=\"utf-8\">\n<p>caf\xe9</p>\n"));
+    QCOMPARE(readBytes(path), QByteArray("<meta charset=\"utf-8\">\n<p>caf\xe9</p>\n"));
     QVERIFY(window->editor()->Text().startsWith(QStringLiteral("<meta charset=\"utf-8\">")));
 
     // Back to what it declares: nothing to point out.
     chooseEncoding(bed.frame.get(), QStringLiteral("UTF-8"));
     bed.frame->runCommand(FrameCommand::SaveWithEncoding);
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
-    QCOMPARE(readFile(path), bytes);
+    QCOMPARE(readBytes(path), bytes);
 }
 
 void TestEncodings::reopenWithEncodingReadsTheBytesAgain()

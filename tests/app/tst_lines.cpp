@@ -10,10 +10,10 @@
 #include "softbreaks.h"
 #include "sourceedit.h"
 #include "statuspanels.h"
+#include "testfiles.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -210,10 +210,7 @@ void TestLines::statusPanelsTexts()
 
     FrameTestBed bed;
     const QString path = bed.folder.filePath(QStringLiteral("page.htm"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
+    writeBytes(path, bytes);
     const std::optional<DocumentFile> read = readDocumentFile(bed.fileSystem, path);
     QVERIFY(read);
     QCOMPARE(fileFormatText(read->format), text);

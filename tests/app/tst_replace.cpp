@@ -9,11 +9,11 @@
 #include "replaceall.h"
 #include "richtextbox.h"
 #include "statusarea.h"
+#include "testfiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -297,10 +297,7 @@ void TestReplace::replaceAllIsOneUndoStepAndGivesBackTheBytes()
     for (int i = 0; i < 30000; ++i)
         bytes += "<td>word</td>\r\n";
     const QString path = bed.folder.filePath(QStringLiteral("page.htm"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
+    writeBytes(path, bytes);
     const std::optional<DocumentFile> read = readDocumentFile(bed.fileSystem, path);
     QVERIFY(read);
     frmMain *window = OpenDocumentWindow(bed.context, read->text, QStringLiteral("page.htm"), false, path);
