@@ -40,7 +40,12 @@ void SearchCommands::Replace()
         QObject::connect(m_dialog, &frmReplace::replacedAll, m_dialog,
             [this](int count) { m_showStatus(count == 0 ? QString() : replacementsText(count)); });
     }
-    m_dialog->showFor(window->editor()->SelText());
+    // The text to find: the selection when it lies within a line, else the Find dialog's when it searched
+    // last, so that the two dialogs search for the same.
+    QString text = window->editor()->SelText();
+    if ((text.isEmpty() || text.contains(u'\n')) && !m_replaceLast && m_find.dialog())
+        text = m_find.dialog()->Text->text();
+    m_dialog->showFor(text);
 }
 
 void SearchCommands::findAgain(bool backwards)

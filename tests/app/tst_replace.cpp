@@ -1,6 +1,7 @@
 #include "documentfile.h"
 #include "editorsearch.h"
 #include "frametestbed.h"
+#include "frmfind.h"
 #include "frmmain.h"
 #include "frmmdi.h"
 #include "frmreplace.h"
@@ -73,6 +74,7 @@ private slots:
     void f3AndShiftF3RepeatTheLastSearchOfEither();
     void remembersRecentEntries();
     void enterFindsNextAndEscapeCloses();
+    void startsFromTheSelectionOrTheFindDialogsText();
     void commandsAreInBothMenuBarsAfterASeparator_data();
     void commandsAreInBothMenuBarsAfterASeparator();
 };
@@ -468,6 +470,23 @@ void TestReplace::enterFindsNextAndEscapeCloses()
     QTest::keyClick(dialog->cboFind, Qt::Key_Escape);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(editor->Text(), QStringLiteral("one two one"));
+}
+
+void TestReplace::startsFromTheSelectionOrTheFindDialogsText()
+{
+    FrameTestBed bed;
+    RichTextBox *editor = bed.openPage(QStringLiteral("one two\nthree"))->editor();
+    bed.frame->runCommand(FrameCommand::Find);
+    bed.frame->findChild<frmFind *>()->Text->setText(QStringLiteral("three"));
+    frmReplace *dialog = openReplace(bed);
+    QCOMPARE(dialog->cboFind->currentText(), QStringLiteral("three"));
+    editor->setSelStart(4);
+    editor->setSelLength(3);
+    QCOMPARE(openReplace(bed)->cboFind->currentText(), QStringLiteral("two"));
+    // A selection over lines is no text to find.
+    editor->setSelStart(0);
+    editor->setSelLength(10);
+    QCOMPARE(openReplace(bed)->cboFind->currentText(), QStringLiteral("three"));
 }
 
 void TestReplace::commandsAreInBothMenuBarsAfterASeparator_data()
