@@ -3,6 +3,7 @@
 #include "softbreaks.h"
 #include "sourceedit.h"
 
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextBlock>
@@ -24,12 +25,20 @@ LineNumberGutter::LineNumberGutter(SourceEdit *edit, const SoftBreaks &breaks)
     show();
 }
 
+QFont LineNumberGutter::textFont() const
+{
+    const QTextBlock first = m_edit->document()->firstBlock();
+    if (first.begin() == first.end())
+        return m_edit->font();
+    return first.begin().fragment().charFormat().font().resolve(m_edit->font());
+}
+
 int LineNumberGutter::neededWidth() const
 {
+    const QFontMetrics metrics(textFont());
     const int lines = qMax(1, m_edit->blockCount() - m_breaks.count());
     const int digits = qMax(3, int(QString::number(lines).size()));
-    const int margin = m_edit->fontMetrics().horizontalAdvance(u' ');
-    return m_edit->fontMetrics().horizontalAdvance(u'9') * digits + 2 * margin;
+    return metrics.horizontalAdvance(u'9') * digits + 2 * metrics.horizontalAdvance(u' ');
 }
 
 void LineNumberGutter::followWidth()
@@ -50,8 +59,11 @@ void LineNumberGutter::followUpdate(const QRect &rect, int dy)
     // blockCountChanged) or the whole view drawn again change the numbers shown.
     if (dy != 0)
         scroll(0, dy);
-    else if (rect.contains(m_edit->viewport()->rect()))
+    else if (rect.contains(m_edit->viewport()->rect())) {
+        // The page's font may have changed with its formats.
+        followWidth();
         update();
+    }
 }
 
 bool LineNumberGutter::eventFilter(QObject *watched, QEvent *event)
@@ -71,9 +83,11 @@ void LineNumberGutter::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QPalette palette = m_edit->palette();
     painter.fillRect(event->rect(), palette.color(QPalette::Base));
-    painter.setFont(m_edit->font());
+    const QFont font = textFont();
+    const QFontMetrics metrics(font);
+    painter.setFont(font);
     painter.setPen(palette.color(QPalette::Text));
-    const int margin = m_edit->fontMetrics().horizontalAdvance(u' ');
+    const int margin = metrics.horizontalAdvance(u' ');
     QTextBlock block = m_edit->firstShownBlock();
     const auto isPiece = [this](const QTextBlock &each) {
         return each.position() > 0 && m_breaks.contains(each.position() - 1);
@@ -90,8 +104,8 @@ void LineNumberGutter::paintEvent(QPaintEvent *event)
             break;
         if (!isPiece(block)) {
             if (block.isVisible() && shown.bottom() >= event->rect().top())
-                painter.drawText(QRectF(0, shown.top(), width() - margin, m_edit->fontMetrics().height()),
-                    Qt::AlignRight, QString::number(line + 1));
+                painter.drawText(QRectF(0, shown.top(), width() - margin, metrics.height()), Qt::AlignRight,
+                    QString::number(line + 1));
             ++line;
         }
         block = block.next();

@@ -21,6 +21,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The font the page's text is shown in, which its formats give, not the widget's own.
+    QFont textFont() const;
     void followWidth();
     void followUpdate(const QRect &rect, int dy);
 
