@@ -55,11 +55,13 @@ void LineNumberGutter::followWidth()
 
 void LineNumberGutter::followUpdate(const QRect &rect, int dy)
 {
-    // A key repaints its own line, whose number stays: only scrolling, a new number of lines (see
-    // blockCountChanged) or the whole view drawn again change the numbers shown.
-    if (dy != 0)
+    // A key repaints its own line, whose number stays, and the view is often drawn again whole for colours
+    // alone: only scrolling and other lines in view change the numbers shown (see blockCountChanged too).
+    if (dy != 0) {
         scroll(0, dy);
-    else if (rect.contains(m_edit->viewport()->rect())) {
+    } else if (rect.contains(m_edit->viewport()->rect())
+        && (m_edit->firstShownBlock().blockNumber() != m_paintedFirst
+            || m_edit->blockCount() != m_paintedCount)) {
         // The page's font may have changed with its formats.
         followWidth();
         update();
@@ -89,6 +91,8 @@ void LineNumberGutter::paintEvent(QPaintEvent *event)
     painter.setPen(palette.color(QPalette::Text));
     const int margin = metrics.horizontalAdvance(u' ');
     QTextBlock block = m_edit->firstShownBlock();
+    m_paintedFirst = block.blockNumber();
+    m_paintedCount = m_edit->blockCount();
     const auto isPiece = [this](const QTextBlock &each) {
         return each.position() > 0 && m_breaks.contains(each.position() - 1);
     };

@@ -29,4 +29,7 @@ private:
     SourceEdit *m_edit;
     const SoftBreaks &m_breaks;
     int m_width = 0;
+    // What the numbers were last drawn for: the first block shown and the number of blocks.
+    int m_paintedFirst = -1;
+    int m_paintedCount = -1;
 };
