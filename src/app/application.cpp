@@ -33,10 +33,10 @@ void loadSettingsInto(AppContext &context)
     context.settings = SettingsFile(context.fileSystem, context.programFolder).LoadSettings();
 }
 
-int runTagwright(QApplication &app, const LaunchActivation &activation)
+int runTagwright(QApplication &app, const LaunchActivation &activation, const QStringList &arguments)
 {
     prepareApplication(app);
-    DesktopStart start(app.arguments(), activation);
+    DesktopStart start(arguments, activation);
     if (const std::optional<int> exitCode = start.exitCode())
         return *exitCode;
     QtPrompts prompts;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 #include "caretplace.h"
@@ -40,6 +41,8 @@ public:
     QString SelText() const;
     void setSelText(const QString &text);
 
+    // The font of the selection's first character, or of the one before the caret.
+    QFont SelFont() const;
     void setSelColor(quint32 color);
     void setSelFontName(const QString &name);
     void setSelFontSize(qint16 size);
@@ -53,6 +56,8 @@ public:
     // Writes the text and its formats in the control's rich-text form.
     bool SaveFile(const FileSystemObject &fileSystem, const QString &path) const;
     void SetFocus() override;
+    // Scrolls the caret into view, in the middle when it was out of it.
+    void showCaret();
     // Where a menu opened from the keyboard belongs: just below the caret.
     QPoint caretGlobalPosition() const;
     // Marks drawn over the text by the features that point at places in it; positions are the text's.
@@ -94,7 +99,7 @@ signals:
     void KeyUp(int key);
     void MouseDown(Qt::MouseButton button, QPoint globalPosition);
     void MouseUp(Qt::MouseButton button);
-    // The caret moved, by an edit too.
+    // The caret went elsewhere, by a key, a click or an edit.
     void caretMoved();
     // Every change of text or format, in positions before the change, as the document reports it;
     // textChanged is false when only formats changed.

@@ -38,7 +38,8 @@ void DocumentCommands::reportWriteFailure(const QString &path, const QString &re
     m_context.prompts.message(dialogParent(), message);
 }
 
-bool DocumentCommands::saveTo(frmMain *window, const QString &path, RecentEntry recent, bool reportFailure)
+bool DocumentCommands::saveTo(
+    frmMain *window, const QString &path, RecentEntry recent, bool reportFailure, WriteMode mode)
 {
     // A question about another program's change may outlast the window: a session's end closes it.
     const QPointer<frmMain> guarded(window);
@@ -47,7 +48,7 @@ bool DocumentCommands::saveTo(frmMain *window, const QString &path, RecentEntry 
     QString error;
     const QString text = window->editor()->Text();
     FileStamp written;
-    if (!writeDocumentFile(m_context.fileSystem, path, text, window->format(), true, &error, &written)) {
+    if (!writeDocumentFile(m_context.fileSystem, path, text, window->format(), mode, &error, &written)) {
         if (reportFailure)
             reportWriteFailure(path, error);
         return false;

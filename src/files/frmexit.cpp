@@ -6,6 +6,7 @@
 #include "fixedtexts.h"
 #include "frmmain.h"
 #include "prompts.h"
+#include "screencentring.h"
 #include "twips.h"
 
 #include <QCollator>
@@ -53,6 +54,7 @@ frmExit::frmExit(
     , m_context(context)
     , m_commands(commands)
 {
+    ScreenCentring::keepCentred(this);
     setObjectName(QStringLiteral("frmExit"));
     setWindowTitle(tr("Exit"));
     setModal(true);
@@ -185,9 +187,9 @@ bool frmExit::writeToOwnFile(frmMain *window)
     return m_commands.saveTo(window, window->SavedBeforePath(), DocumentCommands::RecentEntry::Leave);
 }
 
-bool frmExit::writeNewPage(frmMain *window, const QString &path, bool reportFailure)
+bool frmExit::writeNewPage(frmMain *window, const QString &path, bool reportFailure, WriteMode mode)
 {
-    if (!m_commands.saveTo(window, path, DocumentCommands::RecentEntry::Leave, reportFailure))
+    if (!m_commands.saveTo(window, path, DocumentCommands::RecentEntry::Leave, reportFailure, mode))
         return false;
     m_writtenNewPages << path;
     return true;
@@ -232,7 +234,8 @@ std::optional<frmExit::Outcome> frmExit::actOnExitMode()
         const auto path = freeSaveToFolderFile(folder, window->caption());
         if (!path)
             failed << tr("%1 (the folder %2 is no longer there)").arg(window->caption(), folder);
-        else if (!writeNewPage(window, *path, false))
+        // The free name found is claimed without following a link planted there meanwhile.
+        else if (!writeNewPage(window, *path, false, WriteMode::NewFile))
             failed << *path;
         else if (path != named)
             renamed << tr("%1 as %2").arg(window->caption(), *path);
@@ -390,7 +393,7 @@ void frmExit::cmdOK_Click()
         return;
     }
     // A write that fails is reported at once; the page stays open and the program with it.
-    if (!m_current || !writeNewPage(m_current, path, true))
+    if (!m_current || !writeNewPage(m_current, path, true, WriteMode::CreateIfMissing))
         m_failed << path;
     ProgressBar->setValue(ProgressBar->value() + 1);
     showProgress();

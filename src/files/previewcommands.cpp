@@ -85,8 +85,8 @@ QString PreviewCommands::showPage(frmMain *window, PreviewPane *pane)
             return showReason(pane, tr("No private temporary folder could be made for the preview."));
         path = temporaryPreviewPath(folder, window->caption());
         QString error;
-        if (!writeDocumentFile(
-                m_context.fileSystem, path, window->editor()->Text(), window->format(), true, &error))
+        if (!writeDocumentFile(m_context.fileSystem, path, window->editor()->Text(), window->format(),
+                WriteMode::CreateIfMissing, &error))
             return showReason(pane, tr("The preview could not be written to %1: %2").arg(path, error));
         break;
     }
