@@ -106,6 +106,8 @@ private slots:
     void hyperlinkDialog();
     void imageDialog();
     void marqueeDialogText();
+    void marqueeDirectionIsTheValueWhateverTheCaption_data();
+    void marqueeDirectionIsTheValueWhateverTheCaption();
     void marqueeDialogImage();
     void marqueeDialogClosedKeepsItsDirection();
     void embedDialog();
@@ -288,6 +290,38 @@ void TestInsertDialogs::marqueeDialogText()
     QString direction;
     QCOMPARE(frmMarque(m_prompts, nullptr).GetMarquedata(direction), QStringLiteral("Hello"));
     QCOMPARE(direction, QStringLiteral("Up"));
+}
+
+void TestInsertDialogs::marqueeDirectionIsTheValueWhateverTheCaption_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("direction");
+    QTest::newRow("Left") << 0 << "Left";
+    QTest::newRow("Right") << 1 << "Right";
+    QTest::newRow("Up") << 2 << "Up";
+    QTest::newRow("Down") << 3 << "Down";
+}
+
+void TestInsertDialogs::marqueeDirectionIsTheValueWhateverTheCaption()
+{
+    QFETCH(int, option);
+    QFETCH(QString, direction);
+    whenShown<frmMarque>(this, [option](frmMarque &dialog) {
+        const QList<QRadioButton *> options { dialog.Option1, dialog.Option2, dialog.Option3,
+            dialog.Option4 };
+        // Captions as a translation gives them.
+        const QStringList captions { "Links", "Rechts", "Hoch", "Runter" };
+        for (int i = 0; i < options.size(); ++i)
+            options.at(i)->setText(captions.at(i));
+        // Away from the choice first, so that each choice is a change.
+        options.at((option + 1) % options.size())->click();
+        options.at(option)->click();
+        dialog.Text1->setPlainText("Hello");
+        click(dialog.Command1);
+    });
+    QString chosen;
+    QCOMPARE(frmMarque(m_prompts, nullptr).GetMarquedata(chosen), QStringLiteral("Hello"));
+    QCOMPARE(chosen, direction);
 }
 
 void TestInsertDialogs::marqueeDialogImage()
