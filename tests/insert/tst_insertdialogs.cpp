@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QInputDialog>
@@ -34,6 +35,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTemporaryDir>
 
 #include <limits>
 
@@ -129,6 +131,8 @@ private slots:
     void dialogsCentredOnTheFramesScreen_data();
     void fontPromptStartsAtTheFamilyShown();
     void inputBoxTakesAnyLength();
+    void fileDialogsMapNamesThroughTheMappingGiven_data();
+    void fileDialogsMapNamesThroughTheMappingGiven();
     void longFieldsAreKeptWhole();
     void dialogsCentredOnTheFramesScreen();
     void frameColumnsDialog();
@@ -773,6 +777,51 @@ void TestInsertDialogs::longFieldsAreKeptWhole()
         click(dialog.Command1);
     });
     QCOMPARE(frmhyp(m_prompts, nullptr).Gethypdata(), "<a HREF=" + type + link + " title=></a>");
+}
+
+void TestInsertDialogs::fileDialogsMapNamesThroughTheMappingGiven_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("open") << false << true;
+    QTest::newRow("save") << true << true;
+    QTest::newRow("open, cancelled") << false << false;
+}
+
+void TestInsertDialogs::fileDialogsMapNamesThroughTheMappingGiven()
+{
+    QFETCH(bool, save);
+    QFETCH(bool, chosen);
+    QTemporaryDir folder;
+    const QString start = folder.filePath("start.htm");
+    const QString picked = folder.filePath("picked.htm");
+    QFile file(picked);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    // A mapping that marks what went through it, as the file layer's maps names by their bytes.
+    QStringList pathsMapped;
+    QList<QUrl> urlsMapped;
+    QtPrompts prompts(FileUrlMapping { [&](const QString &path) {
+                                          pathsMapped << path;
+                                          return QUrl::fromLocalFile(path);
+                                      },
+        [&](const QUrl &url) {
+            urlsMapped << url;
+            return url.toLocalFile() + QStringLiteral(".mapped");
+        } });
+    whenShown<QFileDialog>(this, [&](QFileDialog &dialog) {
+        if (!chosen) {
+            dialog.reject();
+            return;
+        }
+        dialog.selectFile(picked);
+        static_cast<QDialog &>(dialog).accept();
+    });
+    const QString answer = save ? prompts.saveFileName(nullptr, start, "Pages|*.htm")
+                                : prompts.openFileName(nullptr, start, "Pages|*.htm");
+    QCOMPARE(pathsMapped, QStringList { start });
+    QCOMPARE(urlsMapped, chosen ? QList<QUrl> { QUrl::fromLocalFile(picked) } : QList<QUrl>());
+    QCOMPARE(answer, chosen ? picked + QStringLiteral(".mapped") : QString());
 }
 
 QTEST_MAIN(TestInsertDialogs)
