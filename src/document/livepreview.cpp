@@ -1,5 +1,6 @@
 #include "livepreview.h"
 
+#include "caretfollower.h"
 #include "documentfile.h"
 #include "filenames.h"
 #include "frmmain.h"
@@ -63,6 +64,7 @@ LivePreview::LivePreview(frmMain *window, const QString &programFolder)
     connect(m_pane, &LivePane::loadEnded, this, &LivePreview::LivePane_LoadEnded);
     connect(editor, &RichTextBox::Change, this, &LivePreview::RichTextBox_Change);
     window->installEventFilter(this);
+    new CaretFollower(this, m_pane, editor);
     followShape();
 }
 

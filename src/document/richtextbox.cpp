@@ -86,6 +86,7 @@ RichTextBox::RichTextBox(QWidget *parent)
     connect(m_edit, &SourceEdit::mouseReleased, this, &RichTextBox::MouseUp);
     connect(m_edit, &SourceEdit::focusGained, this, &RichTextBox::GotFocus);
     connect(m_edit, &SourceEdit::focusLost, this, &RichTextBox::LostFocus);
+    connect(m_edit, &QPlainTextEdit::cursorPositionChanged, this, &RichTextBox::caretMoved);
 
     m_pendingTimer = new QTimer(this);
     m_pendingTimer->setSingleShot(true);
@@ -544,6 +545,15 @@ bool RichTextBox::SaveFile(const FileSystemObject &fileSystem, const QString &pa
 void RichTextBox::SetFocus()
 {
     m_edit->setFocus();
+}
+
+void RichTextBox::showCaret()
+{
+    const QRect caret = m_edit->cursorRect();
+    if (!m_edit->viewport()->rect().contains(caret))
+        m_edit->centerCursor();
+    else
+        m_edit->ensureCursorVisible();
 }
 
 QPoint RichTextBox::caretGlobalPosition() const

@@ -54,6 +54,8 @@ public:
     // Writes the text and its formats in the control's rich-text form.
     bool SaveFile(const FileSystemObject &fileSystem, const QString &path) const;
     void SetFocus() override;
+    // Scrolls the caret into view, in the middle when it was out of it.
+    void showCaret();
     // Where a menu opened from the keyboard belongs: just below the caret.
     QPoint caretGlobalPosition() const;
     // Marks drawn over the text by the features that point at places in it; positions are the text's.
@@ -80,6 +82,8 @@ signals:
     void KeyUp(int key);
     void MouseDown(Qt::MouseButton button, QPoint globalPosition);
     void MouseUp(Qt::MouseButton button);
+    // The caret went elsewhere, by a key, a click or an edit.
+    void caretMoved();
     // Every change of text or format, in positions before the change, as the document reports it;
     // textChanged is false when only formats changed.
     void rangeChanged(int position, int charsRemoved, int charsAdded, bool textChanged);
