@@ -389,7 +389,7 @@ void frmExit::cmdOK_Click()
     }
     // A write that fails is reported at once; the page stays open and the program with it.
     if (!m_current || !writeNewPage(m_current, path, true, WriteMode::CreateIfMissing))
-        m_failed << path;
+        m_failed << readableFileName(path);
     ProgressBar->setValue(ProgressBar->value() + 1);
     showProgress();
     askForNextLocation();
@@ -404,7 +404,7 @@ void frmExit::saveOpenedDocuments()
             lblLocation->setText(tr("The next file is %1.\n\nPlease wait.").arg(window->caption()));
             const QString path = window->SavedBeforePath();
             if (!writeToOwnFile(window))
-                m_failed << path;
+                m_failed << readableFileName(path);
             ++m_saved;
             ProgressBar->setValue(ProgressBar->value() + 1);
             showProgress();
