@@ -359,6 +359,14 @@ void frmMDI::runCommand(FrameCommand command)
     case FrameCommand::SaveWithEncoding:
         m_encodings.saveWithEncoding(activeDocumentWindow());
         break;
+    case FrameCommand::LineEndingsCrLf:
+    case FrameCommand::LineEndingsLf:
+    case FrameCommand::LineEndingsCr:
+        if (frmMain *window = activeDocumentWindow())
+            window->document().convertLineEndings(command == FrameCommand::LineEndingsCrLf ? LineEnding::CrLf
+                    : command == FrameCommand::LineEndingsLf                               ? LineEnding::Lf
+                                                                                           : LineEnding::Cr);
+        break;
     // About is a command of the toolbar and the Help menus that does nothing.
     case FrameCommand::About:
         break;

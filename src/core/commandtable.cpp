@@ -44,6 +44,9 @@ const QList<CommandInfo> &commandTable()
         { C::LineNumbers, {}, {}, {}, {} },
         { C::ReopenWithEncoding, {}, {}, {}, {} },
         { C::SaveWithEncoding, {}, {}, {}, {} },
+        { C::LineEndingsCrLf, {}, {}, {}, {} },
+        { C::LineEndingsLf, {}, {}, {}, {} },
+        { C::LineEndingsCr, {}, {}, {}, {} },
     };
     return table;
 }

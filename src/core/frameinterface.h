@@ -44,6 +44,9 @@ enum class FrameCommand {
     LineNumbers,
     ReopenWithEncoding,
     SaveWithEncoding,
+    LineEndingsCrLf,
+    LineEndingsLf,
+    LineEndingsCr,
 };
 
 // The face of the toolbar's Preview button: "Preview" offers the preview, "Edit" the way back.

@@ -516,6 +516,10 @@ void TestReplace::commandsAreInBothMenuBarsAfterASeparator_data()
         << "&File"
         << "&File"
         << "Save with Encoding..." << int(FrameCommand::SaveWithEncoding) << QKeySequence();
+    QTest::newRow("Line Endings: LF")
+        << "&File"
+        << "&File"
+        << "Line Endings: LF (Unix)" << int(FrameCommand::LineEndingsLf) << QKeySequence();
 }
 
 void TestReplace::commandsAreInBothMenuBarsAfterASeparator()
@@ -541,7 +545,8 @@ void TestReplace::commandsAreInBothMenuBarsAfterASeparator()
             while (at > 0 && !items[at - 1]->isSeparator())
                 --at;
             QVERIFY(at > 0);
-            QVERIFY(items.size() - at <= 3);
+            // The block of how the page's file is written holds five.
+            QVERIFY(items.size() - at <= 5);
         }
     };
     checkIn(frameMenu);
