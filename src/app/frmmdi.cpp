@@ -150,8 +150,8 @@ void frmMDI::addDocumentWindow(frmMain *window)
     fillInsertMenu(*window, m_context);
     QMdiSubWindow *subWindow = m_mdiArea->addSubWindow(window);
     subWindow->setObjectName(QStringLiteral("frmMainSubWindow"));
-    // Restored for the first time, a window takes the size a cascade gives it, not its tiny least size.
-    subWindow->resize(m_mdiArea->size() * 2 / 3);
+    // Restored for the first time, a window takes the place and size a cascade gives it, whole in sight.
+    placeNewSubWindow(m_mdiArea, subWindow);
     if (previousMaximized || m_context.DocumentWindowCount == 0)
         subWindow->showMaximized();
     else

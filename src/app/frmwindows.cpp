@@ -2,6 +2,7 @@
 
 #include "appcontext.h"
 #include "frmmain.h"
+#include "previewpane.h"
 #include "prompts.h"
 #include "richtextbox.h"
 #include "twips.h"
@@ -23,8 +24,19 @@ void activate(frmMain *window)
     if (auto *subWindow = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
         if (QMdiArea *area = subWindow->mdiArea())
             area->setActiveSubWindow(subWindow);
+        // A minimized window would take the keys typed next without showing where they go.
+        if (subWindow->isMinimized())
+            subWindow->showNormal();
     }
-    window->editor()->SetFocus();
+    // A window that shows its preview has its editor hidden, which cannot take the focus: left where it
+    // was, the focus would bring the window that had it back to the front once the dialog is gone.
+    if (!window->editPane()->isHidden()) {
+        window->editor()->SetFocus();
+    } else if (PreviewPane *pane = PreviewPane::findIn(window->previewPane())) {
+        pane->setFocus();
+    } else {
+        window->previewPane()->setFocus();
+    }
 }
 
 } // namespace
