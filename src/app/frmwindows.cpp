@@ -2,15 +2,12 @@
 
 #include "appcontext.h"
 #include "frmmain.h"
-#include "previewpane.h"
 #include "prompts.h"
-#include "richtextbox.h"
 #include "twips.h"
+#include "windowforward.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,26 +15,6 @@ namespace {
 
 // Where OK goes when nothing is selected: normally the earliest opened document window still open.
 constexpr int PositionWithoutSelection = 1;
-
-void activate(frmMain *window)
-{
-    if (auto *subWindow = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
-        if (QMdiArea *area = subWindow->mdiArea())
-            area->setActiveSubWindow(subWindow);
-        // A minimized window would take the keys typed next without showing where they go.
-        if (subWindow->isMinimized())
-            subWindow->showNormal();
-    }
-    // A window that shows its preview has its editor hidden, which cannot take the focus: left where it
-    // was, the focus would bring the window that had it back to the front once the dialog is gone.
-    if (!window->editPane()->isHidden()) {
-        window->editor()->SetFocus();
-    } else if (PreviewPane *pane = PreviewPane::findIn(window->previewPane())) {
-        pane->setFocus();
-    } else {
-        window->previewPane()->setFocus();
-    }
-}
 
 } // namespace
 
@@ -124,7 +101,7 @@ void frmWindows::cmdOK_Click()
     hide();
     // Anything but a document window at that position, such as the Find dialog, is left alone.
     if (auto *window = qobject_cast<frmMain *>(m_context.loadedWindows.windows().value(target)))
-        activate(window);
+        bringWindowForward(window);
     accept();
 }
 
