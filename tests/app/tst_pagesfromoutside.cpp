@@ -1,13 +1,16 @@
+#include "bringtofront.h"
 #include "desktopstart.h"
 #include "filedrops.h"
 #include "frametestbed.h"
 #include "frmmain.h"
 #include "frmmdi.h"
+#include "launchactivation.h"
 #include "openfromdialog.h"
 #include "recentlist.h"
 #include "richtextbox.h"
 #include "testfiles.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QDropEvent>
 #include <QMdiArea>
@@ -16,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -96,6 +100,7 @@ private slots:
     void aPageOpenAlreadyComesForward_data();
     void aPageOpenAlreadyComesForward();
     void theToolbarsOpenStillOpensAgain();
+    void aDialogWaitingForAnAnswerComesInFront();
 };
 
 void TestPagesFromOutside::givenPagesOpenEachInItsWindow()
@@ -285,6 +290,29 @@ void TestPagesFromOutside::theToolbarsOpenStillOpensAgain()
     QCOMPARE(bed.captions(), QStringList({ "a.html", "a.html" }));
     QCOMPARE(bed.bed.frame->activeDocumentWindow(),
         bed.bed.frame->documentArea()->subWindowList(QMdiArea::CreationOrder).constFirst()->widget());
+}
+
+void TestPagesFromOutside::aDialogWaitingForAnAnswerComesInFront()
+{
+    DropBed bed;
+    frmMDI *frame = bed.bed.frame.get();
+    QDialog question(frame);
+    QWidget *activeAfter = nullptr;
+    QTimer::singleShot(0, frame, [&] {
+        // A later start asks the frame to the front while the question waits.
+        frame->activateWindow();
+        bringToFront(frame, LaunchActivation());
+        [[maybe_unused]] const bool came
+            = QTest::qWaitFor([&] { return QApplication::activeWindow() == &question; });
+        activeAfter = QApplication::activeWindow();
+        question.reject();
+    });
+    question.exec();
+    QCOMPARE(activeAfter, &question);
+
+    // With no question open, the frame itself comes.
+    bringToFront(frame, LaunchActivation());
+    QTRY_COMPARE(QApplication::activeWindow(), frame);
 }
 
 QTEST_MAIN(TestPagesFromOutside)
