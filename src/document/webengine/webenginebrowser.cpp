@@ -36,10 +36,14 @@ QUrl pageUrl(const QUrl &fileUrl)
     return url;
 }
 
-// What the pane is told: a page of ours by its file's address.
+// What the pane is told: a page of ours by its file's address, with the place in it a link names.
 QUrl shownUrl(const QUrl &url)
 {
-    return url.scheme() == QLatin1String(PageScheme) ? QUrl::fromLocalFile(url.path()) : url;
+    if (url.scheme() != QLatin1String(PageScheme))
+        return url;
+    QUrl shown = QUrl::fromLocalFile(url.path());
+    shown.setFragment(url.fragment());
+    return shown;
 }
 
 // A page held in memory: its address is the file it stands for, with a query that names it.
