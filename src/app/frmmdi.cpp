@@ -16,6 +16,7 @@
 #include "insertmenu.h"
 #include "livepreviewcommand.h"
 #include "menubars.h"
+#include "menuitemplaces.h"
 #include "openfromdialog.h"
 #include "previewcommands.h"
 #include "statusarea.h"
@@ -97,6 +98,7 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     m_documentMenus = buildMenus(this, m_documentMenuBar, actionOf);
     // The popups' items read the same in every menu bar; their own Paste is seen nowhere else.
     applyCaptions(popupItems(), actionOf);
+    new MenuItemPlaces(this);
     showMenusFor(false);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] {
         showMenusFor(activeDocumentWindow() != nullptr);
@@ -173,8 +175,10 @@ void frmMDI::showMenusFor(bool documentWindow)
 {
     QMenuBar *bar = menuBar();
     bar->clear();
-    for (QMenu *menu : documentWindow ? m_documentMenus : m_frameMenus)
+    for (QMenu *menu : documentWindow ? m_documentMenus : m_frameMenus) {
         bar->addMenu(menu);
+        MenuItemPlaces::claim(menu);
+    }
     applyCaptions(documentWindow ? m_documentMenuBar : m_frameMenuBar,
         [this](FrameCommand command) { return commandAction(command); });
 }

@@ -10,11 +10,13 @@
 #include "statusarea.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -57,6 +59,7 @@ private slots:
     void closingActivatesTheWindowUsedBefore();
     void previewFromTheKeyboardAndTheMenus();
     void noTwoCommandsShareAKey();
+    void menuItemsTellTheMenuTheyAreSeenIn();
 };
 
 void TestFrame::startsWithTitleToolbarAndStatus()
@@ -406,6 +409,38 @@ void TestFrame::noTwoCommandsShareAKey()
         }
     }
     QVERIFY(owners.contains(QKeySequence(Qt::Key_F12)));
+}
+
+void TestFrame::menuItemsTellTheMenuTheyAreSeenIn()
+{
+    FrameTestBed bed;
+    const auto editMenu = [&bed](const QString &title) -> QMenu * {
+        for (QAction *top : bed.frame->menuBar()->actions()) {
+            if (top->text() == title)
+                return top->menu();
+        }
+        return nullptr;
+    };
+    // A screen reader reads the frame's menus first: their items' interfaces are made for those menus.
+    QMenu *frameEdit = editMenu(QStringLiteral("&Edit"));
+    QVERIFY(frameEdit);
+    QAccessibleInterface *frameMenu = QAccessible::queryAccessibleInterface(frameEdit);
+    QVERIFY(frameMenu->child(0));
+
+    bed.newBlankPage();
+    QMenu *windowEdit = editMenu(QStringLiteral("&Edit"));
+    QVERIFY(windowEdit && windowEdit != frameEdit);
+    QAction *undo = bed.frame->commandAction(FrameCommand::Undo);
+    QCOMPARE(windowEdit->actions().first(), undo);
+    windowEdit->popup(bed.frame->mapToGlobal(QPoint(40, 30)));
+    QVERIFY(QTest::qWaitForWindowExposed(windowEdit));
+    QAccessibleInterface *item = QAccessible::queryAccessibleInterface(windowEdit)->child(0);
+    QVERIFY(item);
+    QCOMPARE(item->text(QAccessible::Name), undo->text());
+    QCOMPARE(item->parent()->object(), windowEdit);
+    QCOMPARE(item->rect().topLeft(), windowEdit->mapToGlobal(windowEdit->actionGeometry(undo).topLeft()));
+    QVERIFY(item->rect().topLeft() != windowEdit->actionGeometry(undo).topLeft());
+    windowEdit->close();
 }
 
 QTEST_MAIN(TestFrame)
