@@ -3,6 +3,8 @@
 #include "application.h"
 #include "benchframe.h"
 #include "benchsupport.h"
+#include "documentregistry.h"
+#include "frameinterface.h"
 #include "frmmain.h"
 #include "opendocumentwindow.h"
 #include "pagegenerator.h"
@@ -142,8 +144,8 @@ struct Bench {
     void recoveryOn(const QString &page, int position, const Timings &ourKey, const Timings &bareKey)
     {
         RecoveryJournal journal(recoveryFolder.filePath(QStringLiteral("recovery")));
+        journal.follow(context.frame().documents());
         frmMain *window = OpenDocumentWindow(context, page, QStringLiteral("watched.htm"), false, QString());
-        journal.watch(window);
         QCoreApplication::processEvents();
         window->editor()->setSelStart(position);
         const Timings watchedKey = measure(300, [&] { QTest::keyClick(editOf(window), Qt::Key_X); });
@@ -160,8 +162,14 @@ struct Bench {
             journal.writePending();
         });
         printRow(QStringLiteral("key + recovery copy on disk"), copy, QStringLiteral("-"));
-        const Timings taken = measure(10, [&] { window->editor()->Text(); });
+        // What the journal takes on the typing thread: the history's newest state, its chunks shared.
+        const Timings taken = measure(10, [&] {
+            const RichTextSnapshot state = window->document().history().current();
+            Q_UNUSED(state);
+        });
         printRow(QStringLiteral("  of it on the typing thread"), taken, QStringLiteral("-"));
+        const Timings whole = measure(10, [&] { window->editor()->Text(); });
+        printRow(QStringLiteral("  (the whole text, as it was taken before)"), whole, QStringLiteral("-"));
         window->unload();
         QCoreApplication::processEvents();
     }

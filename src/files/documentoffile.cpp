@@ -17,7 +17,7 @@ Document *documentOfFile(const DocumentRegistry &documents, const QString &path)
 {
     const QString wanted = comparablePath(path);
     for (Document *document : documents.documents()) {
-        if (document->SavedBefore && comparablePath(document->SavedBeforePath) == wanted)
+        if (document->SavedBefore() && comparablePath(document->SavedBeforePath()) == wanted)
             return document;
     }
     return nullptr;
