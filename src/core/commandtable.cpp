@@ -39,6 +39,11 @@ const QList<CommandInfo> &commandTable()
         { C::TileVertically, {}, {}, {}, {} },
         { C::GoToWindow, {}, {}, {}, {} },
         { C::LivePreview, {}, {}, {}, { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) } },
+        { C::Replace, {}, {}, {}, { QKeySequence(Qt::CTRL | Qt::Key_H) } },
+        { C::GoToLine, {}, {}, {}, { QKeySequence(Qt::CTRL | Qt::Key_G) } },
+        { C::LineNumbers, {}, {}, {}, {} },
+        { C::ReopenWithEncoding, {}, {}, {}, {} },
+        { C::SaveWithEncoding, {}, {}, {}, {} },
     };
     return table;
 }

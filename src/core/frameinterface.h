@@ -39,6 +39,11 @@ enum class FrameCommand {
     LivePreview,
     Options,
     About,
+    Replace,
+    GoToLine,
+    LineNumbers,
+    ReopenWithEncoding,
+    SaveWithEncoding,
 };
 
 // The face of the toolbar's Preview button: "Preview" offers the preview, "Edit" the way back.

@@ -2,10 +2,10 @@
 
 #include "browserengine.h"
 #include "browsernames.h"
+#include "filenames.h"
 #include "statustexts.h"
 #include "webbrowser.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QStackedLayout>
 #include <QUrl>
@@ -86,7 +86,7 @@ bool PreviewPane::Navigate(const QString &path, const EncodedForm &encoding)
     m_stack->setCurrentWidget(m_webBrowser->widget());
     m_lblReason->clear();
     m_reason.clear();
-    m_webBrowser->navigate(QUrl::fromLocalFile(path), engineEncodingName(encoding));
+    m_webBrowser->navigate(urlOfLocalFile(path), engineEncodingName(encoding));
     return true;
 }
 
@@ -161,7 +161,7 @@ void PreviewPane::WebBrowser_LoadFailed(const QUrl &url, const QString &error)
     m_restingText = tr("The page %1 could not be shown: %2").arg(userAddress(url), error);
     // The engine's own page about it would name our internal address scheme and blame a block; ours says
     // what is wrong in the user's terms. Back and Forward bring the pages back.
-    const bool missing = url.isLocalFile() && !QFileInfo::exists(url.toLocalFile());
+    const bool missing = url.isLocalFile() && !isNameTaken(localFileOf(url));
     const QString cause = missing ? tr("There is no file %1.").arg(userAddress(url)) : m_restingText;
     showReasonPage(cause,
         QStringLiteral("<h2>%1</h2><p>%2</p><p>%3</p>")
