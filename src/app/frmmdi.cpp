@@ -19,6 +19,7 @@
 #include "linestart.h"
 #include "livepreviewcommand.h"
 #include "menubars.h"
+#include "menuitemplaces.h"
 #include "openfromdialog.h"
 #include "previewcommands.h"
 #include "richtextbox.h"
@@ -110,6 +111,7 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     m_documentMenus = buildMenus(this, m_documentMenuBar, actionOf);
     // The popups' items read the same in every menu bar; their own Paste is seen nowhere else.
     applyCaptions(popupItems(), actionOf);
+    new MenuItemPlaces(this);
     showMenusFor(false);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] {
         showMenusFor(activeDocumentWindow() != nullptr);
@@ -169,8 +171,8 @@ void frmMDI::addDocumentWindow(frmMain *window)
     fillInsertMenu(*window, m_context);
     QMdiSubWindow *subWindow = m_mdiArea->addSubWindow(window);
     subWindow->setObjectName(QStringLiteral("frmMainSubWindow"));
-    // Restored for the first time, a window takes the size a cascade gives it, not its tiny least size.
-    subWindow->resize(m_mdiArea->size() * 2 / 3);
+    // Restored for the first time, a window takes the place and size a cascade gives it, whole in sight.
+    placeNewSubWindow(m_mdiArea, subWindow);
     if (previousMaximized || m_documents.count() == 0)
         subWindow->showMaximized();
     else
@@ -191,8 +193,10 @@ void frmMDI::showMenusFor(bool documentWindow)
 {
     QMenuBar *bar = menuBar();
     bar->clear();
-    for (QMenu *menu : documentWindow ? m_documentMenus : m_frameMenus)
+    for (QMenu *menu : documentWindow ? m_documentMenus : m_frameMenus) {
         bar->addMenu(menu);
+        MenuItemPlaces::claim(menu);
+    }
     applyCaptions(documentWindow ? m_documentMenuBar : m_frameMenuBar,
         [this](FrameCommand command) { return commandAction(command); });
 }

@@ -36,7 +36,8 @@ QList<MenuDefinition> menuBarDefinition(MenuBarOf owner)
         { caption("&Browser Controls", "&Browser Control"), QStringLiteral("mnuBrowser"),
             { { QObject::tr("Back"), C::Back }, { QObject::tr("Forward"), C::Forward }, separator(),
                 { QObject::tr("Stop"), C::Stop }, { QObject::tr("Refresh"), C::Refresh }, separator(),
-                { QObject::tr("Live Preview"), C::LivePreview } } },
+                { QObject::tr("Live Preview"), C::LivePreview }, separator(),
+                { QObject::tr("Preview"), C::Preview } } },
         { QObject::tr("&Help"), QStringLiteral("mnuHelp"), { { QObject::tr("About"), C::About } } },
     };
 }
