@@ -21,6 +21,7 @@
 #include "linestart.h"
 #include "livepreviewcommand.h"
 #include "menubars.h"
+#include "menuitemplaces.h"
 #include "openfromdialog.h"
 #include "previewcommands.h"
 #include "richtextbox.h"
@@ -114,6 +115,7 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     m_documentMenus = buildMenus(this, m_documentMenuBar, actionOf);
     // The popups' items read the same in every menu bar; their own Paste is seen nowhere else.
     applyCaptions(popupItems(), actionOf);
+    new MenuItemPlaces(this);
     showMenusFor(false);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] {
         showMenusFor(activeDocumentWindow() != nullptr);
@@ -174,8 +176,8 @@ void frmMDI::addDocumentWindow(frmMain *window)
     fillInsertMenu(*window, m_context);
     QMdiSubWindow *subWindow = m_mdiArea->addSubWindow(window);
     subWindow->setObjectName(QStringLiteral("frmMainSubWindow"));
-    // Restored for the first time, a window takes the size a cascade gives it, not its tiny least size.
-    subWindow->resize(m_mdiArea->size() * 2 / 3);
+    // Restored for the first time, a window takes the place and size a cascade gives it, whole in sight.
+    placeNewSubWindow(m_mdiArea, subWindow);
     if (previousMaximized || m_documents.count() == 0)
         subWindow->showMaximized();
     else
@@ -196,8 +198,10 @@ void frmMDI::showMenusFor(bool documentWindow)
 {
     QMenuBar *bar = menuBar();
     bar->clear();
-    for (QMenu *menu : documentWindow ? m_documentMenus : m_frameMenus)
+    for (QMenu *menu : documentWindow ? m_documentMenus : m_frameMenus) {
         bar->addMenu(menu);
+        MenuItemPlaces::claim(menu);
+    }
     applyCaptions(documentWindow ? m_documentMenuBar : m_frameMenuBar,
         [this](FrameCommand command) { return commandAction(command); });
 }
@@ -363,6 +367,14 @@ void frmMDI::runCommand(FrameCommand command)
         break;
     case FrameCommand::SaveWithEncoding:
         m_encodings.saveWithEncoding(activeDocumentWindow());
+        break;
+    case FrameCommand::LineEndingsCrLf:
+    case FrameCommand::LineEndingsLf:
+    case FrameCommand::LineEndingsCr:
+        if (frmMain *window = activeDocumentWindow())
+            window->document().convertLineEndings(command == FrameCommand::LineEndingsCrLf ? LineEnding::CrLf
+                    : command == FrameCommand::LineEndingsLf                               ? LineEnding::Lf
+                                                                                           : LineEnding::Cr);
         break;
     // About is a command of the toolbar and the Help menus that does nothing.
     case FrameCommand::About:

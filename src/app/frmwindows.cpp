@@ -3,13 +3,11 @@
 #include "appcontext.h"
 #include "frmmain.h"
 #include "prompts.h"
-#include "richtextbox.h"
 #include "twips.h"
+#include "windowforward.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,15 +15,6 @@ namespace {
 
 // Where OK goes when nothing is selected: normally the earliest opened document window still open.
 constexpr int PositionWithoutSelection = 1;
-
-void activate(frmMain *window)
-{
-    if (auto *subWindow = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
-        if (QMdiArea *area = subWindow->mdiArea())
-            area->setActiveSubWindow(subWindow);
-    }
-    window->editor()->SetFocus();
-}
 
 } // namespace
 
@@ -112,7 +101,7 @@ void frmWindows::cmdOK_Click()
     hide();
     // Anything but a document window at that position, such as the Find dialog, is left alone.
     if (auto *window = qobject_cast<frmMain *>(m_context.loadedWindows.windows().value(target)))
-        activate(window);
+        bringWindowForward(window);
     accept();
 }
 

@@ -16,7 +16,10 @@ QList<MenuDefinition> menuBarDefinition(MenuBarOf owner)
                 { caption("Save As...", "Save as.."), C::SaveAs }, separator(),
                 { QObject::tr("Exit"), C::Exit }, separator(),
                 { QObject::tr("Reopen with Encoding..."), C::ReopenWithEncoding },
-                { QObject::tr("Save with Encoding..."), C::SaveWithEncoding } } },
+                { QObject::tr("Save with Encoding..."), C::SaveWithEncoding },
+                { QObject::tr("Line Endings: CR LF (Windows)"), C::LineEndingsCrLf },
+                { QObject::tr("Line Endings: LF (Unix)"), C::LineEndingsLf },
+                { QObject::tr("Line Endings: CR (Classic Mac)"), C::LineEndingsCr } } },
         { QObject::tr("&Edit"), QStringLiteral("mnuEdit"),
             { { QObject::tr("Undo"), C::Undo }, { QObject::tr("Redo"), C::Redo }, separator(),
                 { QObject::tr("Cut"), frame ? C::Cut : C::WindowCut },
@@ -35,7 +38,8 @@ QList<MenuDefinition> menuBarDefinition(MenuBarOf owner)
         { caption("&Browser Controls", "&Browser Control"), QStringLiteral("mnuBrowser"),
             { { QObject::tr("Back"), C::Back }, { QObject::tr("Forward"), C::Forward }, separator(),
                 { QObject::tr("Stop"), C::Stop }, { QObject::tr("Refresh"), C::Refresh }, separator(),
-                { QObject::tr("Live Preview"), C::LivePreview } } },
+                { QObject::tr("Live Preview"), C::LivePreview }, separator(),
+                { QObject::tr("Preview"), C::Preview } } },
         { QObject::tr("&Help"), QStringLiteral("mnuHelp"), { { QObject::tr("About"), C::About } } },
     };
 }

@@ -172,14 +172,46 @@ void Document::showSnapshot(const EditHistory::Step &step)
 
 void Document::Undo()
 {
-    if (const auto step = m_EditHistory.undo(m_editor.textLength()))
+    const quint64 undone = m_EditHistory.currentSerial();
+    const int caret = m_editor.SelStart();
+    if (const auto step = m_EditHistory.undo(m_editor.textLength())) {
         showSnapshot(*step);
+        if (const auto endings = m_endingSteps.constFind(undone); endings != m_endingSteps.cend()) {
+            // The text did not change: the caret stays where it was.
+            m_editor.setSelStart(caret);
+            m_format.lineEndings = endings->before;
+            m_format.lines = endings->linesBefore;
+            emit fileChanged();
+        }
+    }
 }
 
 void Document::Redo()
 {
-    if (const auto step = m_EditHistory.redo(m_editor.textLength()))
+    const int caret = m_editor.SelStart();
+    if (const auto step = m_EditHistory.redo(m_editor.textLength())) {
         showSnapshot(*step);
+        if (const auto endings = m_endingSteps.constFind(m_EditHistory.currentSerial());
+            endings != m_endingSteps.cend()) {
+            m_editor.setSelStart(caret);
+            m_format.lineEndings = endings->after;
+            m_format.lines.clear();
+            emit fileChanged();
+        }
+    }
+}
+
+void Document::convertLineEndings(LineEnding ending)
+{
+    const EndingsStep step { m_format.lineEndings, m_format.lines, LineEndings::uniform(ending) };
+    // A step of its own, where the text is what it was.
+    recordSnapshot();
+    m_endingSteps.insert(m_EditHistory.currentSerial(), step);
+    m_format.lineEndings = step.after;
+    m_format.lines.clear();
+    emit fileChanged();
+    setSaved(false);
+    emit changed();
 }
 
 void Document::replaceSelection(const std::function<void()> &replace)

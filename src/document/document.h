@@ -4,6 +4,7 @@
 #include "edithistory.h"
 #include "wholetextcoloring.h"
 
+#include <QHash>
 #include <QObject>
 
 #include <functional>
@@ -64,6 +65,9 @@ public:
     void RichTextBox_Change();
     void Undo();
     void Redo();
+    // Every line of the page is written with this ending from now on: one step of the edit history, the
+    // text unchanged, which Undo takes back to the endings before it.
+    void convertLineEndings(LineEnding ending);
     // Runs replace, which replaces the editor's selection, so that the colouring pass of its change handling
     // covers all the new text, however long: the pass around the caret alone reaches back only so far.
     void replaceSelection(const std::function<void()> &replace);
@@ -97,6 +101,13 @@ private:
     const SettingsStore &m_settings;
     EditHistory m_EditHistory;
     WholeTextColoring m_wholeText;
+    // The line endings a step of the history changed: put back when it is undone, again when redone.
+    struct EndingsStep {
+        LineEndings before;
+        QList<size_t> linesBefore;
+        LineEndings after;
+    };
+    QHash<quint64, EndingsStep> m_endingSteps;
     bool m_saved = false;
     QString m_path;
     FileFormat m_format;

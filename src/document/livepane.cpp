@@ -125,6 +125,8 @@ bool LivePane::showPage(const QString &path, const QByteArray &bytes, const Enco
     if (!m_webBrowser && !createBrowser())
         return false;
     m_loading = true;
+    m_shownPath = path;
+    m_declined.clear();
     m_webBrowser->showContent(QUrl::fromLocalFile(path), bytes, engineEncodingName(encoding));
     return true;
 }
@@ -137,8 +139,9 @@ void LivePane::showFailure(const QString &text)
 
 void LivePane::WebBrowser_LoadStarted(const QUrl &url)
 {
-    // A link the pane did not follow starts a load of no page, which leaves its failure shown.
-    if (url.isEmpty())
+    // A link the pane did not follow starts a load of no page, or of the link's page that never comes,
+    // which leaves its failure shown.
+    if (url.isEmpty() || url == m_declined)
         return;
     m_loading = true;
     m_lblFailure->hide();
@@ -166,8 +169,15 @@ void LivePane::WebBrowser_LoadFailed(const QUrl &url, const QString &error)
 
 bool LivePane::WebBrowser_LinkClicked(const QUrl &url)
 {
-    if (routeOfLink(url) == LinkRoute::Pane)
+    switch (routeOfLink(url, m_shownPath)) {
+    case LinkRoute::Pane:
         return false;
+    case LinkRoute::Stay:
+        return true;
+    case LinkRoute::UsersBrowser:
+        break;
+    }
+    m_declined = url;
     if (!QDesktopServices::openUrl(url))
         showFailure(tr("The link %1 could not be opened.").arg(url.toDisplayString()));
     return true;

@@ -3,12 +3,12 @@
 #include "pagemap.h"
 #include "textcodec.h"
 
+#include <QUrl>
 #include <QWidget>
 
 #include <memory>
 
 class QLabel;
-class QUrl;
 class WebBrowser;
 
 // The browser beside a document's editor, showing the editor's text as it stands. Its engine starts with
@@ -54,5 +54,9 @@ private:
 
     QLabel *m_lblFailure;
     std::unique_ptr<WebBrowser> m_webBrowser;
+    // The file the page shown stands for: its links are taken against it.
+    QString m_shownPath;
+    // The last link handed to the user's programs, whose load the engine may still begin to tell of.
+    QUrl m_declined;
     bool m_loading = false;
 };

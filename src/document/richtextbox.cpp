@@ -3,6 +3,7 @@
 #include "coloronlylayout.h"
 #include "documentformats.h"
 #include "documenttextsource.h"
+#include "editoraccessible.h"
 #include "filesystemobject.h"
 #include "linenumbergutter.h"
 #include "longlines.h"
@@ -71,6 +72,7 @@ RichTextBox::RichTextBox(QWidget *parent)
     m_edit->setPalette(palette);
 
     setObjectName(QStringLiteral("RichTextBox"));
+    EditorAccessible::install(m_edit);
     m_edit->setAccessibleName(tr("Page source"));
     m_edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto *layout = new QVBoxLayout(this);

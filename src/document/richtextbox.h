@@ -66,6 +66,11 @@ public:
     qsizetype shownMarkCount() const { return m_marks->shownCount(); }
     // Lines longer than this are held as several lines of the document; tests use short ones.
     void setLongestLine(int longest);
+    // Where a position of the text is in the editor's document, and back: they differ past a break of
+    // a long line. At a break, a position is just after it; an end (documentEnd) is just before it.
+    int documentPosition(int position) const { return m_breaks.toDocument(position); }
+    int documentEnd(int position) const { return m_breaks.toDocumentEnd(position); }
+    int textPosition(int documentPosition) const { return m_breaks.toReal(documentPosition); }
 
     // For the document's colouring pass and edit history, which work on ranges instead of the whole text.
     int textLength() const override;

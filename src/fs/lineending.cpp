@@ -45,6 +45,14 @@ void LineEndings::chooseMostCommon()
     }
 }
 
+LineEndings LineEndings::uniform(LineEnding ending)
+{
+    // No line is known, so each takes the ending of new lines.
+    LineEndings endings;
+    endings.m_forNewLines = ending;
+    return endings;
+}
+
 LineEndings LineEndings::split(QString &text)
 {
     LineEndings endings;

@@ -11,6 +11,8 @@ enum class LineEnding : quint8 { CrLf, Lf, Cr };
 // the file had none. Kept as runs of equal endings, so a file of one kind costs one entry.
 class LineEndings {
 public:
+    // Every line, old or new, with the one ending.
+    static LineEndings uniform(LineEnding ending);
     // Turns every CR LF, LF and lone CR of a file's text into "\n" and remembers which it was.
     static LineEndings split(QString &text);
 

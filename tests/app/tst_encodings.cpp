@@ -59,6 +59,8 @@ private slots:
     void saveWithEncodingPointsOutTheDeclaration();
     void reopenWithEncodingReadsTheBytesAgain();
     void reopenAsksFirstWhenThereAreChanges();
+    void lineEndingsConvertAsOneUndoableStep_data();
+    void lineEndingsConvertAsOneUndoableStep();
 };
 
 void TestEncodings::findsWhatAnEncodingCannotHold_data()
@@ -209,6 +211,50 @@ void TestEncodings::reopenAsksFirstWhenThereAreChanges()
     bed.newBlankPage();
     bed.frame->runCommand(FrameCommand::ReopenWithEncoding);
     QVERIFY(bed.prompts.messagesAsked.last().text.contains(QStringLiteral("has no file")));
+}
+
+void TestEncodings::lineEndingsConvertAsOneUndoableStep_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("converted");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("CR LF") << int(FrameCommand::LineEndingsCrLf) << QByteArray("a\r\nb\r\nc\r\nd\xff\r\n")
+                           << "Windows-1252 · CRLF";
+    QTest::newRow("LF") << int(FrameCommand::LineEndingsLf) << QByteArray("a\nb\nc\nd\xff\n")
+                        << "Windows-1252 · LF";
+    QTest::newRow("CR") << int(FrameCommand::LineEndingsCr) << QByteArray("a\rb\rc\rd\xff\r")
+                        << "Windows-1252 · CR";
+}
+
+void TestEncodings::lineEndingsConvertAsOneUndoableStep()
+{
+    QFETCH(int, command);
+    QFETCH(QByteArray, converted);
+    QFETCH(QString, panel);
+    FrameTestBed bed;
+    QTemporaryDir folder;
+    // Every ending, and a byte that does not decode: the rest of the bytes stay as they are.
+    const QByteArray mixed("a\r\nb\nc\rd\xff\n");
+    const QString path = writeFile(folder, mixed);
+    frmMain *window = openPage(bed.context, path, RecentListUpdate::None).window;
+    window->editor()->setSelStart(3);
+    const int steps = window->history().HistoryIndex();
+
+    bed.frame->runCommand(FrameCommand(command));
+    QVERIFY(!window->Saved());
+    QCOMPARE(window->history().HistoryIndex(), steps + 1);
+    QCOMPARE(bed.frame->statusPanels()->formatPanel()->text(), panel);
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(readBytes(path), converted);
+
+    // One Undo gives the old endings back, the caret where it was; Redo the new ones.
+    window->Undo();
+    QCOMPARE(window->editor()->SelStart(), 3);
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(readBytes(path), mixed);
+    window->Redo();
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(readBytes(path), converted);
 }
 
 QTEST_MAIN(TestEncodings)

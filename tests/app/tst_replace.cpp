@@ -516,6 +516,10 @@ void TestReplace::commandsAreInBothMenuBarsAfterASeparator_data()
         << "&File"
         << "&File"
         << "Save with Encoding..." << int(FrameCommand::SaveWithEncoding) << QKeySequence();
+    QTest::newRow("Line Endings: LF")
+        << "&File"
+        << "&File"
+        << "Line Endings: LF (Unix)" << int(FrameCommand::LineEndingsLf) << QKeySequence();
 }
 
 void TestReplace::commandsAreInBothMenuBarsAfterASeparator()
@@ -545,7 +549,8 @@ void TestReplace::commandsAreInBothMenuBarsAfterASeparator()
             qsizetype end = items.indexOf(action);
             while (end < items.size() && !items[end]->isSeparator())
                 ++end;
-            QVERIFY(end - at <= 3);
+            // The block of how the page's file is written holds five.
+            QVERIFY(end - at <= 5);
         }
     };
     checkIn(frameMenu);

@@ -19,6 +19,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -140,7 +141,8 @@ private slots:
     void textShowsAsTyped_data();
     void textShowsAsTyped();
     void relativePicturesShowFromTheDocumentsFolder();
-    void unreadablePageShowsTheEnginesError();
+    void unreadablePageShowsWhy();
+    void brokenLinkShowsAPageNamingTheMissingFile();
     void pageNamedByBytesThatAreNoUtf8();
     void eventsOfAnInactiveWindowChangeNothing();
 
@@ -517,7 +519,7 @@ void TestPreview::relativePicturesShowFromTheDocumentsFolder()
     QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('missing').naturalWidth")).toInt(), 0);
 }
 
-void TestPreview::unreadablePageShowsTheEnginesError()
+void TestPreview::unreadablePageShowsWhy()
 {
     FrameTestBed bed;
     const QString path = QDir::toNativeSeparators(m_pages.filePath(QStringLiteral("gone.htm")));
@@ -528,8 +530,40 @@ void TestPreview::unreadablePageShowsTheEnginesError()
     QVERIFY(waitFor(window, &PreviewPane::NavigateError));
     QVERIFY(statusText(bed).startsWith(QStringLiteral("The page ") + path + " could not be shown: "));
     QVERIFY(!bed.frame->statusArea()->pStatus()->isVisible());
-    // The pane shows the engine's own page about it, not a blank.
-    QTRY_VERIFY_WITH_TIMEOUT(!bodyText(browserOf(window)).isEmpty(), PageTimeout);
+    // The pane shows a page of ours about it, not a blank nor the engine's.
+    PreviewPane *pane = PreviewPane::findIn(window->previewPane());
+    QVERIFY(!pane->showsPage());
+    QCOMPARE(pane->reason(), QStringLiteral("There is no file %1.").arg(path));
+}
+
+void TestPreview::brokenLinkShowsAPageNamingTheMissingFile()
+{
+    FrameTestBed bed;
+    const QString path
+        = writePage(m_pages, QStringLiteral("linking.htm"), "<a id='gone' href='nothere.htm'>gone</a>");
+    const QString missing = QDir::toNativeSeparators(m_pages.filePath(QStringLiteral("nothere.htm")));
+    frmMain *window = openPage(bed.context, path, RecentListUpdate::None).window;
+    QVERIFY(window);
+    QVERIFY(runAndWaitForPage(bed, FrameCommand::Preview));
+    QWebEngineView *view = browserOf(window);
+    PreviewPane *pane = PreviewPane::findIn(window->previewPane());
+
+    QSignalSpy failed(pane, &PreviewPane::NavigateError);
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, centreOf(view, QStringLiteral("gone")));
+    QVERIFY(failed.wait(PageTimeout));
+    QVERIFY(!pane->showsPage());
+    QCOMPARE(pane->reason(), QStringLiteral("There is no file %1.").arg(missing));
+    auto *page = pane->findChild<QLabel *>(QStringLiteral("lblReason"));
+    QVERIFY(page->isVisible());
+    QVERIFY(page->text().contains(QStringLiteral("Page not found")));
+    QVERIFY(!page->text().contains(QStringLiteral("tagwright-page")));
+    QVERIFY(statusText(bed).startsWith(QStringLiteral("The page ") + missing + " could not be shown: "));
+
+    // Back brings the page that held the link.
+    QVERIFY(runAndWaitForPage(bed, FrameCommand::Back));
+    QVERIFY(pane->showsPage());
+    QCOMPARE(localPathOf(view), path);
+    QCOMPARE(bodyText(view), QStringLiteral("gone"));
 }
 
 void TestPreview::pageNamedByBytesThatAreNoUtf8()

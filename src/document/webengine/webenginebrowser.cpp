@@ -55,10 +55,14 @@ QUrl pageUrl(const QUrl &fileUrl)
     return withPathOf(QString::fromLatin1(PageScheme), fileUrl);
 }
 
-// What the pane is told: a page of ours by its file's address.
+// What the pane is told: a page of ours by its file's address, with the place in it a link names.
 QUrl shownUrl(const QUrl &url)
 {
-    return url.scheme() == QLatin1String(PageScheme) ? withPathOf(QStringLiteral("file"), url) : url;
+    if (url.scheme() != QLatin1String(PageScheme))
+        return url;
+    QUrl shown = withPathOf(QStringLiteral("file"), url);
+    shown.setFragment(url.fragment());
+    return shown;
 }
 
 // Opened by its bytes, since QFile would take the name as UTF-8 text: 0, or the system's reason.
