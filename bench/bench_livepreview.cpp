@@ -219,12 +219,13 @@ void benchPage(BenchFrame &bench, PaintWatch &watch, int bytes, int runs, int bu
         if (watch.waitForPaint(live->pane()->browserWidget(), 5000))
             painted << timer.nsecsElapsed() / 1e6 - LivePreview::PauseMs;
     }
-    out << QStringLiteral("%1  median of %2: loaded %3 ms, painted %4 ms   budget <= %5 ms\n")
+    out << QStringLiteral("%1  median of %2: loaded %3 ms, painted %4   budget <= %5 ms\n")
                .arg(QStringLiteral("last key to refreshed pane, beyond the pause"), -44)
                .arg(runs)
                .arg(median(loaded), 7, 'f', 1)
-               .arg(painted.isEmpty() ? QStringLiteral("    -- (nothing in view changed)")
-                                      : QString::number(median(painted), 'f', 1).rightJustified(7))
+               .arg(painted.isEmpty()
+                       ? QStringLiteral("-- (nothing in view changed)")
+                       : QString::number(median(painted), 'f', 1).rightJustified(7) + QStringLiteral(" ms"))
                .arg(budgetMs)
         << Qt::flush;
     benchOutline(window, live);

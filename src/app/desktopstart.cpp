@@ -1,7 +1,10 @@
 #include "desktopstart.h"
 
+#include "appcontext.h"
 #include "bringtofront.h"
+#include "documentoffile.h"
 #include "filedrops.h"
+#include "frameinterface.h"
 #include "frameservice.h"
 #include "frmmain.h"
 #include "launchactivation.h"
@@ -10,6 +13,7 @@
 #include "pagereadahead.h"
 #include "richtextbox.h"
 #include "singleframe.h"
+#include "windowforward.h"
 
 #include <QDBusConnection>
 #include <QDir>
@@ -56,9 +60,18 @@ void openGivenPages(
         std::optional<PageRead> read;
         if (readAhead)
             read = readAhead->take(i);
+        // A page already open comes forward as it stands, its unsaved changes with it, rather than in a
+        // second window that would hold another copy of the same file.
+        if (const Document *open = documentOfFile(context.frame().documents(), paths[i])) {
+            if (auto *window = qobject_cast<frmMain *>(open->parent())) {
+                bringWindowForward(window);
+                last = window;
+                continue;
+            }
+        }
         if (frmMain *window = openPageOrReport(context, paths[i], parent, std::move(read)))
             last = window;
     }
     if (last && line > 0)
-        last->editor()->setSelStart(lineStart(last->editor()->Text(), line));
+        goToLine(*last->editor(), line);
 }

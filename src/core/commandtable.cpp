@@ -22,7 +22,7 @@ const QList<CommandInfo> &commandTable()
         { C::Forward, "Forward", "Forward", "go-next", { QKeySequence(Qt::ALT | Qt::Key_Right) } },
         { C::Stop, "Stop", "Stop", "process-stop", {} },
         { C::Refresh, "Refresh", "Refresh", "view-refresh", { QKeySequence(Qt::Key_F5) } },
-        { C::Preview, "Preview", "Preview", "document-print-preview", {} },
+        { C::Preview, "Preview", "Preview", "document-print-preview", { QKeySequence(Qt::Key_F12) } },
         { C::Options, "Options", "Options", "preferences-system", {} },
         { C::About, "About", "About", "help-about", {} },
         { C::NewDialog, {}, {}, {}, keys(QKeySequence::New) },
@@ -39,6 +39,17 @@ const QList<CommandInfo> &commandTable()
         { C::TileVertically, {}, {}, {}, {} },
         { C::GoToWindow, {}, {}, {}, {} },
         { C::LivePreview, {}, {}, {}, { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) } },
+        { C::Replace, {}, {}, {}, { QKeySequence(Qt::CTRL | Qt::Key_H) } },
+        { C::GoToLine, {}, {}, {}, { QKeySequence(Qt::CTRL | Qt::Key_G) } },
+        { C::LineNumbers, {}, {}, {}, {} },
+        { C::ReopenWithEncoding, {}, {}, {}, {} },
+        { C::SaveWithEncoding, {}, {}, {}, {} },
+        { C::LineEndingsCrLf, {}, {}, {}, {} },
+        { C::LineEndingsLf, {}, {}, {}, {} },
+        { C::LineEndingsCr, {}, {}, {}, {} },
+        { C::CheckPage, {}, {}, {}, { QKeySequence(Qt::Key_F7) } },
+        { C::TidyUpPage, {}, {}, {}, { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T) } },
+        { C::TidyOptions, {}, {}, {}, {} },
     };
     return table;
 }

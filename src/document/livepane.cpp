@@ -131,7 +131,9 @@ bool LivePane::showPage(
     if (!m_webBrowser && !createBrowser())
         return false;
     m_loading = true;
-    if (!text.isNull() && path == m_shownPath && InPlaceRefresh::showsAsItsText(text, encoding)) {
+    m_shownPath = path;
+    m_declined.clear();
+    if (!text.isNull() && path == m_wholePath && InPlaceRefresh::showsAsItsText(text, encoding)) {
         m_patchedPath = path;
         m_patchedBytes = bytes;
         m_patchedEncoding = encoding;
@@ -150,7 +152,7 @@ void LivePane::InPlaceRefresh_Answered(bool applied)
         emit loadEnded(true);
         return;
     }
-    m_shownPath.clear();
+    m_wholePath.clear();
     m_webBrowser->showContent(
         QUrl::fromLocalFile(m_patchedPath), bytes, engineEncodingName(m_patchedEncoding));
 }
@@ -163,11 +165,12 @@ void LivePane::showFailure(const QString &text)
 
 void LivePane::WebBrowser_LoadStarted(const QUrl &url)
 {
-    // A link the pane did not follow starts a load of no page, which leaves its failure shown.
-    if (url.isEmpty())
+    // A link the pane did not follow starts a load of no page, or of the link's page that never comes,
+    // which leaves its failure shown.
+    if (url.isEmpty() || url == m_declined)
         return;
     m_loading = true;
-    m_shownPath.clear();
+    m_wholePath.clear();
     // Another page is coming: a patch of the one going is no longer awaited.
     if (m_inPlace)
         m_inPlace->cancel();
@@ -178,29 +181,36 @@ void LivePane::WebBrowser_LoadStarted(const QUrl &url)
 void LivePane::WebBrowser_LoadEnded(const QUrl &url)
 {
     m_loading = false;
-    m_shownPath = url.isLocalFile() ? url.toLocalFile() : QString();
+    m_wholePath = url.isLocalFile() ? url.toLocalFile() : QString();
     emit loadEnded(!url.isEmpty());
 }
 
 void LivePane::WebBrowser_LoadStopped()
 {
     m_loading = false;
-    m_shownPath.clear();
+    m_wholePath.clear();
     emit loadEnded(false);
 }
 
 void LivePane::WebBrowser_LoadFailed(const QUrl &url, const QString &error)
 {
     m_loading = false;
-    m_shownPath.clear();
+    m_wholePath.clear();
     showFailure(tr("The page %1 could not be shown: %2").arg(userAddress(url), error));
     emit loadEnded(false);
 }
 
 bool LivePane::WebBrowser_LinkClicked(const QUrl &url)
 {
-    if (routeOfLink(url) == LinkRoute::Pane)
+    switch (routeOfLink(url, m_shownPath)) {
+    case LinkRoute::Pane:
         return false;
+    case LinkRoute::Stay:
+        return true;
+    case LinkRoute::UsersBrowser:
+        break;
+    }
+    m_declined = url;
     if (!QDesktopServices::openUrl(url))
         showFailure(tr("The link %1 could not be opened.").arg(url.toDisplayString()));
     return true;

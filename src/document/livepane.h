@@ -3,13 +3,13 @@
 #include "pagemap.h"
 #include "textcodec.h"
 
+#include <QUrl>
 #include <QWidget>
 
 #include <memory>
 
 class InPlaceRefresh;
 class QLabel;
-class QUrl;
 class WebBrowser;
 
 // The browser beside a document's editor, showing the editor's text as it stands. Its engine starts with
@@ -60,8 +60,12 @@ private:
     QLabel *m_lblFailure;
     std::unique_ptr<WebBrowser> m_webBrowser;
     InPlaceRefresh *m_inPlace = nullptr;
-    // The file whose page, given by showPage, the browser shows whole now; empty while it shows another.
+    // The file the page shown stands for: its links are taken against it.
     QString m_shownPath;
+    // The file whose page, given by showPage, the browser shows whole now; empty while it shows another.
+    QString m_wholePath;
+    // The last link handed to the user's programs, whose load the engine may still begin to tell of.
+    QUrl m_declined;
     // What is loaded should the refresh in place under way fail.
     QString m_patchedPath;
     QByteArray m_patchedBytes;

@@ -5,10 +5,10 @@
 #include "filenames.h"
 #include "frmmain.h"
 #include "livepane.h"
+#include "paneplace.h"
 #include "richtextbox.h"
 
 #include <QEvent>
-#include <QLayout>
 #include <QPromise>
 #include <QSplitter>
 #include <QThreadPool>
@@ -50,8 +50,7 @@ LivePreview::LivePreview(frmMain *window, const QString &programFolder)
     RichTextBox *editor = window->editor();
     // The editor keeps its focus through the move into the split.
     const bool focused = editor->hasFocus();
-    delete window->editPane()->layout()->replaceWidget(editor, m_splitter);
-    m_splitter->addWidget(editor);
+    splitInPlaceOf(editor, m_splitter);
     m_splitter->addWidget(m_pane);
     m_pane->hide();
     if (focused)

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QWidget>
 
+#include "caretplace.h"
 #include "editormarks.h"
 #include "editortext.h"
 #include "softbreaks.h"
@@ -11,6 +12,7 @@
 class ColorOnlyLayout;
 class DocumentFormats;
 class FileSystemObject;
+class LineNumberGutter;
 class LongLines;
 class PendingFormats;
 class QTimer;
@@ -61,8 +63,14 @@ public:
     // Marks drawn over the text by the features that point at places in it; positions are the text's.
     void setMarks(MarkLayer layer, const QList<TextMark> &marks) { m_marks->setMarks(layer, marks); }
     QString markToolTipAt(int position) const { return m_marks->toolTipAt(position); }
+    qsizetype shownMarkCount() const { return m_marks->shownCount(); }
     // Lines longer than this are held as several lines of the document; tests use short ones.
     void setLongestLine(int longest);
+    // Where a position of the text is in the editor's document, and back: they differ past a break of
+    // a long line. At a break, a position is just after it; an end (documentEnd) is just before it.
+    int documentPosition(int position) const { return m_breaks.toDocument(position); }
+    int documentEnd(int position) const { return m_breaks.toDocumentEnd(position); }
+    int textPosition(int documentPosition) const { return m_breaks.toReal(documentPosition); }
 
     // For the document's colouring pass and edit history, which work on ranges instead of the whole text.
     int textLength() const override;
@@ -70,6 +78,21 @@ public:
     void applyColorSpans(const QList<ColorSpan> &spans) override;
     RichText richTextRange(int from, int to) const override;
     void replaceRange(int from, int to, const RichText &content) override;
+
+    // Replaces [from, to) with the content as one edit of the text, which raises Change once; the caret
+    // and the view are the caller's to put back.
+    void replaceSpan(int from, int to, const RichText &content);
+    // The caret's line and column as the user counts them, and how many lines the text has.
+    CaretPlace caretPlace() const;
+    int lineCount() const;
+    // Scrolls so that the caret's line is in the middle of the view.
+    void centerCaret();
+    // The position at the start of the line shown at the top, and the scroll that shows it there.
+    int firstShownPosition() const;
+    void showFromPosition(int position);
+    // The line numbers left of the text.
+    void setLineNumbersShown(bool shown);
+    bool lineNumbersShown() const { return m_gutter != nullptr; }
 
 signals:
     // Raised during the operation that changed the text: never for colour or font changes.
@@ -97,6 +120,8 @@ private:
     void onContentsChange(int position, int removed, int added);
     void mergeSelectionFormat(const QTextCharFormat &format);
     void replaceContent(const RichText &content);
+    // [from, to) becomes the content in one edit block.
+    void editRange(int from, int to, const RichText &content);
     void recolor(const QList<ColorSpan> &changes);
     void onContentsChanged();
 
@@ -133,4 +158,5 @@ private:
     bool m_shownPendingQueued = false;
     // Set while the document takes pending formats, whose change was reported when they were given.
     bool m_applyingPending = false;
+    LineNumberGutter *m_gutter = nullptr;
 };

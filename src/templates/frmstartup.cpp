@@ -1,6 +1,7 @@
 #include "frmstartup.h"
 
 #include "appcontext.h"
+#include "filenames.h"
 #include "newdocumentfromtemplate.h"
 #include "openpanes.h"
 #include "prompts.h"
@@ -44,8 +45,11 @@ frmStartUp::frmStartUp(AppContext &context, QWidget *parent)
     auto *newLayout = new QVBoxLayout(picNew);
     newLayout->setContentsMargins(0, 0, 0, 0);
     newLayout->addWidget(lNew);
-    // The panes' own tabs are this screen's second and third.
+    // The panes' own tabs are this screen's second and third. Taken out of the screen altogether: the
+    // accessibility interface tells of hidden children too, and would announce five tabs where three show.
     panes->TabStrip->hide();
+    panes->TabStrip->setParent(nullptr);
+    m_panesTabs.reset(panes->TabStrip);
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
     cmdOpen->setDefault(true);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
@@ -70,6 +74,12 @@ frmStartUp::frmStartUp(AppContext &context, QWidget *parent)
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     TabStrip->setCurrentIndex(NewTab);
     TabStrip_Click();
+}
+
+frmStartUp::~frmStartUp()
+{
+    // The panes go while the tab strip they read is still there.
+    delete panes;
 }
 
 void frmStartUp::TabStrip_Click()
@@ -107,7 +117,7 @@ void frmStartUp::rememberNotToShow()
         // The screen would come back at the next start; the user should know why.
         Prompts::Message message;
         message.text = tr("Your choice not to show this screen at startup could not be saved in %1.\n\n%2")
-                           .arg(QDir::toNativeSeparators(file.path()), error);
+                           .arg(QDir::toNativeSeparators(readableFileName(file.path())), error);
         message.title = tr("Error");
         message.icon = QMessageBox::Warning;
         m_context.prompts.message(this, message);
