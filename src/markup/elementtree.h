@@ -1,0 +1,54 @@
+#pragma once
+
+#include "treebuilder.h"
+
+#include <optional>
+
+class TextSource;
+
+// The open elements at any place of a text, kept cheap to ask as the text changes: the states of the
+// tree are remembered every few dozen tokens, so that a question reads only from the nearest one.
+// After an edit the states past it are kept as they were; a later read that arrives at one of them
+// in the same state takes all that follow as still right, so an edit seldom costs a read to the end.
+class ElementTree {
+public:
+    // [position, position + removed) of the text became [position, position + added).
+    void textChanged(int position, int removed, int added);
+    void clear();
+
+    struct Place {
+        TreeState state; // after every token that ends at or before the position
+        MarkupToken around; // the token the position is inside, or Kind::None
+        MarkupToken before; // the last token ending at or before the position, or Kind::None
+        MarkupToken after; // the first token starting at or after the position, when none is around
+    };
+    Place placeAt(const TextSource &text, int position);
+    // What closes the element at depth of state, read from state on. Empty when that takes more than
+    // maxSteps tokens past what is known (maxSteps < 0: no limit).
+    std::optional<TreeEvent> closing(
+        const TextSource &text, const TreeState &state, qsizetype depth, int maxSteps = -1);
+    // Reads up to steps tokens past what is known; returns whether the whole text is known.
+    bool prepare(const TextSource &text, int steps);
+    bool prepared() const { return m_reachedEnd && m_valid == m_points.size(); }
+
+private:
+    // The position a state kept from before the edits has now, or -1 when an edit touched it.
+    int mapped(int position) const;
+    bool matchesKept(const TreeState &kept, const TreeState &state) const;
+    // A state a read has arrived at, past the known ones: kept every so many steps, or where it
+    // meets a state kept from before the edits.
+    void arrived(const TreeState &state, int &steps);
+    qsizetype lastKnownBefore(int position) const;
+
+    // [0, m_valid) are right for the text; the rest are kept from before the edits, in positions that
+    // mapped() turns into the text's.
+    QList<TreeState> m_points;
+    qsizetype m_valid = 0;
+    int m_keepBelow = 0;
+    int m_shiftFrom = 0;
+    int m_shift = 0;
+    // A kept state counts only past every edit.
+    int m_dirtyEnd = 0;
+    // Whether the states reach the end of the text.
+    bool m_reachedEnd = false;
+};
