@@ -7,12 +7,14 @@
 #include "diskchanges.h"
 #include "fixedtexts.h"
 #include "frametoolbar.h"
+#include "frmediting.h"
 #include "frmexit.h"
 #include "frmmain.h"
 #include "frmnew.h"
 #include "frmopen.h"
 #include "frmoptions.h"
 #include "frmwindows.h"
+#include "htmlediting.h"
 #include "insertmenu.h"
 #include "livepreviewcommand.h"
 #include "menubars.h"
@@ -116,6 +118,13 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     auto *findNext = new QShortcut(QKeySequence::FindNext, this);
     findNext->setContext(Qt::ApplicationShortcut);
     connect(findNext, &QShortcut::activated, this, [this] { m_find.findNextAgain(); });
+
+    // Each document's editor knows its HTML: it closes, matches and completes tags.
+    connect(&m_documents, &DocumentRegistry::added, this, [this](Document *document) {
+        auto *window = qobject_cast<frmMain *>(document->parent());
+        if (window && !window->findChild<HtmlEditing *>(QString(), Qt::FindDirectChildrenOnly))
+            new HtmlEditing(*window->editor(), *document, m_context.preferences, window);
+    });
 
     // Dragging the frame smaller than this snaps back.
     setMinimumSize(twipsToPixels(this, 7000, 5000));
@@ -326,7 +335,24 @@ void frmMDI::runCommand(FrameCommand command)
     // About is a command of the toolbar and the Help menus that does nothing.
     case FrameCommand::About:
         break;
+    case FrameCommand::GoToMatchingTag:
+        if (HtmlEditing *editing = htmlEditing())
+            editing->goToMatchingTag();
+        break;
+    case FrameCommand::SelectElement:
+        if (HtmlEditing *editing = htmlEditing())
+            editing->selectElement();
+        break;
+    case FrameCommand::EditingOptions:
+        frmEditing::run(m_context.preferences, this);
+        break;
     }
+}
+
+HtmlEditing *frmMDI::htmlEditing() const
+{
+    frmMain *window = activeDocumentWindow();
+    return window ? window->findChild<HtmlEditing *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void frmMDI::mnuclose_Click()

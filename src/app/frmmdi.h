@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 class CommandActions;
+class HtmlEditing;
 class QFileSystemWatcher;
 class LivePreviewCommand;
 class QMdiArea;
@@ -67,6 +68,8 @@ private:
     void checkActiveFileLater();
     void Timer_Timer();
     void Exit();
+    // The HTML features of the active window's editor, or none.
+    HtmlEditing *htmlEditing() const;
 
     AppContext &m_context;
     // Outlives the document windows, which leave it as they go.

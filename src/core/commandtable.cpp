@@ -39,6 +39,9 @@ const QList<CommandInfo> &commandTable()
         { C::TileVertically, {}, {}, {}, {} },
         { C::GoToWindow, {}, {}, {}, {} },
         { C::LivePreview, {}, {}, {}, { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) } },
+        { C::GoToMatchingTag, {}, {}, {}, { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M) } },
+        { C::SelectElement, {}, {}, {}, { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E) } },
+        { C::EditingOptions, {}, {}, {}, {} },
     };
     return table;
 }

@@ -39,6 +39,9 @@ enum class FrameCommand {
     LivePreview,
     Options,
     About,
+    GoToMatchingTag,
+    SelectElement,
+    EditingOptions,
 };
 
 // The face of the toolbar's Preview button: "Preview" offers the preview, "Edit" the way back.

@@ -55,6 +55,8 @@ public:
     // Marks drawn over the text by the features that point at places in it; positions are the text's.
     void setMarks(MarkLayer layer, const QList<TextMark> &marks) { m_marks->setMarks(layer, marks); }
     QString markToolTipAt(int position) const { return m_marks->toolTipAt(position); }
+    // A key the features over the text answer first, when it returns true.
+    void setKeyFilter(std::function<bool(QKeyEvent *)> filter) { m_keyFilter = std::move(filter); }
     // Lines longer than this are held as several lines of the document; tests use short ones.
     void setLongestLine(int longest);
 
@@ -74,6 +76,8 @@ signals:
     // Cut, Copy or Paste from the keyboard, left to the window's own commands.
     void ClipboardKey(SourceEdit::ClipboardKey key);
     void KeyUp(int key);
+    // The caret or the selection moved.
+    void caretMoved();
     void MouseDown(Qt::MouseButton button, QPoint globalPosition);
     void MouseUp(Qt::MouseButton button);
     // Every change of text or format, in positions before the change, as the document reports it;
@@ -106,6 +110,7 @@ private:
     SoftBreaks m_breaks;
     std::unique_ptr<LongLines> m_longLines;
     std::unique_ptr<EditorMarks> m_marks;
+    std::function<bool(QKeyEvent *)> m_keyFilter;
     // Set while the control breaks or joins long lines, which changes no text.
     bool m_placingBreaks = false;
     // Set while a whole new text goes in, and the length of the text before it.

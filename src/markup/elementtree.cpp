@@ -32,8 +32,8 @@ void ElementTree::textChanged(int position, int removed, int added)
     const int delta = added - removed;
     // Tokens past the last state are read again by every question: many new ones must be kept.
     const int last = m_points.isEmpty() ? -1
-        : m_valid == m_points.size()     ? m_points.last().position
-                                         : mapped(m_points.last().position);
+        : m_valid == m_points.size()    ? m_points.last().position
+                                        : mapped(m_points.last().position);
     if (last <= position)
         m_reachedEnd = false;
     // A state at or before the edit read nothing the edit changed.

@@ -57,8 +57,7 @@ TagMatch TagMatcher::matchAt(ElementTree &tree, const TextSource &text, int posi
             match.kind = TagMatch::Kind::Void;
             return match;
         }
-        const std::optional<TreeEvent> closing
-            = tree.closing(text, *state, state->open.size() - 1, maxSteps);
+        const std::optional<TreeEvent> closing = tree.closing(text, *state, state->open.size() - 1, maxSteps);
         if (!closing) {
             match.kind = TagMatch::Kind::Pending;
             return match;
@@ -106,7 +105,8 @@ std::optional<std::pair<int, int>> TagMatcher::elementAround(
     ElementTree &tree, const TextSource &text, int from, int to)
 {
     const ElementTree::Place place = tree.placeAt(text, from);
-    const auto larger = [&](int start, int end) { return start <= from && end >= to && end - start > to - from; };
+    const auto larger
+        = [&](int start, int end) { return start <= from && end >= to && end - start > to - from; };
     const std::optional<MarkupToken> tag = tagAt(place, from);
     // A start tag at the selection's start: its own element comes first.
     if (tag && tag->kind == MarkupToken::Kind::StartTag && tag->to != from) {

@@ -17,7 +17,7 @@ void close(TreeState &state, qsizetype from, const MarkupToken &token, qsizetype
                 event.kind = TreeEvent::Kind::Matched;
             else
                 event.kind = TreeRules::endTagOptional(event.element.name) ? TreeEvent::Kind::Implied
-                                                                          : TreeEvent::Kind::Unclosed;
+                                                                           : TreeEvent::Kind::Unclosed;
             (*observer)(event);
         }
     }

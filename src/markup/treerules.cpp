@@ -19,35 +19,35 @@ Names names(std::initializer_list<const char16_t *> list)
 // The parser's "special" category: a phrasing end tag does not close past one of these.
 const Names &special()
 {
-    static const Names set = names({ u"address", u"applet", u"area", u"article", u"aside", u"base", u"basefont",
-        u"bgsound", u"blockquote", u"body", u"br", u"button", u"caption", u"center", u"col", u"colgroup", u"dd",
-        u"details", u"dir", u"div", u"dl", u"dt", u"embed", u"fieldset", u"figcaption", u"figure", u"footer",
-        u"form", u"frame", u"frameset", u"h1", u"h2", u"h3", u"h4", u"h5", u"h6", u"head", u"header", u"hgroup",
-        u"hr", u"html", u"iframe", u"img", u"input", u"keygen", u"li", u"link", u"listing", u"main", u"marquee",
-        u"menu", u"meta", u"nav", u"noembed", u"noframes", u"noscript", u"object", u"ol", u"p", u"param",
-        u"plaintext", u"pre", u"script", u"search", u"section", u"select", u"source", u"style", u"summary",
-        u"table", u"tbody", u"td", u"template", u"textarea", u"tfoot", u"th", u"thead", u"title", u"tr",
-        u"track", u"ul", u"wbr", u"xmp" });
+    static const Names set = names({ u"address", u"applet", u"area", u"article", u"aside", u"base",
+        u"basefont", u"bgsound", u"blockquote", u"body", u"br", u"button", u"caption", u"center", u"col",
+        u"colgroup", u"dd", u"details", u"dir", u"div", u"dl", u"dt", u"embed", u"fieldset", u"figcaption",
+        u"figure", u"footer", u"form", u"frame", u"frameset", u"h1", u"h2", u"h3", u"h4", u"h5", u"h6",
+        u"head", u"header", u"hgroup", u"hr", u"html", u"iframe", u"img", u"input", u"keygen", u"li", u"link",
+        u"listing", u"main", u"marquee", u"menu", u"meta", u"nav", u"noembed", u"noframes", u"noscript",
+        u"object", u"ol", u"p", u"param", u"plaintext", u"pre", u"script", u"search", u"section", u"select",
+        u"source", u"style", u"summary", u"table", u"tbody", u"td", u"template", u"textarea", u"tfoot", u"th",
+        u"thead", u"title", u"tr", u"track", u"ul", u"wbr", u"xmp" });
     return set;
 }
 
 // "Has an element in scope": the search for an element stops at these.
 const Names &scopeBoundaries()
 {
-    static const Names set = names({ u"applet", u"caption", u"html", u"table", u"td", u"th", u"marquee",
-        u"object", u"template", u"foreignobject", u"desc", u"title", u"mi", u"mo", u"mn", u"ms", u"mtext",
-        u"annotation-xml" });
+    static const Names set
+        = names({ u"applet", u"caption", u"html", u"table", u"td", u"th", u"marquee", u"object", u"template",
+            u"foreignobject", u"desc", u"title", u"mi", u"mo", u"mn", u"ms", u"mtext", u"annotation-xml" });
     return set;
 }
 
 // Start tags that close an open p ("close a p element" when p is in button scope).
 const Names &closesP()
 {
-    static const Names set = names({ u"address", u"article", u"aside", u"blockquote", u"center", u"details",
-        u"dialog", u"dir", u"div", u"dl", u"fieldset", u"figcaption", u"figure", u"footer", u"header",
-        u"hgroup", u"main", u"menu", u"nav", u"ol", u"p", u"search", u"section", u"summary", u"ul", u"h1",
-        u"h2", u"h3", u"h4", u"h5", u"h6", u"pre", u"listing", u"form", u"li", u"dd", u"dt", u"plaintext",
-        u"table", u"hr", u"xmp" });
+    static const Names set = names(
+        { u"address", u"article", u"aside", u"blockquote", u"center", u"details", u"dialog", u"dir", u"div",
+            u"dl", u"fieldset", u"figcaption", u"figure", u"footer", u"header", u"hgroup", u"main", u"menu",
+            u"nav", u"ol", u"p", u"search", u"section", u"summary", u"ul", u"h1", u"h2", u"h3", u"h4", u"h5",
+            u"h6", u"pre", u"listing", u"form", u"li", u"dd", u"dt", u"plaintext", u"table", u"hr", u"xmp" });
     return set;
 }
 
@@ -76,7 +76,8 @@ const Names &formatting()
 // start tag closes.
 const Names &tableParts()
 {
-    static const Names set = names({ u"caption", u"colgroup", u"tbody", u"thead", u"tfoot", u"tr", u"td", u"th" });
+    static const Names set
+        = names({ u"caption", u"colgroup", u"tbody", u"thead", u"tfoot", u"tr", u"td", u"th" });
     return set;
 }
 
@@ -84,7 +85,8 @@ const Names &tablePartsClosedBy(const QString &name)
 {
     static const Names cells = names({ u"td", u"th", u"caption", u"colgroup" });
     static const Names rows = names({ u"tr", u"td", u"th", u"caption", u"colgroup" });
-    static const Names sections = names({ u"tbody", u"thead", u"tfoot", u"tr", u"td", u"th", u"caption", u"colgroup" });
+    static const Names sections
+        = names({ u"tbody", u"thead", u"tfoot", u"tr", u"td", u"th", u"caption", u"colgroup" });
     static const Names columns = names({ u"tbody", u"thead", u"tfoot", u"tr", u"td", u"th", u"caption" });
     static const Names none = names({});
     if (name == u"td" || name == u"th")
@@ -100,9 +102,9 @@ const Names &tablePartsClosedBy(const QString &name)
 
 const Names &optionalEnds()
 {
-    static const Names set = names({ u"html", u"head", u"body", u"li", u"dt", u"dd", u"p", u"rt", u"rp",
-        u"rb", u"rtc", u"optgroup", u"option", u"colgroup", u"caption", u"thead", u"tbody", u"tfoot", u"tr",
-        u"td", u"th" });
+    static const Names set = names(
+        { u"html", u"head", u"body", u"li", u"dt", u"dd", u"p", u"rt", u"rp", u"rb", u"rtc", u"optgroup",
+            u"option", u"colgroup", u"caption", u"thead", u"tbody", u"tfoot", u"tr", u"td", u"th" });
     return set;
 }
 

@@ -80,8 +80,8 @@ void TestElementTree::matchAt_data()
     QTest::newRow("option") << "<select><|option>a<option>b</select>" << K::Implied << "<option>a";
     QTest::newRow("dt by dd") << "<dl><|dt>a<dd>b</dl>" << K::Implied << "<dt>a";
     QTest::newRow("rt by rt") << "<ruby>a<|rt>b<rt>c</ruby>" << K::Implied << "<rt>b";
-    QTest::newRow("head by body")
-        << "<html><|head><title>t</title>\n<body>x</body></html>" << K::Implied << "<head><title>t</title>";
+    QTest::newRow("head by body") << "<html><|head><title>t</title>\n<body>x</body></html>" << K::Implied
+                                  << "<head><title>t</title>";
     QTest::newRow("void") << "<p>a<|br>b</p>" << K::Void << "<br>";
     QTest::newRow("void written closed") << "<|img src=x />" << K::Void << "<img src=x />";
     QTest::newRow("svg closed at once") << "<svg><|circle r=\"1\"/></svg>" << K::Void << "<circle r=\"1\"/>";
@@ -92,26 +92,28 @@ void TestElementTree::matchAt_data()
     QTest::newRow("foreign never closed") << "<svg><|g></svg>" << K::Unclosed << "<g>";
     QTest::newRow("stray end") << "<div>x</div></|div>" << K::Stray << "";
     QTest::newRow("end of a void") << "<p>a</b|r></p>" << K::Stray << "<p>a</br></p>";
-    QTest::newRow("phrasing end past a block") << "<span><div>x</sp|an></div></span>" << K::Stray
-                                               << "<div>x</span></div>";
-    QTest::newRow("inside a comment") << "<div><!-- <|span> --></div>" << K::None << "<div><!-- <span> --></div>";
-    QTest::newRow("comment hides an end") << "<|div><!-- </div> -->^</div>" << K::Matched
-                                          << "<div><!-- </div> --></div>";
-    QTest::newRow("comment holding >") << "<|div><!-- a > b -->^</div>" << K::Matched
-                                       << "<div><!-- a > b --></div>";
+    QTest::newRow("phrasing end past a block")
+        << "<span><div>x</sp|an></div></span>" << K::Stray << "<div>x</span></div>";
+    QTest::newRow("inside a comment")
+        << "<div><!-- <|span> --></div>" << K::None << "<div><!-- <span> --></div>";
+    QTest::newRow("comment hides an end")
+        << "<|div><!-- </div> -->^</div>" << K::Matched << "<div><!-- </div> --></div>";
+    QTest::newRow("comment holding >")
+        << "<|div><!-- a > b -->^</div>" << K::Matched << "<div><!-- a > b --></div>";
     QTest::newRow("script") << "<|script>if (a<b) x = \"</div>\";^</script>" << K::Matched
                             << "<script>if (a<b) x = \"</div>\";</script>";
     QTest::newRow("style") << "<|style>p > a {}^</style>" << K::Matched << "<style>p > a {}</style>";
     QTest::newRow("textarea") << "<|textarea><p>^</textarea>" << K::Matched << "<textarea><p></textarea>";
-    QTest::newRow("cdata-like in html") << "<|div><![CDATA[ </div> ]]>^</div>" << K::Matched
-                                        << "<div><![CDATA[ </div> ]]></div>";
+    QTest::newRow("cdata-like in html")
+        << "<|div><![CDATA[ </div> ]]>^</div>" << K::Matched << "<div><![CDATA[ </div> ]]></div>";
     QTest::newRow("cdata in svg") << "<svg><|g><![CDATA[ </g> ]]>^</g></svg>" << K::Matched
                                   << "<g><![CDATA[ </g> ]]></g>";
     QTest::newRow("upper case") << "<DIV><|P>x^</p></Div>" << K::Matched << "<P>x</p>";
     QTest::newRow("mixed case") << "<|Div>x^</dIV>" << K::Matched << "<Div>x</dIV>";
-    QTest::newRow("> in quotes") << "<|a title=\"x>y\">link^</a>" << K::Matched << "<a title=\"x>y\">link</a>";
-    QTest::newRow("end tag in quotes") << "<|div title='</div>'>x^</div>" << K::Matched
-                                       << "<div title='</div>'>x</div>";
+    QTest::newRow("> in quotes") << "<|a title=\"x>y\">link^</a>" << K::Matched
+                                 << "<a title=\"x>y\">link</a>";
+    QTest::newRow("end tag in quotes")
+        << "<|div title='</div>'>x^</div>" << K::Matched << "<div title='</div>'>x</div>";
     QTest::newRow("< in text") << "<|p>a < b^</p>" << K::Matched << "<p>a < b</p>";
     QTest::newRow("bogus end") << "<|b></ x>^</b>" << K::Matched << "<b></ x></b>";
     QTest::newRow("unfinished tag at the end") << "<div>x</div><sp|an" << K::None << "";
@@ -139,22 +141,38 @@ void TestElementTree::closingName_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("name");
-    QTest::newRow("after a closed child") << "<div><p>a</p>|" << "div";
-    QTest::newRow("inside a child") << "<div><p>a|" << "p";
-    QTest::newRow("implied li") << "<ul><li>a<li>b|" << "li";
-    QTest::newRow("implied p") << "<p>a<div>|" << "div";
-    QTest::newRow("after a void") << "<p>a<br>|" << "p";
-    QTest::newRow("void with attributes") << "<div><img src=x>|" << "div";
-    QTest::newRow("all closed") << "<div></div>|" << "";
-    QTest::newRow("nothing open") << "|" << "";
-    QTest::newRow("in a comment") << "<div><!-- |" << "";
-    QTest::newRow("in a script") << "<script>if (a |" << "";
-    QTest::newRow("in a tag") << "<div title=\"|\">" << "";
-    QTest::newRow("upper case") << "<DIV>|" << "div";
-    QTest::newRow("> in quotes") << "<a title=\"x>y\">|" << "a";
-    QTest::newRow("foreign") << "<svg><g>|" << "g";
-    QTest::newRow("cell") << "<table><tr><td>x|" << "td";
-    QTest::newRow("after an end of script") << "<b><script>x</script>|" << "b";
+    QTest::newRow("after a closed child") << "<div><p>a</p>|"
+                                          << "div";
+    QTest::newRow("inside a child") << "<div><p>a|"
+                                    << "p";
+    QTest::newRow("implied li") << "<ul><li>a<li>b|"
+                                << "li";
+    QTest::newRow("implied p") << "<p>a<div>|"
+                               << "div";
+    QTest::newRow("after a void") << "<p>a<br>|"
+                                  << "p";
+    QTest::newRow("void with attributes") << "<div><img src=x>|"
+                                          << "div";
+    QTest::newRow("all closed") << "<div></div>|"
+                                << "";
+    QTest::newRow("nothing open") << "|"
+                                  << "";
+    QTest::newRow("in a comment") << "<div><!-- |"
+                                  << "";
+    QTest::newRow("in a script") << "<script>if (a |"
+                                 << "";
+    QTest::newRow("in a tag") << "<div title=\"|\">"
+                              << "";
+    QTest::newRow("upper case") << "<DIV>|"
+                                << "div";
+    QTest::newRow("> in quotes") << "<a title=\"x>y\">|"
+                                 << "a";
+    QTest::newRow("foreign") << "<svg><g>|"
+                             << "g";
+    QTest::newRow("cell") << "<table><tr><td>x|"
+                          << "td";
+    QTest::newRow("after an end of script") << "<b><script>x</script>|"
+                                            << "b";
 }
 
 void TestElementTree::closingName()
@@ -201,9 +219,9 @@ void TestElementTree::vocabularyFromTheStandard()
 
 void TestElementTree::randomEditsAgreeWithAFreshRead()
 {
-    const QStringList pieces { "<div>", "</div>", "<p>", "</p>", "<ul>", "<li>", "</ul>", "text ", " ", "<!--",
-        "-->", "<br>", "<script>", "</script>", "\"", "'", ">", "<", "<table>", "<tr>", "<td>", "</table>",
-        "<b title=\"", "</b>", "<svg>", "</svg>", "<g/>", "</" };
+    const QStringList pieces { "<div>", "</div>", "<p>", "</p>", "<ul>", "<li>", "</ul>", "text ", " ",
+        "<!--", "-->", "<br>", "<script>", "</script>", "\"", "'", ">", "<", "<table>", "<tr>", "<td>",
+        "</table>", "<b title=\"", "</b>", "<svg>", "</svg>", "<g/>", "</" };
     QRandomGenerator random(25);
     QString page;
     for (int i = 0; i < 400; ++i)

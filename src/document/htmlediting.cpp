@@ -1,0 +1,291 @@
+#include "htmlediting.h"
+
+#include "document.h"
+#include "htmlvocabulary.h"
+#include "preferences.h"
+#include "richtextbox.h"
+#include "tagcompletion.h"
+#include "textsource.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+
+// Tokens a caret move may read past what is known; beyond, the idle reading finds the partner.
+constexpr int StepsOnCaretMove = 400;
+// Tokens read at a time while the program is idle.
+constexpr int StepsWhileIdle = 4000;
+
+QTextCharFormat markFormat(bool fault)
+{
+    QTextCharFormat format;
+    if (fault) {
+        format.setBackground(QColor(255, 200, 200));
+        format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        format.setUnderlineColor(Qt::red);
+    } else {
+        format.setBackground(QColor(220, 228, 240));
+    }
+    return format;
+}
+
+// Characters that start something to complete.
+bool opensCompletion(CompletionContext::Kind kind, const QString &typed)
+{
+    using K = CompletionContext::Kind;
+    switch (kind) {
+    case K::ElementName:
+        return typed == u"<";
+    case K::EndTagName:
+        return typed == u"/";
+    case K::AttributeName:
+        return typed == u" ";
+    case K::AttributeValue:
+        return typed == u"\"" || typed == u"'" || typed == u"=";
+    case K::CharacterReference:
+        return typed == u"&";
+    case K::None:
+        break;
+    }
+    return false;
+}
+
+} // namespace
+
+HtmlEditing::HtmlEditing(RichTextBox &editor, Document &document, Preferences &preferences, QObject *parent)
+    : QObject(parent)
+    , m_editor(editor)
+    , m_document(document)
+    , m_preferences(preferences)
+    , m_popup(new TagCompletion(&editor))
+    , m_prepareTimer(new QTimer(this))
+{
+    m_prepareTimer->setInterval(0);
+    connect(m_prepareTimer, &QTimer::timeout, this, &HtmlEditing::prepareSlice);
+    connect(&m_document, &Document::textChanged, this, &HtmlEditing::onTextChanged);
+    connect(&m_document, &Document::changed, this, &HtmlEditing::onChanged);
+    connect(&m_editor, &RichTextBox::caretMoved, this, [this] {
+        refreshMarks();
+        if (m_popup->isVisible() && m_typed.isEmpty() && !m_inserting)
+            updateCompletion();
+    });
+    connect(m_popup, &TagCompletion::accepted, this, &HtmlEditing::accept);
+    connect(&preferences, &Preferences::changed, this, [this](const QString &key) {
+        if (key == EditingPreferences::key(EditingChoice::MatchingTags))
+            refreshMarks();
+        if (key == EditingPreferences::key(EditingChoice::Completion) && !on(EditingChoice::Completion))
+            m_popup->hide();
+    });
+    m_editor.setKeyFilter([this](QKeyEvent *event) { return handleKey(event); });
+    m_tree.textChanged(0, 0, m_editor.textLength());
+    m_prepareTimer->start();
+}
+
+HtmlEditing::~HtmlEditing()
+{
+    m_editor.setKeyFilter({});
+}
+
+void HtmlEditing::onTextChanged(int position, int removed, int added)
+{
+    m_tree.textChanged(position, removed, added);
+    if (!m_prepareTimer->isActive())
+        m_prepareTimer->start();
+}
+
+void HtmlEditing::prepareSlice()
+{
+    const TagMatch::Kind before = m_shown.kind;
+    if (m_tree.prepare(*m_editor.textSource(), StepsWhileIdle)) {
+        m_prepareTimer->stop();
+        if (before == TagMatch::Kind::Pending)
+            refreshMarks();
+    }
+}
+
+void HtmlEditing::prepareAll()
+{
+    while (!m_tree.prepare(*m_editor.textSource(), StepsWhileIdle)) { }
+    m_prepareTimer->stop();
+    refreshMarks();
+}
+
+void HtmlEditing::refreshMarks()
+{
+    TagMatch match;
+    if (on(EditingChoice::MatchingTags) && m_editor.SelLength() == 0)
+        match = TagMatcher::matchAt(m_tree, *m_editor.textSource(), m_editor.SelStart(), StepsOnCaretMove);
+    if (match.kind == TagMatch::Kind::Pending && !m_prepareTimer->isActive())
+        m_prepareTimer->start();
+    if (match.kind == m_shown.kind && match.tagFrom == m_shown.tagFrom && match.tagTo == m_shown.tagTo
+        && match.partnerFrom == m_shown.partnerFrom && match.partnerTo == m_shown.partnerTo)
+        return;
+    m_shown = match;
+    QList<TextMark> marks;
+    using K = TagMatch::Kind;
+    switch (match.kind) {
+    case K::Matched:
+        marks.append({ match.tagFrom, match.tagTo, markFormat(false), tr("Matching tag") });
+        marks.append({ match.partnerFrom, match.partnerTo, markFormat(false), tr("Matching tag") });
+        break;
+    case K::Implied:
+        marks.append({ match.tagFrom, match.tagTo, markFormat(false), tr("Its end tag is implied") });
+        break;
+    case K::Void:
+        marks.append({ match.tagFrom, match.tagTo, markFormat(false), tr("An element without an end tag") });
+        break;
+    case K::Unclosed:
+        marks.append({ match.tagFrom, match.tagTo, markFormat(true), tr("This element is never closed") });
+        break;
+    case K::Stray:
+        marks.append(
+            { match.tagFrom, match.tagTo, markFormat(true), tr("No open element has this end tag") });
+        break;
+    case K::None:
+    case K::Pending:
+        break;
+    }
+    m_editor.setMarks(MarkLayer::MatchingTags, marks);
+}
+
+void HtmlEditing::goToMatchingTag()
+{
+    const int caret = m_editor.SelStart();
+    const std::unique_ptr<TextSource> text = m_editor.textSource();
+    const TagMatch match = TagMatcher::matchAt(m_tree, *text, caret);
+    if (match.kind == TagMatch::Kind::Matched) {
+        m_editor.setSelStart(match.partnerFrom);
+        return;
+    }
+    if (match.kind != TagMatch::Kind::None)
+        return;
+    // Between tags: to the start tag of the element the caret is in.
+    const ElementTree::Place place = m_tree.placeAt(*text, caret);
+    if (!place.state.open.isEmpty())
+        m_editor.setSelStart(place.state.open.last().open);
+}
+
+void HtmlEditing::selectElement()
+{
+    const int from = m_editor.SelStart();
+    const int to = from + m_editor.SelLength();
+    const auto range = TagMatcher::elementAround(m_tree, *m_editor.textSource(), from, to);
+    if (!range)
+        return;
+    m_editor.setSelStart(range->first);
+    m_editor.setSelLength(range->second - range->first);
+}
+
+bool HtmlEditing::handleKey(QKeyEvent *event)
+{
+    m_typed.clear();
+    if (on(EditingChoice::Completion) && m_popup->handleKey(event))
+        return true;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event->text();
+    if (text == u"/" && on(EditingChoice::CloseTags) && closeOnSlash())
+        return true;
+    if (text == u">" && on(EditingChoice::CloseOnStartTag) && closeOnGreaterThan())
+        return true;
+    if (text.size() == 1 && text[0].isPrint())
+        m_typed = text;
+    else if (event->key() == Qt::Key_Backspace && m_popup->isVisible())
+        m_typed = text.isEmpty() ? QStringLiteral("\b") : text;
+    return false;
+}
+
+bool HtmlEditing::closeOnSlash()
+{
+    const int caret = m_editor.SelStart();
+    if (m_editor.SelLength() != 0 || caret == 0)
+        return false;
+    const std::unique_ptr<TextSource> text = m_editor.textSource();
+    if (text->at(caret - 1) != u'<')
+        return false;
+    const QString name = TagMatcher::closingNameAt(m_tree, *text, caret - 1);
+    if (name.isEmpty())
+        return false;
+    const QString end = u'/' + name + u'>';
+    insertAtCaret(end, int(end.size()));
+    return true;
+}
+
+bool HtmlEditing::closeOnGreaterThan()
+{
+    const int caret = m_editor.SelStart();
+    if (m_editor.SelLength() != 0)
+        return false;
+    const std::unique_ptr<TextSource> text = m_editor.textSource();
+    const CompletionContext context = CompletionContext::at(m_tree, *text, caret);
+    // Only right after a start tag's name or a complete attribute.
+    using K = CompletionContext::Kind;
+    const bool inTag = (context.kind == K::ElementName && !context.typed.isEmpty() && context.from > 0)
+        || (context.kind == K::AttributeName && context.typed.isEmpty());
+    if (!inTag)
+        return false;
+    const int lt = text->lastIndexOf(u'<', caret - 1);
+    QString name;
+    for (int i = lt + 1; i < caret && MarkupScanner::isNameChar(text->at(i)); ++i)
+        name.append(text->at(i).toLower());
+    if (name.isEmpty() || TreeRules::isVoid(name) || text->at(caret - 1) == u'/')
+        return false;
+    insertAtCaret(QStringLiteral("></") + name + u'>', 1);
+    return true;
+}
+
+void HtmlEditing::insertAtCaret(const QString &text, int caretInText)
+{
+    const int start = m_editor.SelStart();
+    m_inserting = true;
+    m_document.replaceSelection([&] { m_editor.setSelText(text); });
+    m_editor.setSelStart(start + caretInText);
+    m_inserting = false;
+}
+
+void HtmlEditing::onChanged()
+{
+    if (m_inserting)
+        return;
+    const bool typed = !m_typed.isEmpty();
+    if (typed && on(EditingChoice::Completion)) {
+        const CompletionContext context
+            = CompletionContext::at(m_tree, *m_editor.textSource(), m_editor.SelStart());
+        if (m_popup->isVisible() || opensCompletion(context.kind, m_typed))
+            updateCompletion();
+    } else {
+        m_popup->hide();
+    }
+    m_typed.clear();
+    refreshMarks();
+}
+
+void HtmlEditing::updateCompletion()
+{
+    m_context = CompletionContext::at(m_tree, *m_editor.textSource(), m_editor.SelStart());
+    const QStringList names = m_context.candidates(HtmlVocabulary::standard());
+    if (names.isEmpty() || (names.size() == 1 && names.first() == m_context.typed)) {
+        m_popup->hide();
+        return;
+    }
+    m_popup->offer(names, m_editor.mapFromGlobal(m_editor.caretGlobalPosition()));
+}
+
+void HtmlEditing::accept(const QString &name)
+{
+    m_popup->hide();
+    int caretInText = 0;
+    const QString text = m_context.insertion(name, &caretInText);
+    const int caret = m_editor.SelStart();
+    m_inserting = true;
+    m_editor.setSelStart(m_context.from);
+    m_editor.setSelLength(caret - m_context.from);
+    m_document.replaceSelection([&] { m_editor.setSelText(text); });
+    m_editor.setSelStart(m_context.from + caretInText);
+    m_inserting = false;
+    refreshMarks();
+    // A new attribute's value may be one the standard enumerates.
+    if (m_context.kind == CompletionContext::Kind::AttributeName)
+        updateCompletion();
+}
