@@ -16,6 +16,8 @@ namespace {
 constexpr int StepsOnCaretMove = 400;
 // Tokens read at a time while the program is idle.
 constexpr int StepsWhileIdle = 4000;
+// A start tag longer than this gets no end tag from its ">".
+constexpr int LongestTypedTag = 4000;
 
 QTextCharFormat markFormat(bool fault)
 {
@@ -218,20 +220,18 @@ bool HtmlEditing::closeOnGreaterThan()
     if (m_editor.SelLength() != 0)
         return false;
     const std::unique_ptr<TextSource> text = m_editor.textSource();
-    const CompletionContext context = CompletionContext::at(m_tree, *text, caret);
-    // Only right after a start tag's name or a complete attribute.
-    using K = CompletionContext::Kind;
-    const bool inTag = (context.kind == K::ElementName && !context.typed.isEmpty() && context.from > 0)
-        || (context.kind == K::AttributeName && context.typed.isEmpty());
-    if (!inTag)
+    const ElementTree::Place place = m_tree.placeAt(*text, caret);
+    if (place.around.kind != MarkupToken::Kind::StartTag || caret - place.around.from > LongestTypedTag)
         return false;
-    const int lt = text->lastIndexOf(u'<', caret - 1);
-    QString name;
-    for (int i = lt + 1; i < caret && MarkupScanner::isNameChar(text->at(i)); ++i)
-        name.append(text->at(i).toLower());
-    if (name.isEmpty() || TreeRules::isVoid(name) || text->at(caret - 1) == u'/')
+    // The ">" must end the start tag there: not inside a quoted value, not after "/".
+    QString tag;
+    for (int i = place.around.from; i < caret; ++i)
+        tag.append(text->at(i));
+    tag.append(u'>');
+    const MarkupToken typed = MarkupScanner::next(StringTextSource(tag), 0);
+    if (!typed.complete || typed.to != tag.size() || typed.selfClosing || TreeRules::isVoid(typed.name))
         return false;
-    insertAtCaret(QStringLiteral("></") + name + u'>', 1);
+    insertAtCaret(QStringLiteral("></") + typed.name + u'>', 1);
     return true;
 }
 

@@ -140,15 +140,19 @@ CompletionContext CompletionContext::at(ElementTree &tree, const TextSource &tex
         }
         return context;
     }
+    // "</" at the end of the text is no token yet; followed by anything but a letter, a comment.
+    const bool slashAtEnd = around.kind == MarkupToken::Kind::None && caret >= 2 && text.at(caret - 2) == u'<'
+        && text.at(caret - 1) == u'/';
     const bool endTagStart = around.kind == MarkupToken::Kind::EndTag
-        || (around.kind == MarkupToken::Kind::Comment && text.at(around.from + 1) == u'/');
-    if (endTagStart && caret - around.from <= LongestTag) {
-        const QString typed = read(text, around.from + 2, caret);
+        || (around.kind == MarkupToken::Kind::Comment && text.at(around.from + 1) == u'/') || slashAtEnd;
+    const int tagFrom = slashAtEnd ? caret - 2 : around.from;
+    if (endTagStart && caret - tagFrom <= LongestTag) {
+        const QString typed = read(text, tagFrom + 2, caret);
         if (!allNameChars(typed))
             return none;
         CompletionContext context;
         context.kind = Kind::EndTagName;
-        context.from = around.from + 2;
+        context.from = tagFrom + 2;
         context.typed = typed;
         for (qsizetype i = place.state.open.size() - 1; i >= 0; --i) {
             if (!context.openElements.contains(place.state.open[i].name))

@@ -1,0 +1,266 @@
+#include "commandtable.h"
+#include "editingpreferences.h"
+#include "frametestbed.h"
+#include "frmediting.h"
+#include "frmmain.h"
+#include "frmmdi.h"
+#include "htmlediting.h"
+#include "richtextbox.h"
+#include "tagcompletion.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Editing {
+    explicit Editing(FrameTestBed &bed, const QString &page)
+        : window(bed.openPage(page))
+        , editor(window->editor())
+        , edit(editor->findChild<QPlainTextEdit *>())
+        , html(window->findChild<HtmlEditing *>())
+    {
+    }
+
+    frmMain *window;
+    RichTextBox *editor;
+    QPlainTextEdit *edit;
+    HtmlEditing *html;
+};
+
+} // namespace
+
+class TestHtmlEditing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QStandardPaths::setTestModeEnabled(true); }
+    void slashClosesTheOpenElementInOneStep();
+    void slashAddsNothingWhenSwitchedOffOrInAComment();
+    void greaterThanAddsTheEndTagWhenSwitchedOn();
+    void marksTheTagAndItsPartner();
+    void goesToTheMatchingTagAndSelectsWiderElements();
+    void completionNarrowsAndIsTaken_data();
+    void completionNarrowsAndIsTaken();
+    void completionLeavesKeysToTheText();
+    void commandsAreInBothEditMenus();
+    void editingDialogKeepsTheChoices();
+};
+
+void TestHtmlEditing::slashClosesTheOpenElementInOneStep()
+{
+    FrameTestBed bed;
+    Editing e(bed, u"<div><ul><li>a<li>b</ul>\n"_s);
+    QVERIFY(e.html);
+    e.editor->setSelStart(e.editor->textLength());
+    QTest::keyClicks(e.edit, u"<"_s);
+    QTest::keyClicks(e.edit, u"/"_s);
+    QCOMPARE(e.editor->Text(), u"<div><ul><li>a<li>b</ul>\n</div>"_s);
+    QCOMPARE(e.editor->SelStart(), e.editor->textLength());
+    // The typed "/" and what it added go in one Undo step.
+    e.window->document().Undo();
+    QCOMPARE(e.editor->Text(), u"<div><ul><li>a<li>b</ul>\n<"_s);
+}
+
+void TestHtmlEditing::slashAddsNothingWhenSwitchedOffOrInAComment()
+{
+    FrameTestBed bed;
+    Editing e(bed, u"<div><!-- x \n<script>if (a"_s);
+    e.editor->setSelStart(12);
+    QTest::keyClicks(e.edit, u"</"_s);
+    QCOMPARE(e.editor->Text(), u"<div><!-- x </\n<script>if (a"_s);
+    e.editor->setSelStart(e.editor->textLength());
+    QTest::keyClicks(e.edit, u" </"_s);
+    QCOMPARE(e.editor->Text(), u"<div><!-- x </\n<script>if (a </"_s);
+
+    Editing off(bed, u"<p>a"_s);
+    EditingPreferences(bed.context.preferences).set(EditingChoice::CloseTags, false);
+    off.editor->setSelStart(4);
+    QTest::keyClicks(off.edit, u"</"_s);
+    QCOMPARE(off.editor->Text(), u"<p>a</"_s);
+}
+
+void TestHtmlEditing::greaterThanAddsTheEndTagWhenSwitchedOn()
+{
+    FrameTestBed bed;
+    Editing e(bed, u"<body>\n"_s);
+    e.editor->setSelStart(7);
+    QTest::keyClicks(e.edit, u"<b>"_s);
+    QCOMPARE(e.editor->Text(), u"<body>\n<b>"_s);
+    EditingPreferences(bed.context.preferences).set(EditingChoice::CloseOnStartTag, true);
+    EditingPreferences(bed.context.preferences).set(EditingChoice::Completion, false);
+    QTest::keyClicks(e.edit, u"<i class=\"x\">y"_s);
+    QCOMPARE(e.editor->Text(), u"<body>\n<b><i class=\"x\">y</i>"_s);
+    QTest::keyClicks(e.edit, u"<br>"_s);
+    QCOMPARE(e.editor->Text(), u"<body>\n<b><i class=\"x\">y<br></i>"_s);
+}
+
+void TestHtmlEditing::marksTheTagAndItsPartner()
+{
+    FrameTestBed bed;
+    const QString page = u"<div class=\"a>b\"><p>x</p></div></span>"_s;
+    Editing e(bed, page);
+    e.html->prepareAll();
+    e.editor->setSelStart(2);
+    const int partner = int(page.indexOf(u"</div>"));
+    QCOMPARE(e.editor->markToolTipAt(partner + 1), u"Matching tag"_s);
+    QCOMPARE(e.editor->markToolTipAt(1), u"Matching tag"_s);
+    e.editor->setSelStart(int(page.indexOf(u"</span>")) + 2);
+    QCOMPARE(
+        e.editor->markToolTipAt(int(page.indexOf(u"</span>")) + 1), u"No open element has this end tag"_s);
+    QCOMPARE(e.editor->markToolTipAt(partner + 1), QString());
+    // Switched off, nothing is marked.
+    EditingPreferences(bed.context.preferences).set(EditingChoice::MatchingTags, false);
+    QCOMPARE(e.editor->markToolTipAt(int(page.indexOf(u"</span>")) + 1), QString());
+}
+
+void TestHtmlEditing::goesToTheMatchingTagAndSelectsWiderElements()
+{
+    FrameTestBed bed;
+    const QString page = u"<body><div><p>xy</p></div></body>"_s;
+    Editing e(bed, page);
+    e.editor->setSelStart(7);
+    bed.frame->runCommand(FrameCommand::GoToMatchingTag);
+    QCOMPARE(e.editor->SelStart(), int(page.indexOf(u"</div>")));
+    bed.frame->runCommand(FrameCommand::GoToMatchingTag);
+    QCOMPARE(e.editor->SelStart(), int(page.indexOf(u"<div>")));
+
+    e.editor->setSelStart(int(page.indexOf(u"xy")) + 1);
+    QStringList chain;
+    for (int i = 0; i < 4; ++i) {
+        bed.frame->runCommand(FrameCommand::SelectElement);
+        chain.append(e.editor->SelText());
+    }
+    QCOMPARE(chain, QStringList({ u"<p>xy</p>"_s, u"<div><p>xy</p></div>"_s, page, page }));
+}
+
+void TestHtmlEditing::completionNarrowsAndIsTaken_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("element") << "<body>\n"
+                             << "<blo"
+                             << "blockquote"
+                             << "enter"
+                             << "<body>\n<blockquote";
+    QTest::newRow("end tag") << "<section><b>x</b>"
+                             << "</"
+                             << "section"
+                             << "tab"
+                             << "<section><b>x</b></section>";
+    QTest::newRow("attribute") << "<p>"
+                               << "<input ty"
+                               << "type"
+                               << "enter"
+                               << "<p><input type=\"\"";
+    QTest::newRow("value") << "<p>"
+                           << "<input type=\"chec"
+                           << "checkbox"
+                           << "tab"
+                           << "<p><input type=\"checkbox";
+    QTest::newRow("reference") << "<p>"
+                               << "&nbs"
+                               << "nbsp"
+                               << "enter"
+                               << "<p>&nbsp;";
+}
+
+void TestHtmlEditing::completionNarrowsAndIsTaken()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, typed);
+    QFETCH(QString, offered);
+    QFETCH(QString, key);
+    QFETCH(QString, after);
+    FrameTestBed bed;
+    EditingPreferences(bed.context.preferences).set(EditingChoice::CloseTags, false);
+    Editing e(bed, page);
+    e.editor->setSelStart(int(page.size()));
+    QTest::keyClicks(e.edit, typed);
+    const TagCompletion &list = e.html->completion();
+    QVERIFY(list.isVisible());
+    QCOMPARE(list.current(), offered);
+    for (const QString &name : list.names())
+        QVERIFY2(name.startsWith(typed.section(QRegularExpression(u"[<&/ \"]"_s), -1), Qt::CaseInsensitive),
+            qPrintable(name));
+    QTest::keyClick(e.edit, key == u"tab" ? Qt::Key_Tab : Qt::Key_Return);
+    QCOMPARE(e.editor->Text(), after);
+    if (!after.endsWith(u"\"\""))
+        QCOMPARE(e.editor->SelStart(), int(after.size()));
+}
+
+void TestHtmlEditing::completionLeavesKeysToTheText()
+{
+    FrameTestBed bed;
+    Editing e(bed, u"<p>"_s);
+    e.editor->setSelStart(3);
+    QTest::keyClicks(e.edit, u"&am"_s);
+    QVERIFY(e.html->completion().isVisible());
+    QTest::keyClick(e.edit, Qt::Key_Escape);
+    QVERIFY(!e.html->completion().isVisible());
+    QTest::keyClick(e.edit, Qt::Key_Return);
+    QCOMPARE(e.editor->Text(), u"<p>&am\n"_s);
+    // Typed past every name, the list goes and Enter is the text's again.
+    QTest::keyClicks(e.edit, u"&ampx"_s);
+    QVERIFY(!e.html->completion().isVisible());
+    QTest::keyClick(e.edit, Qt::Key_Return);
+    QCOMPARE(e.editor->Text(), u"<p>&am\n&ampx\n"_s);
+}
+
+void TestHtmlEditing::commandsAreInBothEditMenus()
+{
+    FrameTestBed bed;
+    // The frame's own menu bar, then the document window's, which the frame shows while it is active.
+    for (int bar = 0; bar < 2; ++bar) {
+        if (bar == 1)
+            bed.openPage(u"<p>"_s);
+        QMenu *edit = nullptr;
+        for (QAction *top : bed.frame->menuBar()->actions()) {
+            if (top->text() == u"&Edit")
+                edit = top->menu();
+        }
+        QVERIFY(edit);
+        const QList<QAction *> items = edit->actions();
+        QCOMPARE(items.size(), 14);
+        QVERIFY(items[10]->isSeparator());
+        QCOMPARE(items[11]->text(), u"Go to Matching Tag"_s);
+        QCOMPARE(items[12]->text(), u"Select Element"_s);
+        QCOMPARE(items[13]->text(), u"Editing Options..."_s);
+        QVERIFY(items[11]->isEnabled() && items[12]->isEnabled() && items[13]->isEnabled());
+    }
+    // The new keys clash with no other command's.
+    QList<QKeySequence> keys;
+    for (const CommandInfo &info : commandTable()) {
+        for (const QKeySequence &key : info.shortcuts) {
+            QVERIFY2(!keys.contains(key), qPrintable(key.toString()));
+            keys.append(key);
+        }
+    }
+}
+
+void TestHtmlEditing::editingDialogKeepsTheChoices()
+{
+    FrameTestBed bed;
+    frmEditing dialog(bed.context.preferences);
+    QCOMPARE(dialog.windowTitle(), u"Editing"_s);
+    QVERIFY(dialog.choiceBox(EditingChoice::CloseTags)->isChecked());
+    QVERIFY(!dialog.choiceBox(EditingChoice::LinkedRename)->isChecked());
+    dialog.choiceBox(EditingChoice::Completion)->setChecked(false);
+    QTest::mouseClick(dialog.buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QVERIFY(!EditingPreferences(bed.context.preferences).isOn(EditingChoice::Completion));
+    QCOMPARE(bed.context.preferences.value(u"Editing/Completion"_s).toBool(), false);
+}
+
+QTEST_MAIN(TestHtmlEditing)
+#include "tst_htmlediting.moc"
