@@ -74,14 +74,17 @@ HtmlEditing::HtmlEditing(RichTextBox &editor, Document &document, Preferences &p
     });
     connect(m_popup, &TagCompletion::accepted, this, &HtmlEditing::accept);
     connect(&preferences, &Preferences::changed, this, [this](const QString &key) {
-        if (key == EditingPreferences::key(EditingChoice::MatchingTags))
-            refreshMarks();
-        if (key == EditingPreferences::key(EditingChoice::Completion) && !on(EditingChoice::Completion))
+        if (!key.startsWith(EditingPreferences::key(EditingChoice::CloseTags).section(u'/', 0, 0)))
+            return;
+        readChoices();
+        if (!on(EditingChoice::Completion))
             m_popup->hide();
+        follow();
+        refreshMarks();
     });
     m_editor.setKeyFilter([this](QKeyEvent *event) { return handleKey(event); });
-    m_tree.textChanged(0, 0, m_editor.textLength());
-    m_prepareTimer->start();
+    readChoices();
+    follow();
 }
 
 HtmlEditing::~HtmlEditing()
@@ -89,9 +92,53 @@ HtmlEditing::~HtmlEditing()
     m_editor.setKeyFilter({});
 }
 
+void HtmlEditing::readChoices()
+{
+    m_on.clear();
+    for (const EditingChoice choice : EditingPreferences::All) {
+        if (m_preferences.isOn(choice))
+            m_on.insert(choice);
+    }
+}
+
+bool HtmlEditing::anyOn() const
+{
+    return !m_on.isEmpty();
+}
+
+void HtmlEditing::follow()
+{
+    if (!anyOn()) {
+        // Nothing asks: the tree is not kept, and is read afresh when a feature is switched on.
+        m_following = false;
+        m_tree.clear();
+        m_prepareTimer->stop();
+        return;
+    }
+    if (m_following)
+        return;
+    m_following = true;
+    m_tree.clear();
+    m_tree.textChanged(0, 0, m_editor.textLength());
+    m_prepareTimer->start();
+}
+
 void HtmlEditing::onTextChanged(int position, int removed, int added)
 {
+    if (!m_following)
+        return;
     m_tree.textChanged(position, removed, added);
+    // The marks shown move with the text: the same tags need no new marks.
+    const auto shift = [&](int &at, bool end) {
+        if (at > position + removed || (at == position + removed && (end || removed > 0)))
+            at += added - removed;
+        else if (at > position)
+            at = position;
+    };
+    shift(m_shown.tagFrom, false);
+    shift(m_shown.tagTo, true);
+    shift(m_shown.partnerFrom, false);
+    shift(m_shown.partnerTo, true);
     if (!m_prepareTimer->isActive())
         m_prepareTimer->start();
 }
@@ -108,6 +155,8 @@ void HtmlEditing::prepareSlice()
 
 void HtmlEditing::prepareAll()
 {
+    if (!m_following)
+        return;
     while (!m_tree.prepare(*m_editor.textSource(), StepsWhileIdle)) { }
     m_prepareTimer->stop();
     refreshMarks();
@@ -116,7 +165,7 @@ void HtmlEditing::prepareAll()
 void HtmlEditing::refreshMarks()
 {
     TagMatch match;
-    if (on(EditingChoice::MatchingTags) && m_editor.SelLength() == 0)
+    if (m_following && on(EditingChoice::MatchingTags) && m_editor.SelLength() == 0)
         match = TagMatcher::matchAt(m_tree, *m_editor.textSource(), m_editor.SelStart(), StepsOnCaretMove);
     if (match.kind == TagMatch::Kind::Pending && !m_prepareTimer->isActive())
         m_prepareTimer->start();

@@ -6,6 +6,7 @@
 #include "tagmatcher.h"
 
 #include <QObject>
+#include <QSet>
 
 class Document;
 class Preferences;
@@ -44,7 +45,11 @@ private:
     void prepareSlice();
     void updateCompletion();
     void accept(const QString &name);
-    bool on(EditingChoice choice) const { return m_preferences.isOn(choice); }
+    bool on(EditingChoice choice) const { return m_on.contains(choice); }
+    void readChoices();
+    bool anyOn() const;
+    // Keeps the tree while any feature is on.
+    void follow();
 
     RichTextBox &m_editor;
     Document &m_document;
@@ -57,4 +62,7 @@ private:
     // The character of the key being typed, until the change it makes is handled.
     QString m_typed;
     bool m_inserting = false;
+    bool m_following = false;
+    // The choices, read again when one changes: reading the preferences file on every key would cost.
+    QSet<EditingChoice> m_on;
 };

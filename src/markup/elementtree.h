@@ -32,21 +32,36 @@ public:
     bool prepared() const { return m_reachedEnd && m_valid == m_points.size(); }
 
 private:
-    // The position a state kept from before the edits has now, or -1 when an edit touched it.
+    // The position a state kept in old positions has now, or -1 when an edit touched it.
     int mapped(int position) const;
+    // Point i's position, and the point itself, in the text's positions.
+    int positionOf(qsizetype i) const
+    {
+        return i < m_mapped ? m_points[i].position : mapped(m_points[i].position);
+    }
+    TreeState pointAt(qsizetype i) const;
+    // The element at depth of point i, in the text's positions.
+    OpenElement elementAt(qsizetype i, qsizetype depth) const;
+    // Points [m_mapped, to) in the text's positions.
+    void materialize(qsizetype to);
     bool matchesKept(const TreeState &kept, const TreeState &state) const;
     // A state a read has arrived at, past the known ones: kept every so many steps, or where it
     // meets a state kept from before the edits.
     void arrived(const TreeState &state, int &steps);
     qsizetype lastKnownBefore(int position) const;
 
-    // [0, m_valid) are right for the text; the rest are kept from before the edits, in positions that
-    // mapped() turns into the text's.
+    // Points [0, m_valid) are right for the text, the rest kept from before the edits. Points from
+    // m_mapped on are held in old positions, which mapped() turns into the text's: an edit and the
+    // read that finds the states past it unchanged then cost nothing per point.
     QList<TreeState> m_points;
     qsizetype m_valid = 0;
+    qsizetype m_mapped = 0;
     int m_keepBelow = 0;
     int m_shiftFrom = 0;
     int m_shift = 0;
+    // The state where a read last met the kept ones again. An element that points past it hold in
+    // positions an edit touched (mapped() gives -1) was open there too, at the same depth.
+    TreeState m_anchor;
     // A kept state counts only past every edit.
     int m_dirtyEnd = 0;
     // Whether the states reach the end of the text.

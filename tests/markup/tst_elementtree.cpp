@@ -53,6 +53,7 @@ private slots:
     void closingName();
     void selectionWidens();
     void vocabularyFromTheStandard();
+    void randomEditsAgreeWithAFreshRead_data();
     void randomEditsAgreeWithAFreshRead();
     void longPageAnswersFromKnownStates();
 };
@@ -217,12 +218,24 @@ void TestElementTree::vocabularyFromTheStandard()
     QCOMPARE(html.entity(u"nbsp"_s), QString(QChar(0xa0)));
 }
 
+void TestElementTree::randomEditsAgreeWithAFreshRead_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("editsBetweenReads");
+    for (const quint32 seed : { 25u, 26u, 27u, 28u, 29u, 30u }) {
+        QTest::addRow("seed %u, a read after each edit", seed) << seed << 1;
+        QTest::addRow("seed %u, reads after a few edits", seed) << seed << 3;
+    }
+}
+
 void TestElementTree::randomEditsAgreeWithAFreshRead()
 {
+    QFETCH(quint32, seed);
+    QFETCH(int, editsBetweenReads);
     const QStringList pieces { "<div>", "</div>", "<p>", "</p>", "<ul>", "<li>", "</ul>", "text ", " ",
         "<!--", "-->", "<br>", "<script>", "</script>", "\"", "'", ">", "<", "<table>", "<tr>", "<td>",
         "</table>", "<b title=\"", "</b>", "<svg>", "</svg>", "<g/>", "</" };
-    QRandomGenerator random(25);
+    QRandomGenerator random(seed);
     QString page;
     for (int i = 0; i < 400; ++i)
         page += pieces[random.bounded(int(pieces.size()))];
@@ -240,6 +253,8 @@ void TestElementTree::randomEditsAgreeWithAFreshRead()
         const StringTextSource text(page);
         if (round % 7 == 0)
             tree.prepare(text, random.bounded(200));
+        if (round % editsBetweenReads != 0)
+            continue;
         for (int probe = 0; probe < 4; ++probe) {
             const int at = random.bounded(int(page.size()) + 1);
             ElementTree fresh;
