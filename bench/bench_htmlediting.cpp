@@ -64,45 +64,46 @@ int main(int argc, char *argv[])
     // One window: the same keys at the same place with the features off and on, in turns.
     frmMain *window = OpenDocumentWindow(context, page, QStringLiteral("bench.htm"), false, QString());
     HtmlEditing *html = window->findChild<HtmlEditing *>();
-    QList<double> offTimes, onTimes;
-    for (int turn = 0; turn < 6; ++turn) {
-        const bool on = turn % 2 == 1;
-        switchAll(context, on);
-        if (on) {
-            QElapsedTimer whole;
-            whole.start();
-            html->prepareAll();
-            if (turn == 1)
-                out << QStringLiteral(
-                    "reading the whole page's elements, once while idle after a switch: %1 ms\n")
-                           .arg(double(whole.nsecsElapsed()) / 1e6, 0, 'f', 1);
+    // The same keys at the same place with the features off and on, in turns.
+    const auto alternate = [&](int position, const QString &where) {
+        QList<double> offTimes, onTimes;
+        for (int turn = 0; turn < 6; ++turn) {
+            const bool on = turn % 2 == 1;
+            switchAll(context, on);
+            if (on)
+                html->prepareAll();
+            window->editor()->setSelStart(position);
+            QCoreApplication::processEvents();
+            for (int i = 0; i < 100; ++i) {
+                QElapsedTimer timer;
+                timer.start();
+                key(window, Qt::Key_X);
+                (on ? onTimes : offTimes).append(double(timer.nsecsElapsed()) / 1e6);
+            }
         }
-        window->editor()->setSelStart(middle);
-        QCoreApplication::processEvents();
-        for (int i = 0; i < 100; ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            key(window, Qt::Key_X);
-            (on ? onTimes : offTimes).append(double(timer.nsecsElapsed()) / 1e6);
-        }
-    }
-    const auto timings = [](QList<double> times) {
-        std::sort(times.begin(), times.end());
-        return Timings { median(times), times[times.size() * 99 / 100], 0 };
+        const auto timings = [](QList<double> times) {
+            std::sort(times.begin(), times.end());
+            return Timings { median(times), times[times.size() * 99 / 100], 0 };
+        };
+        const Timings offKey = timings(offTimes);
+        const Timings onKey = timings(onTimes);
+        printRow(QStringLiteral("key %1, features off").arg(where), offKey, QStringLiteral("-"));
+        printRow(QStringLiteral("key %1, all on").arg(where), onKey, QStringLiteral("1.1 x off"));
+        out << QStringLiteral("  ratio on/off: median %1, p99 %2 (budget 1.1)\n")
+                   .arg(onKey.median / offKey.median, 0, 'f', 2)
+                   .arg(onKey.p99 / offKey.p99, 0, 'f', 2);
     };
-    const Timings offKey = timings(offTimes);
-    const Timings onKey = timings(onTimes);
-    printRow(QStringLiteral("key, HTML features off"), offKey, QStringLiteral("-"));
-    printRow(QStringLiteral("key, all on"), onKey, QStringLiteral("1.1 x off"));
-    out << QStringLiteral("ratio on/off: median %1, p99 %2 (budget 1.1)\n")
-               .arg(onKey.median / offKey.median, 0, 'f', 2)
-               .arg(onKey.p99 / offKey.p99, 0, 'f', 2);
-    // Inside <body>'s start tag every key marks <body> and its partner at the end of the page.
-    window->editor()->setSelStart(body);
-    const Timings tagKey = measure(100, [&] { key(window, Qt::Key_X); });
-    printRow(QStringLiteral("key inside <body>, all on"), tagKey, QStringLiteral("-"));
-    out << QStringLiteral("  ratio to the key with them off: median %1\n")
-               .arg(tagKey.median / offKey.median, 0, 'f', 2);
+    QElapsedTimer whole;
+    whole.start();
+    html->prepareAll();
+    out << QStringLiteral("reading the whole page's elements once, while idle after opening: %1 ms\n")
+               .arg(double(whole.nsecsElapsed()) / 1e6, 0, 'f', 1);
+    alternate(middle, QStringLiteral("in text"));
+    // Inside a start tag every key marks it and its partner.
+    alternate(int(page.indexOf(u"class=\"section", middle)) + 7, QStringLiteral("in a <div>'s class"));
+    // Typed in <body>'s name, every key renames the element that holds the page: all the states after
+    // it change, and the idle reading goes through the page again, a slice at a time.
+    alternate(body, QStringLiteral("renaming <body>"));
 
     // The mark after a caret move to a tag anywhere in the page.
     QRandomGenerator random(3);
@@ -118,6 +119,8 @@ int main(int argc, char *argv[])
     };
     int matched = 0;
     switchAll(context, false);
+    // The first visit of each place lays its lines out: both figures are taken on places seen before.
+    moves(&matched);
     const Timings bareMove = moves(&matched);
     switchAll(context, true);
     html->prepareAll();

@@ -14,8 +14,9 @@ namespace {
 
 // Tokens a caret move may read past what is known; beyond, the idle reading finds the partner.
 constexpr int StepsOnCaretMove = 400;
-// Tokens read at a time while the program is idle.
-constexpr int StepsWhileIdle = 4000;
+// Tokens read at a time while the program is idle: well under a millisecond, so that a key typed
+// meanwhile waits no longer.
+constexpr int StepsWhileIdle = 1000;
 // A start tag longer than this gets no end tag from its ">".
 constexpr int LongestTypedTag = 4000;
 
@@ -298,7 +299,9 @@ void HtmlEditing::onChanged()
     if (m_inserting)
         return;
     const bool typed = !m_typed.isEmpty();
-    if (typed && on(EditingChoice::Completion)) {
+    // Most keys neither open a list nor narrow one: they cost no look at the text.
+    static const QString opening = QStringLiteral("</ \"'=&");
+    if (typed && on(EditingChoice::Completion) && (m_popup->isVisible() || opening.contains(m_typed))) {
         const CompletionContext context
             = CompletionContext::at(m_tree, *m_editor.textSource(), m_editor.SelStart());
         if (m_popup->isVisible() || opensCompletion(context.kind, m_typed))

@@ -7,15 +7,16 @@
 namespace {
 
 // Tokens between kept states: a question reads at most about this many.
-constexpr int StepsBetweenPoints = 48;
+constexpr int StepsBetweenPoints = 24;
 
 } // namespace
 
 void ElementTree::clear()
 {
-    m_points.clear();
-    m_valid = 0;
-    m_mapped = 0;
+    m_lastPlace.reset();
+    m_known.clear();
+    m_kept.clear();
+    m_keptValid = false;
     m_shift = 0;
     m_dirtyEnd = 0;
     m_reachedEnd = false;
@@ -28,13 +29,18 @@ int ElementTree::mapped(int position) const
     return position >= m_shiftFrom ? position + m_shift : -1;
 }
 
+const TreeState &ElementTree::held(qsizetype i) const
+{
+    return isKept(i) ? m_kept[m_kept.size() - 1 - (i - m_known.size())] : m_known[i];
+}
+
 OpenElement ElementTree::elementAt(qsizetype i, qsizetype depth) const
 {
-    OpenElement element = m_points[i].open[depth];
-    if (i >= m_mapped) {
+    OpenElement element = held(i).open[depth];
+    if (isKept(i)) {
         element.open = mapped(element.open);
         element.openEnd = mapped(element.openEnd);
-        if ((element.open < 0 || element.openEnd < 0) && i < m_valid && depth < m_anchor.open.size())
+        if ((element.open < 0 || element.openEnd < 0) && m_keptValid && depth < m_anchor.open.size())
             element = m_anchor.open[depth];
     }
     return element;
@@ -42,8 +48,8 @@ OpenElement ElementTree::elementAt(qsizetype i, qsizetype depth) const
 
 TreeState ElementTree::pointAt(qsizetype i) const
 {
-    TreeState state = m_points[i];
-    if (i >= m_mapped) {
+    TreeState state = held(i);
+    if (isKept(i)) {
         state.position = mapped(state.position);
         for (qsizetype depth = 0; depth < state.open.size(); ++depth)
             state.open[depth] = elementAt(i, depth);
@@ -51,57 +57,58 @@ TreeState ElementTree::pointAt(qsizetype i) const
     return state;
 }
 
-void ElementTree::materialize(qsizetype to)
+void ElementTree::takeKept(qsizetype n)
 {
-    for (; m_mapped < to; ++m_mapped)
-        m_points[m_mapped] = pointAt(m_mapped);
+    for (qsizetype i = 0; i < n; ++i) {
+        m_known.append(pointAt(m_known.size()));
+        m_kept.removeLast();
+    }
 }
 
 void ElementTree::textChanged(int position, int removed, int added)
 {
+    m_lastPlace.reset();
     const int delta = added - removed;
     // Kept states not met again since earlier edits still wait behind those edits' end.
-    const bool keptBefore = m_valid < m_points.size();
+    const bool keptBefore = !m_kept.isEmpty() && !m_keptValid;
     const int oldDirtyEnd = m_dirtyEnd >= position + removed ? m_dirtyEnd + delta : m_dirtyEnd;
     // Tokens past the last state are read again by every question: many new ones must be kept.
-    if (m_points.isEmpty() || positionOf(m_points.size() - 1) <= position)
+    if (count() == 0 || positionOf(count() - 1) <= position)
         m_reachedEnd = false;
     // A state at or before the edit read nothing the edit changed.
     qsizetype firstAfter = 0;
-    for (qsizetype step = m_points.size(); step > 0; step /= 2) {
-        while (firstAfter + step <= m_points.size() && positionOf(firstAfter + step - 1) <= position)
+    for (qsizetype step = count(); step > 0; step /= 2) {
+        while (firstAfter + step <= count() && positionOf(firstAfter + step - 1) <= position)
             firstAfter += step;
     }
     if (keptBefore) {
         // The kept states stay those of the text before the earlier edits: known ones between them and
         // this edit come from another text, and a read that met one of them would not vouch for the rest.
-        const qsizetype stillValid = qMin(firstAfter, m_valid);
-        m_points.remove(stillValid, qMax(firstAfter, m_valid) - stillValid);
-        m_valid = stillValid;
-        m_mapped = stillValid;
+        if (firstAfter < m_known.size())
+            m_known.resize(firstAfter);
+        else
+            m_kept.resize(m_kept.size() - (firstAfter - m_known.size()));
+    } else if (firstAfter < m_known.size()) {
+        // The known states past the edit become kept ones, in positions before it.
+        takeKept(m_kept.size());
+        for (qsizetype i = m_known.size() - 1; i >= firstAfter; --i)
+            m_kept.append(m_known[i]);
+        m_known.resize(firstAfter);
+        while (!m_kept.isEmpty() && m_kept.last().position < position + removed)
+            m_kept.removeLast();
+        m_keptValid = false;
+        m_keepBelow = position;
+        m_shiftFrom = position + removed;
+        m_shift = delta;
+        m_dirtyEnd = position + added;
+        return;
     } else {
-        materialize(firstAfter < m_mapped ? m_points.size() : firstAfter);
-        m_valid = firstAfter;
-        const bool fresh = m_mapped >= m_points.size();
-        m_mapped = m_valid;
-        if (fresh) {
-            // The known states past the edit become kept ones, in positions before it.
-            qsizetype inside = m_valid;
-            while (inside < m_points.size() && m_points[inside].position < position + removed)
-                ++inside;
-            m_points.remove(m_valid, inside - m_valid);
-            m_keepBelow = position;
-            m_shiftFrom = position + removed;
-            m_shift = delta;
-            m_dirtyEnd = position + added;
-            return;
-        }
+        takeKept(firstAfter - m_known.size());
     }
-    qsizetype inside = m_valid;
-    // Kept states from earlier edits: the ones this edit reaches go, the rest shift once more.
-    while (inside < m_points.size() && mapped(m_points[inside].position) < position + removed)
-        ++inside;
-    m_points.remove(m_valid, inside - m_valid);
+    // Kept states: the ones this edit reaches go, the rest shift once more.
+    m_keptValid = false;
+    while (!m_kept.isEmpty() && mapped(m_kept.last().position) < position + removed)
+        m_kept.removeLast();
     m_shiftFrom = qMax(m_shiftFrom, position + removed - m_shift);
     m_keepBelow = qMin(m_keepBelow, position);
     m_shift += delta;
@@ -124,50 +131,60 @@ bool ElementTree::matchesKept(const TreeState &kept, const TreeState &state) con
 
 void ElementTree::arrived(const TreeState &state, int &steps)
 {
-    if (m_valid > 0 && state.position <= positionOf(m_valid - 1))
+    // Inside raw text a state's place depends on where its end tag was: no state is kept there.
+    if (!state.open.isEmpty() && TreeRules::holdsRawText(state.open.last()))
         return;
-    // Past the known states every kept one is unverified, held in old positions from m_valid on.
-    qsizetype passed = m_valid;
-    while (passed < m_points.size() && mapped(m_points[passed].position) < state.position)
-        ++passed;
-    m_points.remove(m_valid, passed - m_valid);
-    if (m_valid < m_points.size() && mapped(m_points[m_valid].position) == state.position) {
-        if (state.position >= m_dirtyEnd && matchesKept(m_points[m_valid], state)) {
+    const qsizetype valid = validCount();
+    if (valid > 0 && state.position <= positionOf(valid - 1))
+        return;
+    if (m_keptValid) {
+        // Past every state: the kept ones take the text's positions before a new one follows them.
+        if (steps >= StepsBetweenPoints) {
+            takeKept(m_kept.size());
+            m_known.append(state);
+            steps = 0;
+        }
+        return;
+    }
+    while (!m_kept.isEmpty() && mapped(m_kept.last().position) < state.position)
+        m_kept.removeLast();
+    if (!m_kept.isEmpty() && mapped(m_kept.last().position) == state.position) {
+        if (state.position >= m_dirtyEnd && matchesKept(m_kept.last(), state)) {
             // The same state at the same place: from here the text is as it was.
-            m_valid = m_points.size();
+            m_keptValid = true;
             m_anchor = state;
         } else {
-            m_points[m_valid++] = state;
-            m_mapped = m_valid;
+            m_kept.removeLast();
+            m_known.append(state);
         }
         steps = 0;
         return;
     }
     if (steps >= StepsBetweenPoints) {
-        // Past every kept state: they take the text's positions before a new one follows them.
-        materialize(m_valid);
-        m_points.insert(m_valid++, state);
-        m_mapped = m_valid;
+        m_known.append(state);
         steps = 0;
     }
 }
 
-qsizetype ElementTree::lastKnownBefore(int position) const
+qsizetype ElementTree::validBefore(int position) const
 {
-    qsizetype count = 0;
-    for (qsizetype step = m_valid; step > 0; step /= 2) {
-        while (count + step <= m_valid && positionOf(count + step - 1) < position)
-            count += step;
+    qsizetype valid = 0;
+    const qsizetype all = validCount();
+    for (qsizetype step = all; step > 0; step /= 2) {
+        while (valid + step <= all && positionOf(valid + step - 1) < position)
+            valid += step;
     }
-    return count - 1;
+    return valid;
 }
 
 ElementTree::Place ElementTree::placeAt(const TextSource &text, int position)
 {
+    if (m_lastPlace && m_lastPlace->first == position)
+        return m_lastPlace->second;
     Place place;
-    const qsizetype known = lastKnownBefore(position);
-    if (known >= 0)
-        place.state = pointAt(known);
+    const qsizetype known = validBefore(position);
+    if (known > 0)
+        place.state = pointAt(known - 1);
     int steps = 0;
     while (true) {
         TreeState next = place.state;
@@ -187,6 +204,7 @@ ElementTree::Place ElementTree::placeAt(const TextSource &text, int position)
             place.after = token;
         break;
     }
+    m_lastPlace.emplace(position, place);
     return place;
 }
 
@@ -196,21 +214,18 @@ std::optional<TreeEvent> ElementTree::closing(
     const OpenElement element = state.open[depth];
     TreeState current = state;
     const auto holds = [&](qsizetype i) {
-        if (m_points[i].open.size() <= depth)
+        if (held(i).open.size() <= depth)
             return false;
         const OpenElement there = elementAt(i, depth);
         return there.name == element.name && there.open == element.open;
     };
     // Past the known states that still hold the element: it closes after the last of them.
     const auto jump = [&] {
-        qsizetype from = 0;
-        for (qsizetype step = m_valid; step > 0; step /= 2) {
-            while (from + step <= m_valid && positionOf(from + step - 1) <= current.position)
-                from += step;
-        }
+        const qsizetype valid = validCount();
+        const qsizetype from = validBefore(current.position + 1);
         qsizetype to = from;
-        for (qsizetype step = m_valid - from; step > 0; step /= 2) {
-            while (to + step <= m_valid && holds(to + step - 1))
+        for (qsizetype step = valid - from; step > 0; step /= 2) {
+            while (to + step <= valid && holds(to + step - 1))
                 to += step;
         }
         if (to != from)
@@ -225,21 +240,24 @@ std::optional<TreeEvent> ElementTree::closing(
     int steps = 0;
     int read = 0;
     while (!found) {
-        const qsizetype validBefore = m_valid;
-        const bool pastKnown = m_valid == 0 || current.position >= positionOf(m_valid - 1);
+        const qsizetype validThen = validCount();
+        const bool pastKnown = validThen == 0 || current.position >= positionOf(validThen - 1);
         const MarkupToken token = TreeBuilder::step(text, current, &observer);
         if (token.kind == MarkupToken::Kind::None || !token.complete) {
             if (!found)
                 TreeBuilder::closeAtEnd(current, text.length(), observer);
-            if (pastKnown)
+            if (pastKnown) {
                 m_reachedEnd = true;
+                if (!m_keptValid)
+                    m_kept.clear();
+            }
             break;
         }
         ++steps;
         arrived(current, steps);
         if (pastKnown && maxSteps >= 0 && ++read > maxSteps && !found)
             return std::nullopt;
-        if (m_valid != validBefore && !found)
+        if (validCount() != validThen && !found)
             jump();
     }
     return found;
@@ -249,18 +267,19 @@ bool ElementTree::prepare(const TextSource &text, int steps)
 {
     if (prepared())
         return true;
-    TreeState current = m_valid > 0 ? pointAt(m_valid - 1) : TreeState();
+    TreeState current = validCount() > 0 ? pointAt(validCount() - 1) : TreeState();
     int sincePoint = 0;
     for (int i = 0; i < steps; ++i) {
         const MarkupToken token = TreeBuilder::step(text, current);
         if (token.kind == MarkupToken::Kind::None || !token.complete) {
-            m_points.resize(m_valid);
+            if (!m_keptValid)
+                m_kept.clear();
             m_reachedEnd = true;
             return true;
         }
         ++sincePoint;
         arrived(current, sincePoint);
-        if (m_valid == m_points.size() && m_reachedEnd)
+        if (prepared())
             return true;
     }
     return false;

@@ -29,41 +29,48 @@ public:
         const TextSource &text, const TreeState &state, qsizetype depth, int maxSteps = -1);
     // Reads up to steps tokens past what is known; returns whether the whole text is known.
     bool prepare(const TextSource &text, int steps);
-    bool prepared() const { return m_reachedEnd && m_valid == m_points.size(); }
+    bool prepared() const { return m_reachedEnd && (m_kept.isEmpty() || m_keptValid); }
 
 private:
-    // The position a state kept in old positions has now, or -1 when an edit touched it.
+    // The position a kept state holds in old positions has now, or -1 when an edit touched it.
     int mapped(int position) const;
-    // Point i's position, and the point itself, in the text's positions.
-    int positionOf(qsizetype i) const
-    {
-        return i < m_mapped ? m_points[i].position : mapped(m_points[i].position);
-    }
-    TreeState pointAt(qsizetype i) const;
-    // The element at depth of point i, in the text's positions.
+    // The known states first, then the kept ones: point i of them all, as held, and in the text's
+    // positions.
+    qsizetype count() const { return m_known.size() + m_kept.size(); }
+    qsizetype validCount() const { return m_known.size() + (m_keptValid ? m_kept.size() : 0); }
+    bool isKept(qsizetype i) const { return i >= m_known.size(); }
+    const TreeState &held(qsizetype i) const;
+    int positionOf(qsizetype i) const { return isKept(i) ? mapped(held(i).position) : held(i).position; }
     OpenElement elementAt(qsizetype i, qsizetype depth) const;
-    // Points [m_mapped, to) in the text's positions.
-    void materialize(qsizetype to);
+    TreeState pointAt(qsizetype i) const;
+    // The first n kept states become known ones, in the text's positions.
+    void takeKept(qsizetype n);
     bool matchesKept(const TreeState &kept, const TreeState &state) const;
     // A state a read has arrived at, past the known ones: kept every so many steps, or where it
     // meets a state kept from before the edits.
     void arrived(const TreeState &state, int &steps);
-    qsizetype lastKnownBefore(int position) const;
+    // The number of valid points before position.
+    qsizetype validBefore(int position) const;
 
-    // Points [0, m_valid) are right for the text, the rest kept from before the edits. Points from
-    // m_mapped on are held in old positions, which mapped() turns into the text's: an edit and the
-    // read that finds the states past it unchanged then cost nothing per point.
-    QList<TreeState> m_points;
-    qsizetype m_valid = 0;
-    qsizetype m_mapped = 0;
+    // States known to be right for the text, in its positions, in order.
+    QList<TreeState> m_known;
+    // States past them kept from before the edits, last first (the next one is m_kept.last()), held in
+    // old positions that mapped() turns into the text's: an edit and the read that finds them unchanged
+    // then cost nothing per state.
+    QList<TreeState> m_kept;
+    // Whether a read has met the kept states again: then they are right too.
+    bool m_keptValid = false;
     int m_keepBelow = 0;
     int m_shiftFrom = 0;
     int m_shift = 0;
-    // The state where a read last met the kept ones again. An element that points past it hold in
+    // The state where a read last met the kept ones again. An element that kept states hold in
     // positions an edit touched (mapped() gives -1) was open there too, at the same depth.
     TreeState m_anchor;
     // A kept state counts only past every edit.
     int m_dirtyEnd = 0;
     // Whether the states reach the end of the text.
     bool m_reachedEnd = false;
+    // The last place asked for, while the text has not changed: the marks and the completion at the
+    // caret ask for the same one after every key.
+    std::optional<std::pair<int, Place>> m_lastPlace;
 };
