@@ -88,6 +88,14 @@ MarkupToken tag(const TextSource &text, int from, int nameFrom, MarkupToken::Kin
     }
     token.name = name;
     token.nameTo = at;
+    // Most tags hold no quotes and do not end in "/>": their end is the next ">", found without reading
+    // every character of their attributes.
+    const int end = text.indexOf(u'>', at);
+    if (end >= 0 && text.at(end - 1) != u'/' && text.indexOf(u'"', at, end) < 0
+        && text.indexOf(u'\'', at, end) < 0) {
+        token.to = end + 1;
+        return token;
+    }
     while (at < length) {
         QChar c = text.at(at);
         if (c == u'>') {
