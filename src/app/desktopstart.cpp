@@ -26,8 +26,8 @@ DesktopStart::DesktopStart(const QStringList &arguments, const LaunchActivation 
     if (m_commandLine.newInstance)
         return;
     m_service = std::make_unique<FrameService>(QDBusConnection::sessionBus());
-    const FrameRole role = meetRunningFrame(
-        *m_service, FrameService::nameForThisDisplay(), m_commandLine.files, activation, HandOverTimeoutMs);
+    const FrameRole role = meetRunningFrame(*m_service, FrameService::nameForThisDisplay(),
+        m_commandLine.files, m_commandLine.line, activation, HandOverTimeoutMs);
     if (role == FrameRole::HandedOver)
         m_exitCode = 0;
 }
@@ -42,9 +42,9 @@ void DesktopStart::serve(AppContext &context, QWidget *frame)
     if (!m_service)
         return;
     QObject::connect(m_service.get(), &FrameService::openRequested, frame,
-        [&context, frame](const QStringList &paths, const LaunchActivation &activation) {
+        [&context, frame](const QStringList &paths, int line, const LaunchActivation &activation) {
             bringToFront(frame, activation);
-            openGivenPages(context, paths, frame);
+            openGivenPages(context, paths, frame, line);
         });
 }
 

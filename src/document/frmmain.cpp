@@ -3,6 +3,7 @@
 #include "appcontext.h"
 #include "clipboardtext.h"
 #include "documentregistry.h"
+#include "filenames.h"
 #include "frameinterface.h"
 #include "menubars.h"
 #include "menubuilder.h"
@@ -22,11 +23,6 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     , m_picEdit(new QWidget(this))
     , m_richTextBox(new RichTextBox(m_picEdit))
     , m_document(new Document(*m_richTextBox, context.settings, this))
-    , Saved(m_document->Saved)
-    , SavedBefore(m_document->SavedBefore)
-    , SavedBeforePath(m_document->SavedBeforePath)
-    , FirstLoad(m_document->FirstLoad)
-    , format(m_document->format)
     , m_picPreview(new QWidget(this))
     , m_timer(new QTimer(this))
 {
@@ -87,7 +83,6 @@ void frmMain::uncount()
 {
     if (m_counted) {
         m_counted = false;
-        --m_context.DocumentWindowCount;
         m_frame.documents().remove(m_document);
     }
 }
@@ -104,15 +99,14 @@ void frmMain::buildPopup()
 
 void frmMain::setCaption(const QString &caption)
 {
-    m_caption = caption;
-    setWindowTitle(caption);
+    m_caption = readableFileName(caption);
+    setWindowTitle(m_caption);
 }
 
 void frmMain::markCounted()
 {
     if (!m_counted) {
         m_counted = true;
-        ++m_context.DocumentWindowCount;
         m_frame.documents().add(m_document);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pagemap.h"
 #include "textcodec.h"
 
 #include <QWidget>
@@ -29,10 +30,17 @@ public:
     QWidget *browserWidget() const;
     // What went wrong last, shown above the page; empty while all is well.
     QString failure() const;
+    // Outlines the element at the path of the page's tree, when the names and child counts along it are
+    // the page's; otherwise, and with clearOutline, none.
+    // Scrolled into view when asked and out of view.
+    void outline(const QList<int> &path, const PageMap::Check &check, bool scroll);
+    void clearOutline();
 
 signals:
     // The pane's load has ended: shown when the page loaded whole, not when it failed or was stopped.
     void loadEnded(bool shown);
+    // The user Ctrl+clicked this element of the page: its path, and the names and child counts along it.
+    void elementClicked(const QList<int> &path, const QStringList &names, const QList<int> &counts);
 
 private:
     bool createBrowser();
@@ -42,6 +50,7 @@ private:
     void WebBrowser_LoadStopped();
     void WebBrowser_LoadFailed(const QUrl &url, const QString &error);
     bool WebBrowser_LinkClicked(const QUrl &url);
+    void WebBrowser_MessageFromPage(const QString &text);
 
     QLabel *m_lblFailure;
     std::unique_ptr<WebBrowser> m_webBrowser;

@@ -89,6 +89,7 @@ RichTextBox::RichTextBox(QWidget *parent)
     connect(m_edit, &SourceEdit::mouseReleased, this, &RichTextBox::MouseUp);
     connect(m_edit, &SourceEdit::focusGained, this, &RichTextBox::GotFocus);
     connect(m_edit, &SourceEdit::focusLost, this, &RichTextBox::LostFocus);
+    connect(m_edit, &QPlainTextEdit::cursorPositionChanged, this, &RichTextBox::caretMoved);
 
     m_pendingTimer = new QTimer(this);
     m_pendingTimer->setSingleShot(true);
@@ -191,6 +192,14 @@ QString RichTextBox::Text() const
 void RichTextBox::setText(const QString &text)
 {
     replaceContent({ text, {} });
+}
+
+void RichTextBox::setFontOfAll(const QString &name, qint16 size)
+{
+    setSelStart(0);
+    setSelLength(textLength());
+    setSelFont(name, size);
+    setSelLength(0);
 }
 
 QString RichTextBox::TextRTF() const
@@ -426,6 +435,21 @@ void RichTextBox::mergeSelectionFormat(const QTextCharFormat &format)
     m_edit->mergeCurrentCharFormat(format);
 }
 
+QFont RichTextBox::SelFont() const
+{
+    // The first selected character, or the one before the caret; the text's formats may still wait to be
+    // given to the document, so they are read where they are held.
+    const int start = SelStart();
+    const int from = SelLength() > 0 || start == 0 ? start : start - 1;
+    const FormatRun run = richTextRange(from, qMin(from + 1, textLength())).runs.value(0);
+    QFont font = m_edit->font();
+    if (!run.fontName.isEmpty())
+        font.setFamilies({ run.fontName });
+    if (run.fontSize > 0)
+        font.setPointSize(run.fontSize);
+    return font;
+}
+
 void RichTextBox::setSelColor(quint32 color)
 {
     QTextCharFormat format;
@@ -524,6 +548,15 @@ bool RichTextBox::SaveFile(const FileSystemObject &fileSystem, const QString &pa
 void RichTextBox::SetFocus()
 {
     m_edit->setFocus();
+}
+
+void RichTextBox::showCaret()
+{
+    const QRect caret = m_edit->cursorRect();
+    if (!m_edit->viewport()->rect().contains(caret))
+        m_edit->centerCursor();
+    else
+        m_edit->ensureCursorVisible();
 }
 
 QPoint RichTextBox::caretGlobalPosition() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 #include "editormarks.h"
@@ -26,7 +27,8 @@ public:
     ~RichTextBox() override;
 
     QString Text() const override;
-    void setText(const QString &text);
+    void setText(const QString &text) override;
+    void setFontOfAll(const QString &name, qint16 size) override;
     QString TextRTF() const;
     void setTextRTF(const QString &rtf);
 
@@ -37,6 +39,8 @@ public:
     QString SelText() const;
     void setSelText(const QString &text);
 
+    // The font of the selection's first character, or of the one before the caret.
+    QFont SelFont() const;
     void setSelColor(quint32 color);
     void setSelFontName(const QString &name);
     void setSelFontSize(qint16 size);
@@ -50,6 +54,8 @@ public:
     // Writes the text and its formats in the control's rich-text form.
     bool SaveFile(const FileSystemObject &fileSystem, const QString &path) const;
     void SetFocus() override;
+    // Scrolls the caret into view, in the middle when it was out of it.
+    void showCaret();
     // Where a menu opened from the keyboard belongs: just below the caret.
     QPoint caretGlobalPosition() const;
     // Marks drawn over the text by the features that point at places in it; positions are the text's.
@@ -80,6 +86,8 @@ signals:
     void caretMoved();
     void MouseDown(Qt::MouseButton button, QPoint globalPosition);
     void MouseUp(Qt::MouseButton button);
+    // The caret went elsewhere, by a key, a click or an edit.
+    void caretMoved();
     // Every change of text or format, in positions before the change, as the document reports it;
     // textChanged is false when only formats changed.
     void rangeChanged(int position, int charsRemoved, int charsAdded, bool textChanged);

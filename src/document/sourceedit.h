@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTextBlock>
 
 #include <functional>
@@ -27,6 +28,7 @@ signals:
     void aboutToEdit();
     void clipboardKeyPressed(SourceEdit::ClipboardKey key);
     void keyPressed(int key);
+    // Only for keys pressed here: the release of a key that closed a dialog over the editor is not its own.
     void keyReleased(int key);
     void mousePressed(Qt::MouseButton button, QPoint globalPosition);
     void mouseReleased(Qt::MouseButton button);
@@ -51,5 +53,7 @@ private:
     void pasteSelectionAt(const QPoint &position);
 
     std::function<bool(QKeyEvent *)> m_keyHandler;
+    // The keys pressed while the editor had the focus and not yet released.
+    QSet<int> m_keysDown;
     std::function<QString()> m_selectionText;
 };

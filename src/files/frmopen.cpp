@@ -1,6 +1,7 @@
 #include "frmopen.h"
 
 #include "openpanes.h"
+#include "screencentring.h"
 #include "twips.h"
 
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@ frmOpen::frmOpen(AppContext &context, QWidget *parent)
     , cmdOpen(new QPushButton(tr("Open"), this))
     , cmdCancel(new QPushButton(tr("Cancel"), this))
 {
+    ScreenCentring::keepCentred(this);
     setObjectName(QStringLiteral("frmOpen"));
     setWindowTitle(tr("Open"));
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));

@@ -33,7 +33,7 @@ std::optional<DocumentFile> readDocumentFile(
     file.format.encoding = decoded.form;
     file.format.lineEndings = LineEndings::split(decoded.text);
     file.format.mode = contents->mode;
-    file.format.stamp = stampOf(path, contents->bytes);
+    file.format.stamp = stampOf(contents->status, contents->bytes);
     file.text = StandIns::hideReserved(std::move(decoded.text));
     file.format.lines = LineEndings::fingerprints(file.text);
     return file;
@@ -46,10 +46,11 @@ QByteArray documentBytes(const QString &editorText, const FileFormat &format)
 }
 
 bool writeDocumentFile(const FileSystemObject &fileSystem, const QString &path, const QString &editorText,
-    const FileFormat &format, bool createIfMissing, QString *error, FileStamp *written)
+    const FileFormat &format, WriteMode mode, QString *error, FileStamp *written)
 {
     const QByteArray bytes = documentBytes(editorText, format);
-    if (!fileSystem.writeFile(path, bytes, WriteRule { createIfMissing, true, format.mode }, error))
+    const WriteRule rule { mode != WriteMode::ExistingFile, true, format.mode, mode == WriteMode::NewFile };
+    if (!fileSystem.writeFile(path, bytes, rule, error))
         return false;
     if (written)
         *written = stampOf(path, bytes);

@@ -1,6 +1,7 @@
 #include "frmmarque.h"
 
 #include "mediabuilders.h"
+#include "screencentring.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -50,6 +51,7 @@ frmMarque::frmMarque(Prompts &prompts, QWidget *parent)
     , m_prompts(prompts)
     , m_direction(QStringLiteral("Left"))
 {
+    ScreenCentring::keepCentred(this);
     // Two sets of option buttons in one window: each set is exclusive on its own, and each starts with its
     // first.
     auto *content = new QButtonGroup(this);

@@ -1,5 +1,6 @@
 #include "insertiondialog.h"
 
+#include "fieldlength.h"
 #include "fixedtexts.h"
 #include "prompts.h"
 #include "textbuilders.h"
@@ -103,8 +104,10 @@ QPushButton *InsertionDialog::newButton(const QString &caption, const QString &n
 
 QLineEdit *InsertionDialog::newLineEdit(const QString &name, const QString &text)
 {
-    auto *edit = new QLineEdit(text, this);
+    auto *edit = new QLineEdit(this);
     edit->setObjectName(name);
+    allowAnyLength(edit);
+    edit->setText(text);
     return edit;
 }
 
@@ -137,6 +140,7 @@ QComboBox *InsertionDialog::newCombo(const QString &name, const QStringList &ite
     auto *combo = new QComboBox(this);
     combo->setObjectName(name);
     combo->setEditable(true);
+    allowAnyLength(combo);
     // What is typed stays typed: Enter must not add it to the list.
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(items);

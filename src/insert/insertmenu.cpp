@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFont>
+#include <QLineEdit>
 #include <QMenu>
 
 void fillInsertMenu(frmMain &window, AppContext &context)
@@ -79,11 +80,11 @@ QList<InsertMenu::Item> InsertMenu::items()
                 fixed(tr("Greek Delta"), QStringLiteral("mnudelta"), QStringLiteral("&delta;")) } },
         { tr("Size"), QStringLiteral("mnusize1"), {},
             { { tr("Height"), QStringLiteral("mnuheight"),
-                  [this] { insertNumber(tr("Enter height"), QStringLiteral("Height=")); }, {} },
+                  [this] { insertNumber(tr("Enter height"), QStringLiteral("Height="), tr("height")); }, {} },
                 { tr("Width"), QStringLiteral("mnuwidth"),
-                    [this] { insertNumber(tr("Enter width"), QStringLiteral("Width=")); }, {} },
+                    [this] { insertNumber(tr("Enter width"), QStringLiteral("Width="), tr("width")); }, {} },
                 { tr("Size"), QStringLiteral("mnusize"),
-                    [this] { insertNumber(tr("Enter size"), QStringLiteral("Size=")); }, {} } } },
+                    [this] { insertNumber(tr("Enter size"), QStringLiteral("Size="), tr("size")); }, {} } } },
         { tr("Works"), QStringLiteral("mnuworks"), {},
             { dialog(tr("Text Area"), QStringLiteral("mnutxtarea"),
                   [](QWidget *parent) { return frmtxtarea(parent).Gettxtareadata(); }),
@@ -168,12 +169,31 @@ void InsertMenu::insert(const QString &text)
     m_document.replaceSelection([this, &editorText] { m_editor.setSelText(editorText); });
 }
 
-void InsertMenu::insertNumber(const QString &prompt, const QString &word)
+void InsertMenu::insertNumber(const QString &prompt, const QString &word, const QString &what)
 {
     const QString answer
         = m_context.prompts.inputBox(dialogParent(), prompt, FixedTexts::ApplicationTitle, QString());
     if (const std::optional<qint16> number = promptedNumber(answer))
         insert(numberAttributeText(word, *number));
+    else
+        tellInStatus(numberRefusal(what, answer));
+}
+
+void InsertMenu::tellInStatus(const QString &text)
+{
+    // The frame's status box, by its name: the status area belongs to the frame, which the menu cannot see.
+    auto *status = m_editor.window()->findChild<QLineEdit *>(QStringLiteral("txtStatus"));
+    if (!status)
+        return;
+    // The frame sets its status back to "Done" as the focus comes back to the editor from the prompt; the
+    // reason is shown after that.
+    if (m_editor.isAncestorOf(QApplication::focusWidget())) {
+        status->setText(text);
+        return;
+    }
+    connect(
+        &m_editor, &RichTextBox::GotFocus, status, [status, text] { status->setText(text); },
+        Qt::SingleShotConnection);
 }
 
 void InsertMenu::mnucomment_Click()
@@ -215,11 +235,7 @@ void InsertMenu::mnubgcolor_Click()
 
 void InsertMenu::mnufontname_Click()
 {
-    const QFont initial = m_fontName
-        ? QFont(*m_fontName)
-        : QFont(m_context.settings.DefaultFontName, m_context.settings.DefaultFontSize);
-    if (const std::optional<QFont> chosen = m_context.prompts.chooseFont(dialogParent(), initial))
-        m_fontName = chosen->family();
-    if (m_fontName)
-        m_editor.setSelFontName(*m_fontName);
+    // The dialog starts at the font the selection has; cancelled, it changes nothing.
+    if (const std::optional<QFont> chosen = m_context.prompts.chooseFont(dialogParent(), m_editor.SelFont()))
+        m_editor.setSelFontName(chosen->family());
 }

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 class Document;
 class QMenu;
@@ -18,7 +17,7 @@ struct AppContext;
 // with the text it builds. The menu owns what the items remember between uses.
 void fillInsertMenu(frmMain &window, AppContext &context);
 
-// The Insert submenu's items and what they remember in one window: the colour and font last chosen.
+// The Insert submenu's items and what they remember in one window: the colour last chosen.
 class InsertMenu final : public QObject {
     Q_OBJECT
 
@@ -40,7 +39,9 @@ private:
 
     QWidget *dialogParent() const;
     void insert(const QString &text);
-    void insertNumber(const QString &prompt, const QString &word);
+    // What asks for a number and inserts it as the attribute; says in the status text why nothing went in.
+    void insertNumber(const QString &prompt, const QString &word, const QString &what);
+    void tellInStatus(const QString &text);
     void mnucomment_Click();
     void mnumarque_Click();
     void mnupara_Click();
@@ -53,6 +54,4 @@ private:
     AppContext &m_context;
     // Black until a colour is chosen; a cancelled colour dialog keeps the last one.
     QColor m_color = Qt::black;
-    // Nothing until a font is chosen: a cancelled first font dialog changes nothing.
-    std::optional<QString> m_fontName;
 };

@@ -1,11 +1,15 @@
 #include "qtprompts.h"
 
+#include "fieldlength.h"
+
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QStringList>
 
 QMessageBox::StandardButton QtPrompts::message(QWidget *parent, const Message &message)
@@ -53,10 +57,14 @@ QString QtPrompts::openFileName(QWidget *parent, const QString &initialName, con
 QString QtPrompts::inputBox(
     QWidget *parent, const QString &prompt, const QString &title, const QString &defaultAnswer)
 {
-    bool ok = false;
-    const QString answer
-        = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultAnswer, &ok);
-    return ok ? answer : QString();
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (auto *field = dialog.findChild<QLineEdit *>())
+        allowAnyLength(field);
+    dialog.setTextValue(defaultAnswer);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 std::optional<QColor> QtPrompts::chooseColor(QWidget *parent, const QColor &initial)
@@ -67,7 +75,11 @@ std::optional<QColor> QtPrompts::chooseColor(QWidget *parent, const QColor &init
 
 std::optional<QFont> QtPrompts::chooseFont(QWidget *parent, const QFont &initial)
 {
+    // The dialog finds a family only by the name it lists: a font asked for by another name, such as one that
+    // the system stands in for, would start it at the first family instead of the one shown.
+    QFont shown = initial;
+    shown.setFamilies({ QFontInfo(initial).family() });
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, parent);
+    const QFont font = QFontDialog::getFont(&ok, shown, parent);
     return ok ? std::optional<QFont>(font) : std::nullopt;
 }

@@ -1,12 +1,13 @@
 #include "frmoptions.h"
 
-#include "bgrcolor.h"
-
 #include "appcontext.h"
+#include "bgrcolor.h"
 #include "colorcombo.h"
 #include "colornames.h"
+#include "fieldlength.h"
 #include "fixedtexts.h"
 #include "prompts.h"
+#include "screencentring.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -46,6 +47,7 @@ frmOptions::frmOptions(const SettingsStore &store, const SettingsFile &file, Pro
     , m_file(file)
     , m_prompts(prompts)
 {
+    ScreenCentring::keepCentred(this);
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(tr("Options"));
     setModal(true);
@@ -57,6 +59,8 @@ frmOptions::frmOptions(const SettingsStore &store, const SettingsFile &file, Pro
     buildDocumentNamePage();
     buildAppearancePage();
     buildExitWizardPage();
+    for (QLineEdit *box : { txtDocumentName, txtFontSize, txtSaveTo })
+        allowAnyLength(box);
 
     cmdApply = named<QPushButton>(QStringLiteral("cmdApply"), tr("Apply"), this);
     cmdApply->setAutoDefault(false);

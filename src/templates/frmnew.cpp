@@ -1,6 +1,7 @@
 #include "frmnew.h"
 
 #include "newdocumentfromtemplate.h"
+#include "screencentring.h"
 #include "templatelist.h"
 #include "twips.h"
 
@@ -15,6 +16,7 @@ frmNew::frmNew(AppContext &context, QWidget *parent)
     , cmdCancel(new QPushButton(tr("Cancel"), this))
     , m_context(context)
 {
+    ScreenCentring::keepCentred(this);
     setObjectName(QStringLiteral("frmNew"));
     setWindowTitle(tr("New"));
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -4,6 +4,7 @@
 #include "newdocumentfromtemplate.h"
 #include "openpanes.h"
 #include "prompts.h"
+#include "screencentring.h"
 #include "settingsfile.h"
 #include "templatelist.h"
 #include "twips.h"
@@ -32,6 +33,7 @@ frmStartUp::frmStartUp(AppContext &context, QWidget *parent)
     , Check(new QCheckBox(tr("Show this screen at startup."), this))
     , m_context(context)
 {
+    ScreenCentring::keepCentred(this);
     setObjectName(QStringLiteral("frmStartUp"));
     setWindowTitle(tr("New Document"));
     TabStrip->setObjectName(QStringLiteral("TabStrip"));

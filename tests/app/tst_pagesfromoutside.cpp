@@ -142,12 +142,18 @@ void TestPagesFromOutside::droppedFilesOpen_data()
     QTest::addColumn<bool>("onEditor");
     QTest::addColumn<int>("proposed");
     QTest::addColumn<bool>("withWebAddress");
+    QTest::addColumn<QByteArray>("secondName"); // as the system names it
+    QTest::addColumn<QString>("secondCaption");
 
-    QTest::newRow("on the frame") << false << int(Qt::CopyAction) << false;
-    QTest::newRow("on an editor") << true << int(Qt::CopyAction) << false;
+    QTest::newRow("on the frame") << false << int(Qt::CopyAction) << false << QByteArray("b.htm") << "b.htm";
+    QTest::newRow("on an editor") << true << int(Qt::CopyAction) << false << QByteArray("b.htm") << "b.htm";
     // Taken as a copy, so the file manager never deletes what it dragged.
-    QTest::newRow("offered as a move") << true << int(Qt::MoveAction) << false;
-    QTest::newRow("beside a web address") << false << int(Qt::CopyAction) << true;
+    QTest::newRow("offered as a move")
+        << true << int(Qt::MoveAction) << false << QByteArray("b.htm") << "b.htm";
+    QTest::newRow("beside a web address")
+        << false << int(Qt::CopyAction) << true << QByteArray("b.htm") << "b.htm";
+    QTest::newRow("a name that is no UTF-8")
+        << false << int(Qt::CopyAction) << false << QByteArray("caf\xE9.htm") << "caf\\xE9.htm";
 }
 
 void TestPagesFromOutside::droppedFilesOpen()
@@ -155,10 +161,16 @@ void TestPagesFromOutside::droppedFilesOpen()
     QFETCH(bool, onEditor);
     QFETCH(int, proposed);
     QFETCH(bool, withWebAddress);
+    QFETCH(QByteArray, secondName);
+    QFETCH(QString, secondCaption);
 
     DropBed bed;
     frmMain *first = bed.bed.openPage(QStringLiteral("<p>first</p>"), QStringLiteral("first.htm"));
-    QList<QUrl> urls { QUrl::fromLocalFile(bed.page("a.html")), QUrl::fromLocalFile(bed.page("b.htm")) };
+    // As a file manager gives it: the name's bytes, percent-encoded.
+    const QByteArray second = QFile::encodeName(bed.pages.path()) + '/' + secondName;
+    writeBytesAt(second, "<b>b</b>\r\n");
+    QList<QUrl> urls { QUrl::fromLocalFile(bed.page("a.html")),
+        QUrl::fromEncoded("file://" + second.toPercentEncoding("/")) };
     if (withWebAddress)
         urls.insert(1, QUrl(QStringLiteral("https://example.org/c.html")));
     QWidget *target = onEditor ? bed.editorViewport(first) : static_cast<QWidget *>(bed.bed.frame.get());
@@ -168,7 +180,7 @@ void TestPagesFromOutside::droppedFilesOpen()
         = drop(target, data.get(), Qt::CopyAction | Qt::MoveAction, Qt::DropAction(proposed));
     QVERIFY(taken);
     QCOMPARE(action, Qt::CopyAction);
-    QTRY_COMPARE(bed.captions(), QStringList({ "first.htm", "a.html", "b.htm" }));
+    QTRY_COMPARE(bed.captions(), QStringList({ "first.htm", "a.html", secondCaption }));
     QCOMPARE(first->editor()->Text(), QStringLiteral("<p>first</p>"));
     QCOMPARE(readBytes(bed.page("a.html")), QByteArray("<p>a</p>"));
     QVERIFY(bed.bed.prompts.messagesAsked.isEmpty());
@@ -198,7 +210,7 @@ void TestPagesFromOutside::droppedTextIsOneColouredEdit()
     frmMain *window = bed.bed.openPage(page);
     RichTextBox *editor = window->editor();
     const int historyBefore = window->history().HistoryIndex();
-    window->Saved = true;
+    markSaved(window);
 
     auto *text = new QMimeData;
     text->setText(QStringLiteral("<b>dropped</b>"));
@@ -209,7 +221,7 @@ void TestPagesFromOutside::droppedTextIsOneColouredEdit()
     const QString dropped = QStringLiteral("<b>dropped</b><p>x</p>");
     QCOMPARE(editor->Text(), dropped);
     QCOMPARE(window->history().HistoryIndex(), historyBefore + 1);
-    QCOMPARE(window->Saved, false);
+    QCOMPARE(window->Saved(), false);
     const quint32 tags = bed.bed.context.settings.TagsColor;
     for (int i = 0; i < 3; ++i)
         QCOMPARE(editor->richTextRange(i, i + 1).runs.value(0).color, tags);

@@ -1,5 +1,6 @@
 // The live preview beside the editor: when it refreshes, what it is shown from, where its pictures come
 // from, and how it leaves the Preview button and the status area alone.
+#include "caretfollower.h"
 #include "frametestbed.h"
 #include "frmmain.h"
 #include "frmmdi.h"
@@ -8,6 +9,7 @@
 #include "livepreview.h"
 #include "menuitems.h"
 #include "openpage.h"
+#include "pagescript.h"
 #include "previewpane.h"
 #include "richtextbox.h"
 #include "statusarea.h"
@@ -91,16 +93,7 @@ constexpr int AskAgainTimeout = 5000;
 
 QVariant evaluate(QWebEngineView *view, const QString &script, int timeout = PageTimeout)
 {
-    QVariant result;
-    QEventLoop loop;
-    view->page()->runJavaScript(script, [&](const QVariant &value) {
-        result = value;
-        loop.quit();
-    });
-    // A script that never answers gives no value, which fails the comparison it feeds.
-    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
-    loop.exec();
-    return result;
+    return evaluateInPage(view->page(), script, timeout);
 }
 
 QString bodyText(QWebEngineView *view)
@@ -231,6 +224,9 @@ private slots:
     void previewButtonAndStatusAreUntouched();
     void linksLeadOutOrIntoThePane();
     void splitFollowsTheWindowsShape();
+    void theCaretsElementIsOutlined();
+    void aRebuiltDocumentIsNeverOutlinedWrong();
+    void ctrlClickFindsTheSource();
 
 private:
     QTemporaryDir m_pages;
@@ -397,7 +393,7 @@ void TestLivePreview::pageComesFromTheTextInMemory()
         expected.replace(QStringLiteral("中"), QStringLiteral("&#20013;"));
     QCOMPARE(shown, expected);
     // Nothing was written: the file keeps its bytes, the document its changes, and no temporary file.
-    QCOMPARE(window->Saved, false);
+    QCOMPARE(window->Saved(), false);
     if (!path.isEmpty())
         QCOMPARE(readBytes(path), fileBytes);
     QVERIFY(QDir(bed.fileSystem.GetSpecialFolder(SpecialFolder::Temporary)).isEmpty());
@@ -443,8 +439,7 @@ void TestLivePreview::relativeAddressesResolveAgainstTheDocumentsFolder()
     // Saved under another name elsewhere, it looks there.
     QTemporaryDir elsewhere;
     QImage(6, 3, QImage::Format_RGB32).save(elsewhere.filePath(QStringLiteral("picture.png")));
-    window->SavedBefore = true;
-    window->SavedBeforePath = elsewhere.filePath(QStringLiteral("saved.htm"));
+    window->document().savedAs(elsewhere.filePath(QStringLiteral("saved.htm")), window->editor()->Text(), {});
     window->setCaption(QStringLiteral("saved.htm"));
     QVERIFY(waitForPage(window));
     QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('shown').naturalWidth")).toInt(), 6);
@@ -717,6 +712,90 @@ void TestLivePreview::splitFollowsTheWindowsShape()
     bed.frame->runCommand(FrameCommand::LivePreview);
     QVERIFY(waitForPage(window));
     QCOMPARE(split->sizes(), sizes);
+}
+
+namespace {
+
+const QString OutlineShown = QStringLiteral("document.querySelector('tagwright-outline') !== null");
+
+CaretFollower *followerOf(frmMain *window)
+{
+    return liveOf(window)->findChild<CaretFollower *>();
+}
+
+} // namespace
+
+void TestLivePreview::theCaretsElementIsOutlined()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    const QString page
+        = QStringLiteral("<p id='a'>one</p><table><tr><td><b id='c'>two</b> cell</td></tr></table>");
+    window->editor()->setText(page);
+    QVERIFY(switchOnAndWait(bed));
+    QWebEngineView *view = viewOf(window);
+    CaretFollower *follower = followerOf(window);
+    QVERIFY(follower);
+    QTRY_VERIFY_WITH_TIMEOUT(follower->currentMap(), PageTimeout);
+    QSignalSpy outlined(follower, &CaretFollower::outlined);
+
+    window->editor()->setSelStart(int(page.indexOf(QStringLiteral("two"))));
+    QVERIFY(outlined.wait(PageTimeout));
+    const PageMap::Element &bold = follower->currentMap()->elements()[outlined.last().first().toInt()];
+    QCOMPARE(bold.name, QStringLiteral("b"));
+    // Through the table's body the parser implied, as the browser's document has it.
+    QCOMPARE(bold.path, (QList<int> { 1, 1, 0, 0, 0, 0 }));
+    QTRY_VERIFY_WITH_TIMEOUT(evaluate(view, OutlineShown, AskAgainTimeout).toBool(), PageTimeout);
+
+    // Within the same element, nothing is told again.
+    window->editor()->setSelStart(int(page.indexOf(QStringLiteral("wo"))));
+    QVERIFY(!outlined.wait(3 * CaretFollower::RestMs));
+    window->editor()->setSelStart(int(page.indexOf(QStringLiteral("ne"))));
+    QVERIFY(outlined.wait(PageTimeout));
+    QCOMPARE(follower->currentMap()->elements()[outlined.last().first().toInt()].name, QStringLiteral("p"));
+}
+
+void TestLivePreview::aRebuiltDocumentIsNeverOutlinedWrong()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    const QString page = QStringLiteral(
+        "<p>source</p><script>document.body.innerHTML = '<div><p>built</p><p>again</p></div>'</script>");
+    window->editor()->setText(page);
+    QVERIFY(switchOnAndWait(bed));
+    CaretFollower *follower = followerOf(window);
+    QTRY_VERIFY_WITH_TIMEOUT(follower->currentMap(), PageTimeout);
+    const int caret = int(page.indexOf(QStringLiteral("ource")));
+    window->editor()->setSelStart(caret);
+    QCOMPARE(follower->currentMap()->elements()[*follower->currentMap()->elementAt(caret)].name,
+        QStringLiteral("p"));
+    // The map names a p where the page now has a div: the pane shows no outline at all.
+    QTest::qWait(5 * CaretFollower::RestMs);
+    QVERIFY(!evaluate(viewOf(window), OutlineShown, AskAgainTimeout).toBool());
+}
+
+void TestLivePreview::ctrlClickFindsTheSource()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    const QString page
+        = QStringLiteral("<p>first</p>\n<ul><li>one<li id='two'>two</ul>\n<a id='link' href='#x'>a</a>");
+    window->editor()->setText(page);
+    QVERIFY(switchOnAndWait(bed));
+    QWebEngineView *view = viewOf(window);
+    CaretFollower *follower = followerOf(window);
+    QTRY_VERIFY_WITH_TIMEOUT(follower->currentMap(), PageTimeout);
+    window->editor()->setSelStart(0);
+
+    QTest::mouseClick(
+        view->focusProxy(), Qt::LeftButton, Qt::ControlModifier, centreOf(view, QStringLiteral("two")));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        window->editor()->SelStart(), int(page.indexOf(QStringLiteral("<li id"))), PageTimeout);
+    QVERIFY(window->editor()->hasFocus());
+    // A click without Ctrl is the page's own: the link is followed, the caret stays.
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, centreOf(view, QStringLiteral("link")));
+    QTRY_VERIFY_WITH_TIMEOUT(view->url().fragment() == QStringLiteral("x"), PageTimeout);
+    QCOMPARE(window->editor()->SelStart(), int(page.indexOf(QStringLiteral("<li id"))));
 }
 
 QTEST_MAIN(TestLivePreview)

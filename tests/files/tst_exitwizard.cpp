@@ -5,6 +5,7 @@
 #include "frmmain.h"
 #include "frmmdi.h"
 #include "openpage.h"
+#include "recentlist.h"
 #include "richtextbox.h"
 #include "testfiles.h"
 
@@ -83,11 +84,13 @@ private slots:
     void discardRuleEndsWithoutWriting();
     void saveBeforeRuleWritesOpenedDocuments();
     void saveAllRuleWritesIntoTheFolder();
+    void saveAllRuleNeverReplacesAFileInTheFolder_data();
     void saveAllRuleNeverReplacesAFileInTheFolder();
     void saveAllRuleWithoutAFolderAsks_data();
     void saveAllRuleWithoutAFolderAsks();
     void aFailedWriteKeepsTheProgramRunning();
     void aSaveFolderGoneMeanwhileFailsItsPages();
+    void pagesWrittenAsTheProgramRunsOnHaveTheirFiles();
     void continueWithNothingCheckedFinishes();
     void pagesSaveTheCheckedDocuments();
     void aFailedWriteOnThePagesKeepsTheProgramRunning();
@@ -112,7 +115,7 @@ void TestExitWizard::savedDocumentsEndAtOnceWhateverTheRule()
     bed.openPage("<p></p>");
     bed.frame->runCommand(FrameCommand::Exit);
     QVERIFY(!bed.frame->isVisible());
-    QCOMPARE(bed.context.DocumentWindowCount, 0);
+    QCOMPARE(bed.frame->documents().count(), 0);
 }
 
 void TestExitWizard::listsAreSortedAndBoundToTheirWindows()
@@ -158,18 +161,39 @@ void TestExitWizard::saveAllRuleWritesIntoTheFolder()
     QCOMPARE(readBytes(bed.folder.filePath("a.htm")), QByteArray("a.htm<p></p>"));
 }
 
+void TestExitWizard::saveAllRuleNeverReplacesAFileInTheFolder_data()
+{
+    // What stands in the folder under the page's name: a file, or a link to a file outside the folder.
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("a file") << false << false;
+    QTest::newRow("a link to nothing yet") << true << false;
+    QTest::newRow("a link to a file") << true << true;
+}
+
 void TestExitWizard::saveAllRuleNeverReplacesAFileInTheFolder()
 {
+    QFETCH(bool, link);
+    QFETCH(bool, targetExists);
     WizardBed bed;
     const QString out = bed.folder.filePath("out");
+    const QString outside = bed.folder.filePath("outside.html");
     QDir().mkpath(out);
-    writeBytes(out + "/Same.html", "someone else's page");
+    if (link) {
+        QVERIFY(QFile::link(outside, out + "/Same.html"));
+        if (targetExists)
+            writeBytes(outside, "someone else's page");
+    } else {
+        writeBytes(out + "/Same.html", "someone else's page");
+    }
     bed.context.settings.ExitMode = 3;
     bed.context.settings.SaveToFolder = out;
     bed.bed1->setCaption("Same");
     bed.bed2->setCaption("Same");
     QCOMPARE(bed.run(), frmExit::Outcome::EndProgram);
-    QCOMPARE(readBytes(out + "/Same.html"), QByteArray("someone else's page"));
+    QCOMPARE(QFileInfo(out + "/Same.html").isSymLink(), link);
+    QCOMPARE(readBytes(link ? outside : out + "/Same.html"),
+        link && !targetExists ? QByteArray("<missing>") : QByteArray("someone else's page"));
     QVERIFY(readBytes(out + "/Same (2).html").contains("<title>New Page"));
     QVERIFY(readBytes(out + "/Same (3).html").contains("<title>New Page"));
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
@@ -207,11 +231,12 @@ void TestExitWizard::aFailedWriteKeepsTheProgramRunning()
 {
     WizardBed bed;
     bed.context.settings.ExitMode = 1;
-    QDir(bed.folder.path()).mkdir("b.htm.gone");
-    bed.windows().first()->SavedBeforePath = bed.folder.filePath("b.htm.gone");
+    // A folder stands where b.htm was: its page cannot be written.
+    QVERIFY(QFile::remove(bed.folder.filePath("b.htm")));
+    QVERIFY(QDir(bed.folder.path()).mkdir("b.htm"));
     QCOMPARE(bed.run(), frmExit::Outcome::KeepRunning);
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
-    QVERIFY(bed.prompts.messagesAsked.first().text.contains("b.htm.gone"));
+    QVERIFY(bed.prompts.messagesAsked.first().text.contains(bed.folder.filePath("b.htm")));
     QCOMPARE(readBytes(bed.folder.filePath("a.htm")), QByteArray("a.htm<p></p>"));
 }
 
@@ -236,6 +261,35 @@ void TestExitWizard::aSaveFolderGoneMeanwhileFailsItsPages()
     QVERIFY2(failure.contains("Zeta (the folder " + out + " is no longer there)"), qPrintable(failure));
     QCOMPARE(readBytes(bed.folder.filePath("a.htm")), QByteArray("a.htm<p></p>"));
     QVERIFY(!QFileInfo::exists(out));
+}
+
+void TestExitWizard::pagesWrittenAsTheProgramRunsOnHaveTheirFiles()
+{
+    WizardBed bed;
+    const QString out = bed.folder.filePath("out");
+    QDir().mkpath(out);
+    bed.context.settings.ExitMode = 3;
+    bed.context.settings.SaveToFolder = out;
+    // b.htm cannot be written, so the program runs on after the others are.
+    QVERIFY(QFile::remove(bed.folder.filePath("b.htm")));
+    QVERIFY(QDir(bed.folder.path()).mkdir("b.htm"));
+    QCOMPARE(bed.run(), frmExit::Outcome::KeepRunning);
+
+    const QString path = out + "/Alpha.html";
+    QVERIFY(bed.bed1->Saved());
+    QCOMPARE(bed.bed1->SavedBeforePath(), path);
+    QCOMPARE(bed.bed1->caption(), QStringLiteral("Alpha.html"));
+    QCOMPARE(bed.bed1->format().stamp, stampOf(path, readBytes(path)));
+    bool listed = false;
+    for (const RecentEntry &entry : RecentList(bed.fileSystem, bed.context.programFolder).entries())
+        listed = listed || entry.folder + entry.name == QDir::toNativeSeparators(path);
+    QVERIFY(listed);
+    // Its next save goes to that file, without a question.
+    bed.bed1->editor()->setSelText("more ");
+    const qsizetype asked = bed.prompts.filesAsked.size();
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(bed.prompts.filesAsked.size(), asked);
+    QVERIFY(readBytes(path).startsWith("more "));
 }
 
 void TestExitWizard::continueWithNothingCheckedFinishes()
@@ -286,8 +340,10 @@ void TestExitWizard::pagesSaveTheCheckedDocuments()
     QCOMPARE(wizard.lblProgress->text(), QStringLiteral("2 of 2 files saved."));
     QCOMPARE(wizard.ProgressBar->value(), 2);
     QCOMPARE(wizard.page(), 4);
-    // The wizard never changes a document's state.
-    QCOMPARE(bed.bed2->Saved, false);
+    // The page written is saved there, whatever becomes of the program.
+    QVERIFY(bed.bed2->Saved());
+    QCOMPARE(bed.bed2->SavedBeforePath(), path);
+    QCOMPARE(bed.bed2->caption(), QStringLiteral("zeta.htm"));
 }
 
 void TestExitWizard::aFailedWriteOnThePagesKeepsTheProgramRunning()

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMimeDatabase>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QVariant>
 #include <QWebEngineLoadingInfo>
@@ -118,6 +119,39 @@ PageSchemeHandler *pageSchemeHandler()
     return handler;
 }
 
+// A page whose console carries the messages of our own scripts, known by a secret of the browser's.
+class MessagingPage final : public QWebEnginePage {
+public:
+    MessagingPage(const QString &secret, std::function<void(const QString &)> *receiver, QObject *parent)
+        : QWebEnginePage(parent)
+        , m_secret(secret)
+        , m_receiver(receiver)
+    {
+    }
+
+protected:
+    void javaScriptConsoleMessage(
+        JavaScriptConsoleMessageLevel level, const QString &message, int line, const QString &source) override
+    {
+        if (message.startsWith(m_secret)) {
+            if (*m_receiver)
+                (*m_receiver)(message.mid(m_secret.size()));
+            return;
+        }
+        QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
+    }
+
+private:
+    const QString m_secret;
+    std::function<void(const QString &)> *m_receiver;
+};
+
+QString newSecret()
+{
+    return QString::number(QRandomGenerator::system()->generate64(), 36)
+        + QString::number(QRandomGenerator::system()->generate64(), 36) + u':';
+}
+
 class WebEngineBrowser final : public WebBrowser {
 public:
     WebEngineBrowser(QWidget *parent, WebBrowserEvents events)
@@ -128,6 +162,7 @@ public:
         , m_receiver(std::make_unique<QObject>())
     {
         m_view->setObjectName(QStringLiteral("WebBrowser"));
+        m_view->setPage(new MessagingPage(m_secret, &m_events.messageFromPage, m_view));
         QWebEnginePage *page = m_view->page();
         QObject::connect(page, &QWebEnginePage::loadingChanged, m_receiver.get(),
             [this](const QWebEngineLoadingInfo &info) {
@@ -196,6 +231,24 @@ public:
             return;
         }
         askScroll();
+    }
+
+    void addPageScript(const QString &name, const QString &source) override
+    {
+        QWebEngineScript script;
+        script.setName(name);
+        script.setInjectionPoint(QWebEngineScript::DocumentReady);
+        script.setWorldId(QWebEngineScript::ApplicationWorld);
+        script.setRunsOnSubFrames(false);
+        script.setSourceCode(
+            QStringLiteral("const tagwrightPost = text => console.log('%1' + text);\n").arg(m_secret)
+            + source);
+        m_view->page()->scripts().insert(script);
+    }
+
+    void runInPage(const QString &script) override
+    {
+        m_view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld);
     }
 
     void goBack() override { m_view->back(); }
@@ -287,6 +340,8 @@ private:
     static constexpr int ScrollAnswerMs = 250;
 
     PageSchemeHandler *m_pages;
+    // What starts the console messages of our own scripts.
+    const QString m_secret = newSecret();
     // The query that names this browser's page in memory.
     QString m_heldName;
     // Where the held page was scrolled to, in its own pixels; restored once it is shown again.
