@@ -80,7 +80,6 @@ RichTextBox::RichTextBox(QWidget *parent)
     m_edit->setKeyHandler([this](QKeyEvent *event) {
         return (m_keyFilter && m_keyFilter(event)) || m_longLines->handleKey(event);
     });
-    connect(m_edit, &QPlainTextEdit::cursorPositionChanged, this, &RichTextBox::caretMoved);
     m_edit->setSelectionText([this] { return SelText(); });
     connect(m_edit, &SourceEdit::keyPressed, this, &RichTextBox::KeyDown);
     connect(m_edit, &SourceEdit::clipboardKeyPressed, this, &RichTextBox::ClipboardKey);

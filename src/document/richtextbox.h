@@ -82,8 +82,6 @@ signals:
     // Cut, Copy or Paste from the keyboard, left to the window's own commands.
     void ClipboardKey(SourceEdit::ClipboardKey key);
     void KeyUp(int key);
-    // The caret or the selection moved.
-    void caretMoved();
     void MouseDown(Qt::MouseButton button, QPoint globalPosition);
     void MouseUp(Qt::MouseButton button);
     // The caret went elsewhere, by a key, a click or an edit.
