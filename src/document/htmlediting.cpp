@@ -8,6 +8,7 @@
 #include "textsource.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -83,14 +84,11 @@ HtmlEditing::HtmlEditing(RichTextBox &editor, Document &document, Preferences &p
         follow();
         refreshMarks();
     });
-    m_editor.setKeyFilter([this](QKeyEvent *event) { return handleKey(event); });
+    // The window may take the editor down before or after this: the filter checks that this still is.
+    m_editor.setKeyFilter(
+        [self = QPointer<HtmlEditing>(this)](QKeyEvent *event) { return self && self->handleKey(event); });
     readChoices();
     follow();
-}
-
-HtmlEditing::~HtmlEditing()
-{
-    m_editor.setKeyFilter({});
 }
 
 void HtmlEditing::readChoices()

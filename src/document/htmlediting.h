@@ -23,7 +23,6 @@ class HtmlEditing final : public QObject {
 
 public:
     HtmlEditing(RichTextBox &editor, Document &document, Preferences &preferences, QObject *parent = nullptr);
-    ~HtmlEditing() override;
 
     void goToMatchingTag();
     // The element around the selection, tags included; again, its parent.

@@ -44,8 +44,8 @@ class TestHtmlEditing : public QObject {
 private slots:
     void init() { QStandardPaths::setTestModeEnabled(true); }
     void slashClosesTheOpenElementInOneStep();
-    void slashAddsNothingWhenSwitchedOffOrInAComment();
-    void greaterThanAddsTheEndTagWhenSwitchedOn();
+    void typing_data();
+    void typing();
     void marksTheTagAndItsPartner();
     void goesToTheMatchingTagAndSelectsWiderElements();
     void completionNarrowsAndIsTaken_data();
@@ -70,37 +70,55 @@ void TestHtmlEditing::slashClosesTheOpenElementInOneStep()
     QCOMPARE(e.editor->Text(), u"<div><ul><li>a<li>b</ul>\n<"_s);
 }
 
-void TestHtmlEditing::slashAddsNothingWhenSwitchedOffOrInAComment()
+void TestHtmlEditing::typing_data()
 {
-    FrameTestBed bed;
-    Editing e(bed, u"<div><!-- x \n<script>if (a"_s);
-    e.editor->setSelStart(12);
-    QTest::keyClicks(e.edit, u"</"_s);
-    QCOMPARE(e.editor->Text(), u"<div><!-- x </\n<script>if (a"_s);
-    e.editor->setSelStart(e.editor->textLength());
-    QTest::keyClicks(e.edit, u" </"_s);
-    QCOMPARE(e.editor->Text(), u"<div><!-- x </\n<script>if (a </"_s);
-
-    Editing off(bed, u"<p>a"_s);
-    EditingPreferences(bed.context.preferences).set(EditingChoice::CloseTags, false);
-    off.editor->setSelStart(4);
-    QTest::keyClicks(off.edit, u"</"_s);
-    QCOMPARE(off.editor->Text(), u"<p>a</"_s);
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("closeOnStartTag");
+    QTest::addColumn<bool>("closeTags");
+    QTest::addColumn<QString>("after");
+    // Typed at the end of the page, with completion off.
+    QTest::newRow("</ closes the innermost") << "<div><p>a"
+                                             << "</" << false << true << "<div><p>a</p>";
+    QTest::newRow("</ skips a void") << "<p>a<br>"
+                                     << "</" << false << true << "<p>a<br></p>";
+    QTest::newRow("</ in a comment") << "<div><!-- x "
+                                     << "</" << false << true << "<div><!-- x </";
+    QTest::newRow("</ in a script") << "<div><script>if (a "
+                                    << "</" << false << true << "<div><script>if (a </";
+    QTest::newRow("</ with nothing open") << "<p>a</p>"
+                                          << "</" << false << true << "<p>a</p></";
+    QTest::newRow("</ switched off") << "<p>a"
+                                     << "</" << false << false << "<p>a</";
+    QTest::newRow("> switched off") << "<body>\n"
+                                    << "<b>" << false << true << "<body>\n<b>";
+    QTest::newRow("> adds the end tag")
+        << "<body>\n"
+        << "<i class=\"x\">y" << true << true << "<body>\n<i class=\"x\">y</i>";
+    QTest::newRow("> of a void") << "<p>"
+                                 << "<br>" << true << true << "<p><br>";
+    QTest::newRow("> inside quotes") << "<p>"
+                                     << "<a title=\"x>" << true << true << "<p><a title=\"x>";
+    QTest::newRow("> of />") << "<p>"
+                             << "<x/>" << true << true << "<p><x/>";
 }
 
-void TestHtmlEditing::greaterThanAddsTheEndTagWhenSwitchedOn()
+void TestHtmlEditing::typing()
 {
+    QFETCH(QString, page);
+    QFETCH(QString, typed);
+    QFETCH(bool, closeOnStartTag);
+    QFETCH(bool, closeTags);
+    QFETCH(QString, after);
     FrameTestBed bed;
-    Editing e(bed, u"<body>\n"_s);
-    e.editor->setSelStart(7);
-    QTest::keyClicks(e.edit, u"<b>"_s);
-    QCOMPARE(e.editor->Text(), u"<body>\n<b>"_s);
-    EditingPreferences(bed.context.preferences).set(EditingChoice::CloseOnStartTag, true);
-    EditingPreferences(bed.context.preferences).set(EditingChoice::Completion, false);
-    QTest::keyClicks(e.edit, u"<i class=\"x\">y"_s);
-    QCOMPARE(e.editor->Text(), u"<body>\n<b><i class=\"x\">y</i>"_s);
-    QTest::keyClicks(e.edit, u"<br>"_s);
-    QCOMPARE(e.editor->Text(), u"<body>\n<b><i class=\"x\">y<br></i>"_s);
+    EditingPreferences choices(bed.context.preferences);
+    choices.set(EditingChoice::Completion, false);
+    choices.set(EditingChoice::CloseOnStartTag, closeOnStartTag);
+    choices.set(EditingChoice::CloseTags, closeTags);
+    Editing e(bed, page);
+    e.editor->setSelStart(int(page.size()));
+    QTest::keyClicks(e.edit, typed);
+    QCOMPARE(e.editor->Text(), after);
 }
 
 void TestHtmlEditing::marksTheTagAndItsPartner()
@@ -255,7 +273,7 @@ void TestHtmlEditing::editingDialogKeepsTheChoices()
     frmEditing dialog(bed.context.preferences);
     QCOMPARE(dialog.windowTitle(), u"Editing"_s);
     QVERIFY(dialog.choiceBox(EditingChoice::CloseTags)->isChecked());
-    QVERIFY(!dialog.choiceBox(EditingChoice::LinkedRename)->isChecked());
+    QVERIFY(!dialog.choiceBox(EditingChoice::CloseOnStartTag)->isChecked());
     dialog.choiceBox(EditingChoice::Completion)->setChecked(false);
     QTest::mouseClick(dialog.buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     QVERIFY(!EditingPreferences(bed.context.preferences).isOn(EditingChoice::Completion));
