@@ -52,6 +52,7 @@ private slots:
     void closingName_data();
     void closingName();
     void selectionWidens();
+    void pageWrittenToTheStandardHasNoFaults();
     void vocabularyFromTheStandard();
     void randomEditsAgreeWithAFreshRead_data();
     void randomEditsAgreeWithAFreshRead();
@@ -199,6 +200,32 @@ void TestElementTree::selectionWidens()
     QCOMPARE(chain,
         QStringList({ "<p>xy</p>", "<div><p>xy</p></div>", "<body>\n<div><p>xy</p></div>\n</body>",
             "<html><body>\n<div><p>xy</p></div>\n</body></html>" }));
+}
+
+void TestElementTree::pageWrittenToTheStandardHasNoFaults()
+{
+    // End tags left out wherever the standard allows it, and the elements that hold raw text.
+    const QString page
+        = u"<!DOCTYPE html>\n<html lang=en>\n<head>\n<meta charset=utf-8>\n<title>A < B</title>\n"
+          "<link rel=stylesheet href=a.css>\n<style>p > a { color: red }</style>\n"
+          "<script>if (a < b && c > d) document.write('</p>');</script>\n"
+          "<body>\n<h1>Title</h1>\n<p>One <b>bold</b> <a href=\"x?a=1&amp;b=2\" title=\"a>b\">link</a>\n"
+          "<p>Two<br>lines<img src=x.png alt=\"\">\n<ul>\n<li>one\n<li>two <em>em</em>\n"
+          "<li><ol><li>inner<li>inner two</ol>\n</ul>\n<dl><dt>term<dd>definition<dt>term<dd>more</dl>\n"
+          "<table>\n<caption>cap\n<colgroup><col><col>\n<thead>\n<tr><th>a<th>b\n<tbody>\n"
+          "<tr><td>1<td>2\n<tr><td><p>3<td>4\n<tfoot>\n<tr><td>x<td>y\n</table>\n"
+          "<form><select name=s><optgroup label=g><option>a<option selected>b"
+          "<optgroup label=h><option>c</select>\n<textarea><b></textarea></form>\n"
+          "<ruby>kan<rp>(<rt>ji<rp>)</ruby>\n<svg viewBox=\"0 0 1 1\"><circle r=\"1\"/><g><path d=\"\"/></g>"
+          "<title>t</title></svg>\n<math><mi>x</mi></math>\n"
+          "<!-- a comment with <p> and </div> -->\n<pre>text</pre>\n<p>last\n"_s;
+    const StringTextSource text(page);
+    ElementTree tree;
+    for (qsizetype at = page.indexOf(u'<'); at >= 0; at = page.indexOf(u'<', at + 1)) {
+        const TagMatch match = TagMatcher::matchAt(tree, text, int(at) + 1);
+        QVERIFY2(match.kind != TagMatch::Kind::Unclosed && match.kind != TagMatch::Kind::Stray,
+            qPrintable(page.mid(at, 30)));
+    }
 }
 
 void TestElementTree::vocabularyFromTheStandard()
