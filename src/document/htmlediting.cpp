@@ -18,6 +18,8 @@ constexpr int StepsOnCaretMove = 400;
 // Tokens read at a time while the program is idle: well under a millisecond, so that a key typed
 // meanwhile waits no longer.
 constexpr int StepsWhileIdle = 1000;
+// How long typing must pause before the idle reading goes on, in milliseconds.
+constexpr int ReadingPause = 40;
 // A start tag longer than this gets no end tag from its ">".
 constexpr int LongestTypedTag = 4000;
 
@@ -138,13 +140,14 @@ void HtmlEditing::onTextChanged(int position, int removed, int added)
     shift(m_shown.tagTo, true);
     shift(m_shown.partnerFrom, false);
     shift(m_shown.partnerTo, true);
-    if (!m_prepareTimer->isActive())
-        m_prepareTimer->start();
+    // While one types, the reading waits for a pause: a read near the caret needs none of it.
+    m_prepareTimer->start(ReadingPause);
 }
 
 void HtmlEditing::prepareSlice()
 {
     const TagMatch::Kind before = m_shown.kind;
+    m_prepareTimer->setInterval(0);
     if (m_tree.prepare(*m_editor.textSource(), StepsWhileIdle)) {
         m_prepareTimer->stop();
         if (before == TagMatch::Kind::Pending)
