@@ -17,6 +17,8 @@ public:
     EditHistory();
 
     int HistoryIndex() const { return m_index; }
+    // The snapshot of the slot the editor shows; the editor's text once its change is handled.
+    const RichTextSnapshot &current() const { return slotAt(m_index).snapshot; }
     int newestIndex() const { return int(m_slots.size()); }
 
     // A change of the editor's text or formats, in positions before the change.

@@ -123,6 +123,17 @@ void TestRecovery::unsavedTextIsWrittenAfterAPauseAndGoesWithASave()
     QCOMPARE(page->caption, QStringLiteral("New Page 1"));
     QCOMPARE(page->text, window->editor()->Text());
     QVERIFY(page->text.startsWith(QStringLiteral("typed")));
+    // After an Undo, the copy is the text the editor shows again.
+    const auto copyText = [&] {
+        QFile copy(QDir(bed.journal->runFolder()).filePath(bed.copies().value(0)));
+        const auto kept = copy.open(QIODevice::ReadOnly) ? parseRecoveredPage(copy.readAll()) : std::nullopt;
+        return kept ? kept->text : QString();
+    };
+    window->editor()->setSelText(QStringLiteral("more "));
+    QTRY_COMPARE(copyText(), window->editor()->Text());
+    window->Undo();
+    QTRY_COMPARE(copyText(), window->editor()->Text());
+    QVERIFY(!copyText().contains(QStringLiteral("more")));
 
     markSaved(window);
     QTRY_VERIFY(bed.copies().isEmpty());
