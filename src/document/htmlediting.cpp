@@ -322,7 +322,8 @@ void HtmlEditing::updateCompletion()
         m_popup->hide();
         return;
     }
-    m_popup->offer(names, m_editor.mapFromGlobal(m_editor.caretGlobalPosition()));
+    m_popup->offer(
+        names, m_editor.mapFromGlobal(m_editor.caretGlobalPosition()), m_context.typed.size() >= 2);
 }
 
 void HtmlEditing::accept(const QString &name)

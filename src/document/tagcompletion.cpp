@@ -31,8 +31,9 @@ TagCompletion::TagCompletion(QWidget *parent)
     hide();
 }
 
-void TagCompletion::offer(const QStringList &names, QPoint position)
+void TagCompletion::offer(const QStringList &names, QPoint position, bool enterTakes)
 {
+    m_enterTakes = enterTakes;
     m_model->setStringList(names);
     m_view->setCurrentIndex(m_model->index(0));
     const int row = qMax(m_view->sizeHintForRow(0), fontMetrics().height());
@@ -61,6 +62,7 @@ void TagCompletion::moveBy(int rows)
 {
     const int last = m_model->rowCount() - 1;
     const int row = qBound(0, m_view->currentIndex().row() + rows, last);
+    m_enterTakes = true;
     m_view->setCurrentIndex(m_model->index(row));
 }
 
@@ -83,6 +85,12 @@ bool TagCompletion::handleKey(const QKeyEvent *event)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (!m_enterTakes || (event->modifiers() & Qt::ShiftModifier)) {
+            hide();
+            return false;
+        }
+        emit accepted(current());
+        return true;
     case Qt::Key_Tab:
         if (event->modifiers() & Qt::ShiftModifier)
             return false;

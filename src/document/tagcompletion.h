@@ -14,8 +14,10 @@ class TagCompletion final : public QWidget {
 public:
     explicit TagCompletion(QWidget *parent);
 
-    // Shows the names with the first chosen, its top left corner at position in the parent.
-    void offer(const QStringList &names, QPoint position);
+    // Shows the names with the first chosen, its top left corner at position in the parent. Enter takes
+    // the choice only when enterTakes is set or a name was chosen with the keys: after a character or
+    // two, Enter may well be meant for the text.
+    void offer(const QStringList &names, QPoint position, bool enterTakes);
     QStringList names() const;
     QString current() const;
     // Whether the key was the list's: moved the choice, took it, or closed the list.
@@ -27,6 +29,7 @@ signals:
 private:
     void moveBy(int rows);
 
+    bool m_enterTakes = false;
     QListView *m_view;
     QStringListModel *m_model;
 };

@@ -229,11 +229,24 @@ void TestHtmlEditing::completionLeavesKeysToTheText()
     QVERIFY(!e.html->completion().isVisible());
     QTest::keyClick(e.edit, Qt::Key_Return);
     QCOMPARE(e.editor->Text(), u"<p>&am\n"_s);
+    // After a single character Enter is the text's: "AT&T" then a new line.
+    QTest::keyClicks(e.edit, u"AT&T"_s);
+    QVERIFY(e.html->completion().isVisible());
+    QTest::keyClick(e.edit, Qt::Key_Return);
+    QCOMPARE(e.editor->Text(), u"<p>&am\nAT&T\n"_s);
+    QVERIFY(!e.html->completion().isVisible());
+    // Chosen with the keys, it is taken.
+    QTest::keyClicks(e.edit, u"&T"_s);
+    QTest::keyClick(e.edit, Qt::Key_Down);
+    const QString chosen = e.html->completion().current();
+    QTest::keyClick(e.edit, Qt::Key_Return);
+    QCOMPARE(e.editor->Text(), u"<p>&am\nAT&T\n&"_s + chosen + u';');
+    QTest::keyClick(e.edit, Qt::Key_Return);
     // Typed past every name, the list goes and Enter is the text's again.
     QTest::keyClicks(e.edit, u"&ampx"_s);
     QVERIFY(!e.html->completion().isVisible());
     QTest::keyClick(e.edit, Qt::Key_Return);
-    QCOMPARE(e.editor->Text(), u"<p>&am\n&ampx\n"_s);
+    QCOMPARE(e.editor->Text(), u"<p>&am\nAT&T\n&"_s + chosen + u";\n&ampx\n"_s);
 }
 
 void TestHtmlEditing::commandsAreInBothEditMenus()
