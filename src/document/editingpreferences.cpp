@@ -15,6 +15,8 @@ QString EditingPreferences::key(EditingChoice choice)
         return QStringLiteral("Editing/MatchingTags");
     case EditingChoice::Completion:
         return QStringLiteral("Editing/Completion");
+    case EditingChoice::LinkedRename:
+        return QStringLiteral("Editing/LinkedRename");
     }
     return {};
 }
@@ -22,7 +24,7 @@ QString EditingPreferences::key(EditingChoice choice)
 bool EditingPreferences::byDefault(EditingChoice choice)
 {
     // Many find an end tag that appears before they have written the content a surprise: off.
-    return choice != EditingChoice::CloseOnStartTag;
+    return choice != EditingChoice::CloseOnStartTag && choice != EditingChoice::LinkedRename;
 }
 
 QString EditingPreferences::caption(EditingChoice choice)
@@ -38,6 +40,8 @@ QString EditingPreferences::caption(EditingChoice choice)
     case EditingChoice::Completion:
         return QCoreApplication::translate(
             "EditingPreferences", "Offer element, attribute, value and character reference names");
+    case EditingChoice::LinkedRename:
+        return QCoreApplication::translate("EditingPreferences", "Rename the end tag with its start tag");
     }
     return {};
 }

@@ -5,7 +5,7 @@
 class Preferences;
 
 // What the editor does for HTML as one types, each switched on or off by the user.
-enum class EditingChoice { CloseTags, CloseOnStartTag, MatchingTags, Completion };
+enum class EditingChoice { CloseTags, CloseOnStartTag, MatchingTags, Completion, LinkedRename };
 
 // The choices of the "Editing" group of the preferences, with their defaults.
 class EditingPreferences {
@@ -16,7 +16,7 @@ public:
     }
 
     static constexpr EditingChoice All[] = { EditingChoice::CloseTags, EditingChoice::CloseOnStartTag,
-        EditingChoice::MatchingTags, EditingChoice::Completion };
+        EditingChoice::MatchingTags, EditingChoice::Completion, EditingChoice::LinkedRename };
     static QString key(EditingChoice choice);
     static bool byDefault(EditingChoice choice);
     static QString caption(EditingChoice choice);

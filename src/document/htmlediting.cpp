@@ -20,6 +20,9 @@ constexpr int StepsOnCaretMove = 400;
 constexpr int StepsWhileIdle = 1000;
 // How long typing must pause before the idle reading goes on, in milliseconds.
 constexpr int ReadingPause = 40;
+// A renamed tag and its partner are replaced together, with what lies between, in one edit: so far
+// apart at most.
+constexpr int LongestLinkedRename = 256 * 1024;
 // A start tag longer than this gets no end tag from its ">".
 constexpr int LongestTypedTag = 4000;
 
@@ -238,6 +241,8 @@ bool HtmlEditing::handleKey(QKeyEvent *event)
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     const QString text = event->text();
+    if (on(EditingChoice::LinkedRename) && renameLinked(event))
+        return true;
     if (text == u"/" && on(EditingChoice::CloseTags) && closeOnSlash())
         return true;
     if (text == u">" && on(EditingChoice::CloseOnStartTag) && closeOnGreaterThan())
@@ -247,6 +252,30 @@ bool HtmlEditing::handleKey(QKeyEvent *event)
     else if (event->key() == Qt::Key_Backspace && m_popup->isVisible())
         m_typed = text.isEmpty() ? QStringLiteral("\b") : text;
     return false;
+}
+
+bool HtmlEditing::renameLinked(const QKeyEvent *event)
+{
+    const bool backspace = event->key() == Qt::Key_Backspace;
+    const bool erase = backspace || event->key() == Qt::Key_Delete;
+    const QString inserted = erase ? QString() : event->text();
+    if (m_editor.SelLength() != 0 || (!erase && (inserted.isEmpty() || !inserted[0].isPrint())))
+        return false;
+    const int caret = m_editor.SelStart();
+    const std::unique_ptr<TextSource> text = m_editor.textSource();
+    const TagMatch match = TagMatcher::matchAt(m_tree, *text, caret);
+    const std::optional<LinkedRename> edit
+        = TagMatcher::linkedRename(match, *text, caret, inserted, backspace, LongestLinkedRename);
+    if (!edit)
+        return false;
+    m_inserting = true;
+    m_editor.setSelStart(edit->from);
+    m_editor.setSelLength(edit->to - edit->from);
+    m_document.replaceSelection([&] { m_editor.setSelText(edit->text); });
+    m_editor.setSelStart(edit->caret);
+    m_inserting = false;
+    refreshMarks();
+    return true;
 }
 
 bool HtmlEditing::closeOnSlash()

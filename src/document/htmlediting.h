@@ -36,6 +36,8 @@ public:
 
 private:
     bool handleKey(QKeyEvent *event);
+    // A key that edits the name of a matched tag renames its partner in the same edit.
+    bool renameLinked(const QKeyEvent *event);
     bool closeOnSlash();
     bool closeOnGreaterThan();
     void insertAtCaret(const QString &text, int caretInText);

@@ -1,6 +1,7 @@
 #include "tagmatcher.h"
 
 #include "elementtree.h"
+#include "markupscanner.h"
 #include "textsource.h"
 
 namespace {
@@ -51,6 +52,8 @@ TagMatch TagMatcher::matchAt(ElementTree &tree, const TextSource &text, int posi
         return match;
     match.tagFrom = tag->from;
     match.tagTo = tag->to;
+    match.nameFrom = tag->nameFrom;
+    match.nameTo = tag->nameTo;
     if (tag->kind == MarkupToken::Kind::StartTag) {
         const std::optional<TreeState> state = afterStartTag(text, place, *tag);
         if (!state) {
@@ -67,6 +70,8 @@ TagMatch TagMatcher::matchAt(ElementTree &tree, const TextSource &text, int posi
             match.kind = TagMatch::Kind::Matched;
             match.partnerFrom = closing->token.from;
             match.partnerTo = closing->token.to;
+            match.partnerNameFrom = closing->token.nameFrom;
+            match.partnerNameTo = closing->token.nameTo;
             break;
         case TreeEvent::Kind::Implied:
             match.kind = TagMatch::Kind::Implied;
@@ -86,6 +91,8 @@ TagMatch TagMatcher::matchAt(ElementTree &tree, const TextSource &text, int posi
             match.kind = TagMatch::Kind::Matched;
             match.partnerFrom = event.element.open;
             match.partnerTo = event.element.openEnd;
+            match.partnerNameFrom = event.element.open + 1;
+            match.partnerNameTo = event.element.open + 1 + int(event.element.name.size());
         }
     };
     TreeBuilder::step(text, state, &observer);
@@ -134,4 +141,50 @@ std::optional<std::pair<int, int>> TagMatcher::elementAround(
             return std::pair(start, end);
     }
     return std::nullopt;
+}
+
+std::optional<LinkedRename> TagMatcher::linkedRename(const TagMatch &match, const TextSource &text, int caret,
+    const QString &inserted, bool backward, int longest)
+{
+    if (match.kind != TagMatch::Kind::Matched || caret < match.nameFrom || caret > match.nameTo)
+        return std::nullopt;
+    const int from = qMin(match.nameFrom, match.partnerNameFrom);
+    const int to = qMax(match.nameTo, match.partnerNameTo);
+    if (to - from > longest)
+        return std::nullopt;
+    QString name;
+    for (int i = match.nameFrom; i < match.nameTo; ++i)
+        name.append(text.at(i));
+    const int at = caret - match.nameFrom;
+    if (!inserted.isEmpty()) {
+        for (const QChar c : inserted) {
+            if (!MarkupScanner::isNameChar(c))
+                return std::nullopt;
+        }
+        name.insert(at, inserted);
+    } else if (backward && at > 0) {
+        name.remove(at - 1, 1);
+    } else if (!backward && at < name.size()) {
+        name.remove(at, 1);
+    } else {
+        return std::nullopt;
+    }
+    if (name.isEmpty() || !name[0].isLetter())
+        return std::nullopt;
+    // The text between the two names stays as it is; only the names change.
+    const bool startFirst = match.nameFrom < match.partnerNameFrom;
+    const int firstFrom = startFirst ? match.nameFrom : match.partnerNameFrom;
+    const int firstTo = startFirst ? match.nameTo : match.partnerNameTo;
+    const int secondFrom = startFirst ? match.partnerNameFrom : match.nameFrom;
+    LinkedRename edit;
+    edit.from = from;
+    edit.to = to;
+    edit.text = name;
+    for (int i = firstTo; i < secondFrom; ++i)
+        edit.text.append(text.at(i));
+    edit.text.append(name);
+    const int moved = int(inserted.size()) - (inserted.isEmpty() ? 1 : 0);
+    const int inName = at + (inserted.isEmpty() ? (backward ? -1 : 0) : int(inserted.size()));
+    edit.caret = startFirst ? firstFrom + inName : match.nameFrom + moved + inName;
+    return edit;
 }

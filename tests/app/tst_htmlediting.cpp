@@ -46,6 +46,8 @@ private slots:
     void slashClosesTheOpenElementInOneStep();
     void typing_data();
     void typing();
+    void renameLinked_data();
+    void renameLinked();
     void marksTheTagAndItsPartner();
     void goesToTheMatchingTagAndSelectsWiderElements();
     void completionNarrowsAndIsTaken_data();
@@ -119,6 +121,57 @@ void TestHtmlEditing::typing()
     e.editor->setSelStart(int(page.size()));
     QTest::keyClicks(e.edit, typed);
     QCOMPARE(e.editor->Text(), after);
+}
+
+void TestHtmlEditing::renameLinked_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("keys"); // "<" for Backspace, ">" for Delete
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("caretAfter");
+    QTest::newRow("typed in the start tag") << "<div>x</div>" << 4 << "v" << true << "<divv>x</divv>" << 5;
+    QTest::newRow("backspace in the start tag") << "<div>x</div>" << 4 << "<" << true << "<di>x</di>" << 3;
+    QTest::newRow("delete in the start tag") << "<div>x</div>" << 2 << ">" << true << "<dv>x</dv>" << 2;
+    QTest::newRow("typed in the end tag") << "<b>x</b>" << 7 << "r" << true << "<br>x</br>" << 9;
+    QTest::newRow("with attributes") << "<p class=a>x</p>" << 2 << "re" << true << "<pre class=a>x</pre>"
+                                     << 4;
+    QTest::newRow("off by default") << "<div>x</div>" << 4 << "v" << false << "<divv>x</div>" << 5;
+    QTest::newRow("implied end, nothing to rename")
+        << "<ul><li>a<li>b</ul>" << 7 << "x" << true << "<ul><lix>a<li>b</ul>" << 8;
+    QTest::newRow("a name left empty") << "<b>x</b>" << 2 << "<" << true << "<>x</b>" << 1;
+}
+
+void TestHtmlEditing::renameLinked()
+{
+    QFETCH(QString, page);
+    QFETCH(int, caret);
+    QFETCH(QString, keys);
+    QFETCH(bool, on);
+    QFETCH(QString, after);
+    QFETCH(int, caretAfter);
+    FrameTestBed bed;
+    EditingPreferences choices(bed.context.preferences);
+    choices.set(EditingChoice::Completion, false);
+    if (on)
+        choices.set(EditingChoice::LinkedRename, true);
+    Editing e(bed, page);
+    e.editor->setSelStart(caret);
+    for (const QChar key : keys) {
+        if (key == u'<')
+            QTest::keyClick(e.edit, Qt::Key_Backspace);
+        else if (key == u'>')
+            QTest::keyClick(e.edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(e.edit, QString(key));
+    }
+    QCOMPARE(e.editor->Text(), after);
+    QCOMPARE(e.editor->SelStart(), caretAfter);
+    // Each key was one Undo step, both names at once.
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        e.window->document().Undo();
+    QCOMPARE(e.editor->Text(), page);
 }
 
 void TestHtmlEditing::marksTheTagAndItsPartner()
@@ -287,6 +340,7 @@ void TestHtmlEditing::editingDialogKeepsTheChoices()
     QCOMPARE(dialog.windowTitle(), u"Editing"_s);
     QVERIFY(dialog.choiceBox(EditingChoice::CloseTags)->isChecked());
     QVERIFY(!dialog.choiceBox(EditingChoice::CloseOnStartTag)->isChecked());
+    QVERIFY(!dialog.choiceBox(EditingChoice::LinkedRename)->isChecked());
     dialog.choiceBox(EditingChoice::Completion)->setChecked(false);
     QTest::mouseClick(dialog.buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     QVERIFY(!EditingPreferences(bed.context.preferences).isOn(EditingChoice::Completion));
