@@ -263,7 +263,8 @@ bool HtmlEditing::renameLinked(const QKeyEvent *event)
         return false;
     const int caret = m_editor.SelStart();
     const std::unique_ptr<TextSource> text = m_editor.textSource();
-    const TagMatch match = TagMatcher::matchAt(m_tree, *text, caret);
+    // As far as the marks read: a partner further into text not read yet is not renamed.
+    const TagMatch match = TagMatcher::matchAt(m_tree, *text, caret, StepsOnCaretMove);
     const std::optional<LinkedRename> edit
         = TagMatcher::linkedRename(match, *text, caret, inserted, backspace, LongestLinkedRename);
     if (!edit)
