@@ -2,6 +2,7 @@
 
 #include "appcontext.h"
 #include "desktopstart.h"
+#include "filenames.h"
 #include "filesystemobject.h"
 #include "fixedtexts.h"
 #include "frmmdi.h"
@@ -39,7 +40,8 @@ int runTagwright(QApplication &app, const LaunchActivation &activation, const QS
     DesktopStart start(arguments, activation);
     if (const std::optional<int> exitCode = start.exitCode())
         return *exitCode;
-    QtPrompts prompts;
+    // The file dialogs' names by their bytes, as the file layer holds them.
+    QtPrompts prompts(FileUrlMapping { urlOfLocalFile, localFileOf });
     FileSystemObject fileSystem;
     AppContext context(prompts, fileSystem, resolveProgramFolder());
     // The pages of the command line are read while the frame is made.

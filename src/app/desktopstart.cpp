@@ -60,5 +60,5 @@ void openGivenPages(
             last = window;
     }
     if (last && line > 0)
-        last->editor()->setSelStart(lineStart(last->editor()->Text(), line));
+        goToLine(*last->editor(), line);
 }

@@ -9,6 +9,7 @@
 #include "frametoolbar.h"
 #include "frmediting.h"
 #include "frmexit.h"
+#include "frmgotoline.h"
 #include "frmmain.h"
 #include "frmnew.h"
 #include "frmopen.h"
@@ -16,11 +17,15 @@
 #include "frmwindows.h"
 #include "htmlediting.h"
 #include "insertmenu.h"
+#include "linenumberscommand.h"
+#include "linestart.h"
 #include "livepreviewcommand.h"
 #include "menubars.h"
 #include "openfromdialog.h"
 #include "previewcommands.h"
+#include "richtextbox.h"
 #include "statusarea.h"
+#include "statuspanels.h"
 #include "statustexts.h"
 #include "twips.h"
 #include "windowarrangement.h"
@@ -52,6 +57,11 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
               return window ? window->editor() : nullptr;
           },
           this)
+    , m_search(
+          context, m_find, [this] { return activeDocumentWindow(); },
+          [this](const QString &text) { m_picStatus->txtStatus()->setText(text); }, this)
+    , m_encodings(
+          context, [this](frmMain *window) { return m_documentCommands.Save(window); }, this)
     , m_mdiArea(new QMdiArea(this))
     , m_toolbar(new QToolBar(tr("Toolbar"), this))
     , m_actions(new CommandActions(*this, m_toolbar, this))
@@ -82,6 +92,7 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     statusBar->setSizeGripEnabled(false);
     statusBar->addWidget(m_picStatus, 1);
     setStatusBar(statusBar);
+    m_panels = new StatusPanels(statusBar);
 
     m_preview = new PreviewCommands(context, m_documentCommands,
         { [this] { return activeDocumentWindow(); }, [this] { return m_previewButtonMode; },
@@ -89,6 +100,7 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
             { m_picStatus->txtStatus(), m_picStatus->pStatus(), statusBar } },
         this);
     m_livePreview = new LivePreviewCommand(*this, programPictureFolder(), this);
+    m_lineNumbers = new LineNumbersCommand(*this, context.preferences, this);
 
     m_timer->setObjectName(QStringLiteral("Timer"));
     m_timer->setSingleShot(true);
@@ -105,6 +117,7 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
         showMenusFor(activeDocumentWindow() != nullptr);
         m_preview->followWindow(activeDocumentWindow());
         m_livePreview->followWindow(activeDocumentWindow());
+        m_panels->followWindow(activeDocumentWindow());
         UpdateView();
         checkActiveFileLater();
     });
@@ -115,10 +128,15 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     });
     connect(m_fileWatcher, &QFileSystemWatcher::fileChanged, this, [this] { checkActiveFileLater(); });
 
-    // Find Next again, from any of the program's windows, the Find dialog's included.
-    auto *findNext = new QShortcut(QKeySequence::FindNext, this);
-    findNext->setContext(Qt::ApplicationShortcut);
-    connect(findNext, &QShortcut::activated, this, [this] { m_find.findNextAgain(); });
+    // Find Next again, from any of the program's windows, the dialogs' included: the last search of the
+    // Find or the Replace dialog, backwards with Shift. F3 alone, not the desktop's Find Next keys, among
+    // which some desktops count Ctrl+G, Go to Line's.
+    for (const bool backwards : { false, true }) {
+        auto *findAgain = new QShortcut(
+            backwards ? QKeySequence(Qt::SHIFT | Qt::Key_F3) : QKeySequence(Qt::Key_F3), this);
+        findAgain->setContext(Qt::ApplicationShortcut);
+        connect(findAgain, &QShortcut::activated, this, [this, backwards] { m_search.findAgain(backwards); });
+    }
 
     // Each document's editor knows its HTML: it closes, matches and completes tags.
     connect(&m_documents, &DocumentRegistry::added, this, [this](Document *document) {
@@ -223,6 +241,7 @@ void frmMDI::UpdateView()
     // Every key release asks for the text; the box repaints itself for any text set, even its own.
     if (m_picStatus->txtStatus()->text() != StatusTexts::done())
         m_picStatus->txtStatus()->setText(StatusTexts::done());
+    m_panels->showFormat();
 }
 
 void frmMDI::setPreviewButtonMode(PreviewButtonMode mode)
@@ -299,6 +318,7 @@ void frmMDI::runCommand(FrameCommand command)
         break;
     case FrameCommand::Find:
         m_find.Find();
+        m_search.findUsed();
         break;
     case FrameCommand::Cascade:
         arrangeSubWindows(m_mdiArea, WindowArrangement::Cascade);
@@ -332,6 +352,21 @@ void frmMDI::runCommand(FrameCommand command)
         break;
     case FrameCommand::LivePreview:
         m_livePreview->toggle();
+        break;
+    case FrameCommand::Replace:
+        m_search.Replace();
+        break;
+    case FrameCommand::GoToLine:
+        goToLine();
+        break;
+    case FrameCommand::LineNumbers:
+        m_lineNumbers->toggle();
+        break;
+    case FrameCommand::ReopenWithEncoding:
+        m_encodings.reopenWithEncoding(activeDocumentWindow());
+        break;
+    case FrameCommand::SaveWithEncoding:
+        m_encodings.saveWithEncoding(activeDocumentWindow());
         break;
     // About is a command of the toolbar and the Help menus that does nothing.
     case FrameCommand::About:
@@ -374,9 +409,21 @@ void frmMDI::Exit()
         endProgram();
 }
 
+void frmMDI::goToLine()
+{
+    frmMain *window = activeDocumentWindow();
+    if (!window)
+        return;
+    RichTextBox *editor = window->editor();
+    if (const auto line = frmGoToLine::ask(editor->lineCount(), editor->caretPlace().line, this))
+        ::goToLine(*editor, *line);
+    editor->SetFocus();
+}
+
 void frmMDI::endProgram()
 {
     m_find.unload();
+    m_search.unload();
     // Each window leaves the list as it closes.
     const QList<Document *> documents = m_documents.documents();
     for (Document *document : documents) {
@@ -401,8 +448,10 @@ void frmMDI::closeEvent(QCloseEvent *event)
 void frmMDI::changeEvent(QEvent *event)
 {
     // Minimized, the frame takes the Find dialog out of sight; only the next Find shows it again.
-    if (event->type() == QEvent::WindowStateChange && isMinimized())
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
         m_find.hide();
+        m_search.hide();
+    }
     QMainWindow::changeEvent(event);
 }
 

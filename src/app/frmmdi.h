@@ -2,11 +2,13 @@
 
 #include "documentcommands.h"
 #include "documentregistry.h"
+#include "encodingcommands.h"
 #include "findcommand.h"
 #include "framecommands.h"
 #include "frameinterface.h"
 #include "frmmain.h"
 #include "menubuilder.h"
+#include "searchcommands.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -14,6 +16,7 @@
 class CommandActions;
 class HtmlEditing;
 class QFileSystemWatcher;
+class LineNumbersCommand;
 class LivePreviewCommand;
 class QMdiArea;
 class QMenu;
@@ -21,6 +24,7 @@ class QTimer;
 class QToolBar;
 class PreviewCommands;
 class StatusArea;
+class StatusPanels;
 
 struct AppContext;
 
@@ -45,6 +49,7 @@ public:
     PreviewButtonMode previewButtonMode() const { return m_previewButtonMode; }
     QMdiArea *documentArea() const { return m_mdiArea; }
     StatusArea *statusArea() const { return m_picStatus; }
+    StatusPanels *statusPanels() const { return m_panels; }
     QToolBar *toolbar() const { return m_toolbar; }
 
     void Toolbar_ButtonClick(const QString &key);
@@ -65,6 +70,7 @@ private:
     void checkActiveFileLater();
     void Timer_Timer();
     void Exit();
+    void goToLine();
     // The HTML features of the active window's editor, or none.
     HtmlEditing *htmlEditing() const;
 
@@ -74,12 +80,16 @@ private:
     FrameCommands m_commands;
     DocumentCommands m_documentCommands;
     FindCommand m_find;
+    SearchCommands m_search;
+    EncodingCommands m_encodings;
     QMdiArea *m_mdiArea;
     QToolBar *m_toolbar;
     CommandActions *m_actions;
     StatusArea *m_picStatus;
     PreviewCommands *m_preview;
     LivePreviewCommand *m_livePreview;
+    LineNumbersCommand *m_lineNumbers;
+    StatusPanels *m_panels;
     QTimer *m_timer;
     QFileSystemWatcher *m_fileWatcher;
     QList<MenuDefinition> m_frameMenuBar;

@@ -96,6 +96,15 @@ void Document::keepTextOverFile(const std::optional<FileStamp> &onDisk)
     setSaved(false);
 }
 
+void Document::setEncoding(const EncodedForm &encoding)
+{
+    if (encoding == m_format.encoding)
+        return;
+    m_format.encoding = encoding;
+    setSaved(false);
+    emit fileChanged();
+}
+
 void Document::setSaved(bool saved)
 {
     if (saved == m_saved)
@@ -135,7 +144,7 @@ void Document::colorAroundCaret()
 {
     // Colours change in place; the selection is never moved, so it stays as the user left it. Undo and
     // Redo put back a whole snapshot, whose pass is the whole text's, as is a new window's.
-    const int start = m_firstLoad || SuppressHistory ? 0 : m_editor.SelStart();
+    const int start = m_firstLoad || SuppressHistory || m_wholeTextPassAsked ? 0 : m_editor.SelStart();
     const TagColors colors { m_settings.TagsColor, m_settings.CommentsColor };
     if (start == 0) {
         // Only where the text may differ from the pass's colours: everywhere else it has them already.
@@ -176,5 +185,11 @@ void Document::Redo()
 void Document::replaceSelection(const std::function<void()> &replace)
 {
     QScopedValueRollback<std::optional<int>> insertion(m_insertionStart, m_editor.SelStart());
+    replace();
+}
+
+void Document::replaceWithWholeTextPass(const std::function<void()> &replace)
+{
+    QScopedValueRollback asked(m_wholeTextPassAsked, true);
     replace();
 }

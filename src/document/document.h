@@ -45,6 +45,8 @@ public:
     // caret at caret; the page's file, format and save state become the document's. The text's change
     // is one step of the edit history, as any edit is.
     void load(const LoadedPage &page, int caret = 0);
+    // The next saves write the page in this encoding; until one does, the file is not what it will be.
+    void setEncoding(const EncodedForm &encoding);
     // The one way out: the text was written to path, which is now the document's file, as stamped.
     void savedAs(const QString &path, QStringView writtenText, const FileStamp &written);
     // How the document's own file stands now against its stamp: Unchanged also when it has none.
@@ -65,6 +67,9 @@ public:
     // Runs replace, which replaces the editor's selection, so that the colouring pass of its change handling
     // covers all the new text, however long: the pass around the caret alone reaches back only so far.
     void replaceSelection(const std::function<void()> &replace);
+    // Runs replace, whose change handling colours by the whole-text pass: replacements anywhere in the
+    // page may change the colours of all that follows them.
+    void replaceWithWholeTextPass(const std::function<void()> &replace);
 
     const EditHistory &history() const { return m_EditHistory; }
 
@@ -103,4 +108,5 @@ private:
     bool m_coloringPending = false;
     // Where the text that replaceSelection puts in begins, while it does.
     std::optional<int> m_insertionStart;
+    bool m_wholeTextPassAsked = false;
 };

@@ -2,6 +2,7 @@
 
 #include "browserengine.h"
 #include "browsernames.h"
+#include "filenames.h"
 #include "statustexts.h"
 #include "webbrowser.h"
 
@@ -84,7 +85,7 @@ bool PreviewPane::Navigate(const QString &path, const EncodedForm &encoding)
         return false;
     m_stack->setCurrentWidget(m_webBrowser->widget());
     m_lblReason->clear();
-    m_webBrowser->navigate(QUrl::fromLocalFile(path), engineEncodingName(encoding));
+    m_webBrowser->navigate(urlOfLocalFile(path), engineEncodingName(encoding));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "documentformats.h"
 #include "documenttextsource.h"
 #include "filesystemobject.h"
+#include "linenumbergutter.h"
 #include "longlines.h"
 #include "pendingformats.h"
 #include "sourceedit.h"
@@ -253,6 +254,11 @@ void RichTextBox::replaceRange(int from, int to, const RichText &content)
     QScopedValueRollback quiet(m_quiet, true);
     from = qBound(0, from, textLength());
     to = qBound(from, to, textLength());
+    editRange(from, to, content);
+}
+
+void RichTextBox::editRange(int from, int to, const RichText &content)
+{
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     cursor.setPosition(m_breaks.toDocument(from));
@@ -561,4 +567,80 @@ void RichTextBox::showCaret()
 QPoint RichTextBox::caretGlobalPosition() const
 {
     return m_edit->viewport()->mapToGlobal(m_edit->cursorRect().bottomLeft());
+}
+
+void RichTextBox::replaceSpan(int from, int to, const RichText &content)
+{
+    from = qBound(0, from, textLength());
+    to = qBound(from, to, textLength());
+    // A stretch this long goes in faster as a whole new text, read as a page is, than through a cursor.
+    constexpr int LongestCursorEdit = 256 * 1024;
+    if (to - from > LongestCursorEdit) {
+        const QString text = Text();
+        RichText whole { text.left(from) + content.text + text.mid(to), {} };
+        // The fonts only: a colour for each tag would cost a format change each, and the colouring pass of
+        // the change gives every changed character its colour again.
+        for (const QList<FormatRun> &runs :
+            { richTextRange(0, from).runs, content.runs, richTextRange(to, textLength()).runs }) {
+            for (FormatRun run : runs) {
+                run.color = 0;
+                if (!whole.runs.isEmpty() && whole.runs.last().sameFormat(run))
+                    whole.runs.last().length += run.length;
+                else
+                    whole.runs.append(std::move(run));
+            }
+        }
+        replaceContent(whole);
+        return;
+    }
+    flushPending();
+    editRange(from, to, content);
+}
+
+CaretPlace RichTextBox::caretPlace() const
+{
+    const QTextCursor cursor = m_edit->textCursor();
+    const QTextBlock block = cursor.block();
+    const QTextBlock first = m_longLines->lineStart(block);
+    const int line = first.blockNumber() - (first.position() - m_breaks.toReal(first.position()));
+    // The line's pieces hold its text apart from the breaks between them.
+    QString before;
+    for (QTextBlock piece = first; piece != block; piece = piece.next())
+        before += piece.text();
+    before += QStringView(block.text()).left(cursor.positionInBlock());
+    return { line + 1, charactersAsSeen(before) + 1 };
+}
+
+int RichTextBox::lineCount() const
+{
+    return document()->blockCount() - m_breaks.count();
+}
+
+void RichTextBox::centerCaret()
+{
+    m_edit->centerCursor();
+}
+
+int RichTextBox::firstShownPosition() const
+{
+    return m_breaks.toReal(m_longLines->lineStart(m_edit->firstShownBlock()).position());
+}
+
+void RichTextBox::showFromPosition(int position)
+{
+    const int documentPosition = m_breaks.toDocument(qBound(0, position, textLength()));
+    m_edit->verticalScrollBar()->setValue(document()->findBlock(documentPosition).blockNumber());
+}
+
+void RichTextBox::setLineNumbersShown(bool shown)
+{
+    if (shown == lineNumbersShown())
+        return;
+    if (shown) {
+        m_gutter = new LineNumberGutter(m_edit, m_breaks);
+    } else {
+        delete m_gutter;
+        m_gutter = nullptr;
+        m_edit->setGutterWidth(0);
+    }
 }

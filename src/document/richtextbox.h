@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QWidget>
 
+#include "caretplace.h"
 #include "editormarks.h"
 #include "editortext.h"
 #include "softbreaks.h"
@@ -11,6 +12,7 @@
 class ColorOnlyLayout;
 class DocumentFormats;
 class FileSystemObject;
+class LineNumberGutter;
 class LongLines;
 class PendingFormats;
 class QTimer;
@@ -73,6 +75,21 @@ public:
     RichText richTextRange(int from, int to) const override;
     void replaceRange(int from, int to, const RichText &content) override;
 
+    // Replaces [from, to) with the content as one edit of the text, which raises Change once; the caret
+    // and the view are the caller's to put back.
+    void replaceSpan(int from, int to, const RichText &content);
+    // The caret's line and column as the user counts them, and how many lines the text has.
+    CaretPlace caretPlace() const;
+    int lineCount() const;
+    // Scrolls so that the caret's line is in the middle of the view.
+    void centerCaret();
+    // The position at the start of the line shown at the top, and the scroll that shows it there.
+    int firstShownPosition() const;
+    void showFromPosition(int position);
+    // The line numbers left of the text.
+    void setLineNumbersShown(bool shown);
+    bool lineNumbersShown() const { return m_gutter != nullptr; }
+
 signals:
     // Raised during the operation that changed the text: never for colour or font changes.
     void Change();
@@ -99,6 +116,8 @@ private:
     void onContentsChange(int position, int removed, int added);
     void mergeSelectionFormat(const QTextCharFormat &format);
     void replaceContent(const RichText &content);
+    // [from, to) becomes the content in one edit block.
+    void editRange(int from, int to, const RichText &content);
     void recolor(const QList<ColorSpan> &changes);
     void onContentsChanged();
 
@@ -136,4 +155,5 @@ private:
     bool m_shownPendingQueued = false;
     // Set while the document takes pending formats, whose change was reported when they were given.
     bool m_applyingPending = false;
+    LineNumberGutter *m_gutter = nullptr;
 };

@@ -18,6 +18,12 @@ public:
     enum class ClipboardKey { Cut, Copy, Paste };
 
     QTextBlock firstShownBlock() const { return firstVisibleBlock(); }
+    // For a gutter beside the text: the room it takes, and where a block is shown.
+    void setGutterWidth(int width) { setViewportMargins(width, 0, 0, 0); }
+    QRectF shownRect(const QTextBlock &block) const
+    {
+        return blockBoundingGeometry(block).translated(contentOffset());
+    }
     // A key the owner handles itself when it returns true.
     void setKeyHandler(std::function<bool(QKeyEvent *)> handler) { m_keyHandler = std::move(handler); }
     // The text of the selection, as the owner holds it: what a drag or the desktop's selection carries.

@@ -3,6 +3,7 @@
 #include "appcontext.h"
 #include "diskchanges.h"
 #include "documentfile.h"
+#include "filenames.h"
 #include "filesystemobject.h"
 #include "fixedtexts.h"
 #include "frameinterface.h"
@@ -33,7 +34,8 @@ void DocumentCommands::reportWriteFailure(const QString &path, const QString &re
 {
     Prompts::Message message;
     message.title = FixedTexts::ApplicationTitle;
-    message.text = QObject::tr("The document could not be saved to %1.\n\n%2").arg(path, reason);
+    message.text
+        = QObject::tr("The document could not be saved to %1.\n\n%2").arg(readableFileName(path), reason);
     message.icon = QMessageBox::Warning;
     m_context.prompts.message(dialogParent(), message);
 }

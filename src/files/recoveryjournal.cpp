@@ -2,6 +2,7 @@
 
 #include "document.h"
 #include "documentregistry.h"
+#include "filenames.h"
 #include "frmmain.h"
 #include "richtextbox.h"
 
@@ -144,7 +145,10 @@ void RecoveryJournal::write(Watched &watched)
     if (!m_lock) {
         // Queued: a message must not come in the middle of the program's end.
         QMetaObject::invokeMethod(
-            this, [this] { emit copyFailed(tr("The folder %1 could not be made.").arg(m_runFolder)); },
+            this,
+            [this] {
+                emit copyFailed(tr("The folder %1 could not be made.").arg(readableFileName(m_runFolder)));
+            },
             Qt::QueuedConnection);
         return;
     }

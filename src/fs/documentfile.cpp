@@ -15,8 +15,8 @@ QString tooLargeReason()
 
 } // namespace
 
-std::optional<DocumentFile> readDocumentFile(
-    const FileSystemObject &fileSystem, const QString &path, QString *error, bool *tooLarge)
+std::optional<DocumentFile> readDocumentFile(const FileSystemObject &fileSystem, const QString &path,
+    QString *error, bool *tooLarge, const std::optional<EncodedForm> &readAs)
 {
     const auto contents = fileSystem.readFile(path, LargestEditablePage, error);
     if (tooLarge)
@@ -28,7 +28,16 @@ std::optional<DocumentFile> readDocumentFile(
             *error = tooLargeReason();
         return std::nullopt;
     }
-    DecodedText decoded = decodePage(contents->bytes);
+    std::optional<DecodedText> read = readAs
+        ? decodeAs(contents->bytes, readAs->encoding, readAs->declaredName)
+        : std::optional<DecodedText>(decodePage(contents->bytes));
+    if (!read) {
+        if (error)
+            *error = QCoreApplication::translate("DocumentFile", "Its bytes are not text in %1.")
+                         .arg(QString::fromLatin1(encodingLabel(*readAs)));
+        return std::nullopt;
+    }
+    DecodedText decoded = std::move(*read);
     DocumentFile file;
     file.format.encoding = decoded.form;
     file.format.lineEndings = LineEndings::split(decoded.text);

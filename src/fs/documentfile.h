@@ -31,10 +31,12 @@ struct DocumentFile {
     FileFormat format;
 };
 
-// Reads a whole page in its own encoding; error says why when it cannot (not a regular file, too large),
-// and tooLarge whether it was the size, so that a caller need not look at the file again.
+// Reads a whole page in its own encoding, or in the one given (its BOM kept when it has one); error says
+// why when it cannot (not a regular file, too large, bytes the given encoding would not give back), and
+// tooLarge whether it was the size, so that a caller need not look at the file again.
 std::optional<DocumentFile> readDocumentFile(const FileSystemObject &fileSystem, const QString &path,
-    QString *error = nullptr, bool *tooLarge = nullptr);
+    QString *error = nullptr, bool *tooLarge = nullptr,
+    const std::optional<EncodedForm> &readAs = std::nullopt);
 
 // The bytes of the editor's text in the document's format: its encoding, and each line found unchanged
 // with its own ending, a new line with the most common one.

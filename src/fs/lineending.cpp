@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -173,6 +174,12 @@ LineEndings LineEndings::following(const QList<size_t> &linesBefore, QStringView
         result.append(was >= 0 && was < known.size() ? known[was] : m_forNewLines, 1);
     }
     return result;
+}
+
+bool LineEndings::mixed() const
+{
+    return std::any_of(m_runs.cbegin(), m_runs.cend(),
+        [this](const Run &run) { return run.ending != m_runs.first().ending; });
 }
 
 qsizetype LineEndings::size() const

@@ -24,6 +24,8 @@ public:
     LineEndings following(const QList<size_t> &linesBefore, QStringView editorTextNow) const;
 
     LineEnding forNewLines() const { return m_forNewLines; }
+    // Whether the lines end in more than one way.
+    bool mixed() const;
     // The number of line breaks whose ending is known.
     qsizetype size() const;
     LineEnding at(qsizetype index) const;

@@ -1,5 +1,6 @@
 #include "insertiondialog.h"
 
+#include "dialogbuttons.h"
 #include "fieldlength.h"
 #include "fixedtexts.h"
 #include "prompts.h"
@@ -96,10 +97,7 @@ void InsertionDialog::addButtons(const QList<QPushButton *> &buttons)
 
 QPushButton *InsertionDialog::newButton(const QString &caption, const QString &name)
 {
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
+    return dialogButton(this, caption, name);
 }
 
 QLineEdit *InsertionDialog::newLineEdit(const QString &name, const QString &text)

@@ -38,6 +38,11 @@ private:
     Item dialog(const QString &caption, const QString &name, const std::function<QString(QWidget *)> &show);
 
     QWidget *dialogParent() const;
+    // Shows what ask shows, parented to the frame; false when the window closed meanwhile, and then the
+    // caller returns at once, touching no member.
+    bool windowOutlives(const std::function<void(QWidget *)> &ask);
+    // Inserts what ask built, unless it is empty or the window closed while it asked.
+    void askAndInsert(const std::function<QString(QWidget *)> &ask);
     void insert(const QString &text);
     // What asks for a number and inserts it as the attribute; says in the status text why nothing went in.
     void insertNumber(const QString &prompt, const QString &word, const QString &what);

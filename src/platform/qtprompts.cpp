@@ -12,6 +12,18 @@
 #include <QLineEdit>
 #include <QStringList>
 
+namespace {
+
+// What the dialogs may choose: files on this system only, as the program's paths are.
+const QStringList LocalFiles { QStringLiteral("file") };
+
+} // namespace
+
+QtPrompts::QtPrompts(FileUrlMapping files)
+    : m_files(std::move(files))
+{
+}
+
 QMessageBox::StandardButton QtPrompts::message(QWidget *parent, const Message &message)
 {
     QMessageBox box(message.icon, message.title, message.text, message.buttons, parent);
@@ -38,17 +50,21 @@ QString QtPrompts::startPath(const QString &initialName) const
 
 QString QtPrompts::saveFileName(QWidget *parent, const QString &initialName, const QString &filter)
 {
-    const QString path = QFileDialog::getSaveFileName(parent, QString(), startPath(initialName),
-        qtFileFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite);
-    if (!path.isEmpty())
-        m_lastFolder = QFileInfo(path).absolutePath();
-    return QDir::toNativeSeparators(path);
+    return chosenPath(QFileDialog::getSaveFileUrl(parent, QString(), m_files.urlOf(startPath(initialName)),
+        qtFileFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite, LocalFiles));
 }
 
 QString QtPrompts::openFileName(QWidget *parent, const QString &initialName, const QString &filter)
 {
-    const QString path
-        = QFileDialog::getOpenFileName(parent, QString(), startPath(initialName), qtFileFilter(filter));
+    return chosenPath(QFileDialog::getOpenFileUrl(parent, QString(), m_files.urlOf(startPath(initialName)),
+        qtFileFilter(filter), nullptr, QFileDialog::Options(), LocalFiles));
+}
+
+QString QtPrompts::chosenPath(const QUrl &url)
+{
+    if (url.isEmpty())
+        return QString();
+    const QString path = m_files.pathOf(url);
     if (!path.isEmpty())
         m_lastFolder = QFileInfo(path).absolutePath();
     return QDir::toNativeSeparators(path);

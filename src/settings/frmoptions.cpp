@@ -5,6 +5,7 @@
 #include "colorcombo.h"
 #include "colornames.h"
 #include "fieldlength.h"
+#include "filenames.h"
 #include "fixedtexts.h"
 #include "prompts.h"
 #include "screencentring.h"
@@ -316,7 +317,7 @@ void frmOptions::cmdApply_Click()
         Prompts::Message message;
         message.title = FixedTexts::ApplicationTitle;
         message.text = tr("The settings could not be saved to %1.\n\n%2")
-                           .arg(QDir::toNativeSeparators(m_file.path()), error);
+                           .arg(QDir::toNativeSeparators(readableFileName(m_file.path())), error);
         message.icon = QMessageBox::Warning;
         m_prompts.message(this, message);
         return;

@@ -1,6 +1,7 @@
 #include "frmstartup.h"
 
 #include "appcontext.h"
+#include "filenames.h"
 #include "newdocumentfromtemplate.h"
 #include "openpanes.h"
 #include "prompts.h"
@@ -107,7 +108,7 @@ void frmStartUp::rememberNotToShow()
         // The screen would come back at the next start; the user should know why.
         Prompts::Message message;
         message.text = tr("Your choice not to show this screen at startup could not be saved in %1.\n\n%2")
-                           .arg(QDir::toNativeSeparators(file.path()), error);
+                           .arg(QDir::toNativeSeparators(readableFileName(file.path())), error);
         message.title = tr("Error");
         message.icon = QMessageBox::Warning;
         m_context.prompts.message(this, message);

@@ -315,13 +315,15 @@ void TestHtmlEditing::commandsAreInBothEditMenus()
                 edit = top->menu();
         }
         QVERIFY(edit);
+        // After a separator at the end of the menu.
         const QList<QAction *> items = edit->actions();
-        QCOMPARE(items.size(), 14);
-        QVERIFY(items[10]->isSeparator());
-        QCOMPARE(items[11]->text(), u"Go to Matching Tag"_s);
-        QCOMPARE(items[12]->text(), u"Select Element"_s);
-        QCOMPARE(items[13]->text(), u"Editing Options..."_s);
-        QVERIFY(items[11]->isEnabled() && items[12]->isEnabled() && items[13]->isEnabled());
+        const qsizetype last = items.size() - 1;
+        QVERIFY(last >= 3);
+        QVERIFY(items[last - 3]->isSeparator());
+        QCOMPARE(items[last - 2]->text(), u"Go to Matching Tag"_s);
+        QCOMPARE(items[last - 1]->text(), u"Select Element"_s);
+        QCOMPARE(items[last]->text(), u"Editing Options..."_s);
+        QVERIFY(items[last - 2]->isEnabled() && items[last - 1]->isEnabled() && items[last]->isEnabled());
     }
     // The new keys clash with no other command's.
     QList<QKeySequence> keys;

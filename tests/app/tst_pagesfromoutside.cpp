@@ -1,5 +1,6 @@
 #include "desktopstart.h"
 #include "filedrops.h"
+#include "filenames.h"
 #include "frametestbed.h"
 #include "frmmain.h"
 #include "frmmdi.h"
@@ -135,6 +136,14 @@ void TestPagesFromOutside::aPageThatCannotBeReadIsReportedNotMade()
         asked.at(1).text.startsWith(QStringLiteral("The page %1 cannot be opened.").arg(bed.pages.path())));
     QCOMPARE(asked.at(0).title, QStringLiteral("Tagwright"));
     QCOMPARE(asked.at(0).icon, QMessageBox::Warning);
+
+    // A name whose bytes are no UTF-8 is told as the user reads it.
+    openGivenPages(bed.bed.context, { decodeFileName(encodeFileName(bed.page("caf")) + "\xe9.html") },
+        bed.bed.frame.get());
+    QCOMPARE(asked.size(), 3);
+    QVERIFY2(asked.at(2).text.startsWith(
+                 QStringLiteral("The page %1 cannot be opened.\n\n").arg(bed.page("caf\\xE9.html"))),
+        qPrintable(asked.at(2).text));
 }
 
 void TestPagesFromOutside::droppedFilesOpen_data()

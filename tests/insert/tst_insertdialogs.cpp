@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QInputDialog>
@@ -34,6 +35,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTemporaryDir>
 
 #include <limits>
 
@@ -106,6 +108,8 @@ private slots:
     void hyperlinkDialog();
     void imageDialog();
     void marqueeDialogText();
+    void marqueeDirectionIsTheValueWhateverTheCaption_data();
+    void marqueeDirectionIsTheValueWhateverTheCaption();
     void marqueeDialogImage();
     void marqueeDialogClosedKeepsItsDirection();
     void embedDialog();
@@ -127,6 +131,8 @@ private slots:
     void dialogsCentredOnTheFramesScreen_data();
     void fontPromptStartsAtTheFamilyShown();
     void inputBoxTakesAnyLength();
+    void fileDialogsMapNamesThroughTheMappingGiven_data();
+    void fileDialogsMapNamesThroughTheMappingGiven();
     void longFieldsAreKeptWhole();
     void dialogsCentredOnTheFramesScreen();
     void frameColumnsDialog();
@@ -288,6 +294,38 @@ void TestInsertDialogs::marqueeDialogText()
     QString direction;
     QCOMPARE(frmMarque(m_prompts, nullptr).GetMarquedata(direction), QStringLiteral("Hello"));
     QCOMPARE(direction, QStringLiteral("Up"));
+}
+
+void TestInsertDialogs::marqueeDirectionIsTheValueWhateverTheCaption_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("direction");
+    QTest::newRow("Left") << 0 << "Left";
+    QTest::newRow("Right") << 1 << "Right";
+    QTest::newRow("Up") << 2 << "Up";
+    QTest::newRow("Down") << 3 << "Down";
+}
+
+void TestInsertDialogs::marqueeDirectionIsTheValueWhateverTheCaption()
+{
+    QFETCH(int, option);
+    QFETCH(QString, direction);
+    whenShown<frmMarque>(this, [option](frmMarque &dialog) {
+        const QList<QRadioButton *> options { dialog.Option1, dialog.Option2, dialog.Option3,
+            dialog.Option4 };
+        // Captions as a translation gives them.
+        const QStringList captions { "Links", "Rechts", "Hoch", "Runter" };
+        for (int i = 0; i < options.size(); ++i)
+            options.at(i)->setText(captions.at(i));
+        // Away from the choice first, so that each choice is a change.
+        options.at((option + 1) % options.size())->click();
+        options.at(option)->click();
+        dialog.Text1->setPlainText("Hello");
+        click(dialog.Command1);
+    });
+    QString chosen;
+    QCOMPARE(frmMarque(m_prompts, nullptr).GetMarquedata(chosen), QStringLiteral("Hello"));
+    QCOMPARE(chosen, direction);
 }
 
 void TestInsertDialogs::marqueeDialogImage()
@@ -739,6 +777,51 @@ void TestInsertDialogs::longFieldsAreKeptWhole()
         click(dialog.Command1);
     });
     QCOMPARE(frmhyp(m_prompts, nullptr).Gethypdata(), "<a HREF=" + type + link + " title=></a>");
+}
+
+void TestInsertDialogs::fileDialogsMapNamesThroughTheMappingGiven_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("open") << false << true;
+    QTest::newRow("save") << true << true;
+    QTest::newRow("open, cancelled") << false << false;
+}
+
+void TestInsertDialogs::fileDialogsMapNamesThroughTheMappingGiven()
+{
+    QFETCH(bool, save);
+    QFETCH(bool, chosen);
+    QTemporaryDir folder;
+    const QString start = folder.filePath("start.htm");
+    const QString picked = folder.filePath("picked.htm");
+    QFile file(picked);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    // A mapping that marks what went through it, as the file layer's maps names by their bytes.
+    QStringList pathsMapped;
+    QList<QUrl> urlsMapped;
+    QtPrompts prompts(FileUrlMapping { [&](const QString &path) {
+                                          pathsMapped << path;
+                                          return QUrl::fromLocalFile(path);
+                                      },
+        [&](const QUrl &url) {
+            urlsMapped << url;
+            return url.toLocalFile() + QStringLiteral(".mapped");
+        } });
+    whenShown<QFileDialog>(this, [&](QFileDialog &dialog) {
+        if (!chosen) {
+            dialog.reject();
+            return;
+        }
+        dialog.selectFile(picked);
+        static_cast<QDialog &>(dialog).accept();
+    });
+    const QString answer = save ? prompts.saveFileName(nullptr, start, "Pages|*.htm")
+                                : prompts.openFileName(nullptr, start, "Pages|*.htm");
+    QCOMPARE(pathsMapped, QStringList { start });
+    QCOMPARE(urlsMapped, chosen ? QList<QUrl> { QUrl::fromLocalFile(picked) } : QList<QUrl>());
+    QCOMPARE(answer, chosen ? picked + QStringLiteral(".mapped") : QString());
 }
 
 QTEST_MAIN(TestInsertDialogs)

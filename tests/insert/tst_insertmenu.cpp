@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -213,6 +214,8 @@ private slots:
     void bgcolorKeepsTheColourLastChosen();
     void fontNameSetsTheSelectionsFont();
     void anInsertionIsColouredAndUndoneInOneStep();
+    void aWindowClosedWhileAskingIsLeftAlone_data();
+    void aWindowClosedWhileAskingIsLeftAlone();
 };
 
 void TestInsertMenu::everyItemInMenuOrder()
@@ -573,6 +576,44 @@ void TestInsertMenu::anInsertionIsColouredAndUndoneInOneStep()
     QCOMPARE(bed.editor().Text(), Page);
     bed.window->Redo();
     QCOMPARE(bed.editor().Text(), text);
+}
+
+void TestInsertMenu::aWindowClosedWhileAskingIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("dialog"); // the row of dialogItems, or -1 for a prompt
+    for (int i = 0; i < dialogItems().size(); ++i)
+        QTest::newRow(dialogItems().at(i).item) << QString(dialogItems().at(i).item) << i;
+    for (const char *item : { "mnucomment", "mnuheight", "mnubgcolor", "mnufontname" })
+        QTest::newRow(item) << QString(item) << -1;
+}
+
+void TestInsertMenu::aWindowClosedWhileAskingIsLeftAlone()
+{
+    QFETCH(QString, item);
+    QFETCH(int, dialog);
+    MenuBed bed;
+    const QPointer<frmMain> window = bed.window;
+    // The desktop's session end closes every window from inside the open dialog's loop; the dialog is then
+    // answered as if nothing had happened.
+    const auto endSession = [&bed, window] {
+        bed.bed.frame->endProgram();
+        QTRY_VERIFY(window.isNull());
+    };
+    if (dialog >= 0) {
+        whenShown<QDialog>(this, [&](QDialog &shown) {
+            endSession();
+            dialogItems().at(dialog).fill(shown);
+        });
+    } else {
+        ScriptedPrompts &prompts = bed.bed.prompts;
+        prompts.inputAnswers.enqueue("12");
+        prompts.colorAnswers.enqueue(QColor(Qt::red));
+        prompts.fontAnswers.enqueue(QFont("Serif"));
+        prompts.whileAnswering = endSession;
+    }
+    bed.trigger(item);
+    QVERIFY(window.isNull());
 }
 
 QTEST_MAIN(TestInsertMenu)

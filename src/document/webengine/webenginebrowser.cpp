@@ -21,6 +21,11 @@
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Pages are shown through a scheme of our own rather than as file: addresses, so that the engine can be
@@ -29,23 +34,51 @@ namespace {
 // the same scheme, so its pictures and style sheets come from its own folder.
 const QByteArray PageScheme = QByteArrayLiteral("tagwright-page");
 
+// Paths travel percent-encoded: a file name's bytes need not be UTF-8, and QUrl's decoded forms of a path
+// (toLocalFile, path) put U+FFFD for each byte that is not.
+QUrl withPathOf(const QString &scheme, const QUrl &url)
+{
+    QUrl moved;
+    moved.setScheme(scheme);
+    moved.setPath(url.path(QUrl::FullyEncoded), QUrl::TolerantMode);
+    return moved;
+}
+
+// The path's bytes, as the system names the file, however the address escapes them.
+QByteArray pathBytes(const QUrl &url)
+{
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+}
+
 QUrl pageUrl(const QUrl &fileUrl)
 {
-    QUrl url;
-    url.setScheme(QString::fromLatin1(PageScheme));
-    url.setPath(fileUrl.toLocalFile());
-    return url;
+    return withPathOf(QString::fromLatin1(PageScheme), fileUrl);
 }
 
 // What the pane is told: a page of ours by its file's address.
 QUrl shownUrl(const QUrl &url)
 {
-    return url.scheme() == QLatin1String(PageScheme) ? QUrl::fromLocalFile(url.path()) : url;
+    return url.scheme() == QLatin1String(PageScheme) ? withPathOf(QStringLiteral("file"), url) : url;
+}
+
+// Opened by its bytes, since QFile would take the name as UTF-8 text: 0, or the system's reason.
+int openByBytes(QFile *file, const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    struct stat status { };
+    int reason = ::fstat(fd, &status) != 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR : 0;
+    if (reason == 0 && !file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        reason = EIO;
+    if (reason != 0)
+        ::close(fd);
+    return reason;
 }
 
 // A page held in memory: its address is the file it stands for, with a query that names it.
 struct HeldPage {
-    QString path;
+    QByteArray path;
     QByteArray content;
     QByteArray contentType;
 };
@@ -56,16 +89,17 @@ class PageSchemeHandler final : public QWebEngineUrlSchemeHandler {
 public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
 
-    void setEncoding(const QString &path, const QString &encoding) { m_encodings.insert(path, encoding); }
+    void setEncoding(const QByteArray &path, const QString &encoding) { m_encodings.insert(path, encoding); }
 
     void hold(const QString &name, HeldPage page) { m_held.insert(name, std::move(page)); }
     void release(const QString &name) { m_held.remove(name); }
 
     // A page's own type, as its file name tells it, with its encoding; a name that tells none (a new
     // page's) is taken for a page.
-    QByteArray contentType(const QString &path, const QString &encoding) const
+    QByteArray contentType(const QByteArray &path, const QString &encoding) const
     {
-        const QMimeType type = m_mimeTypes.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+        const QMimeType type
+            = m_mimeTypes.mimeTypeForFile(QString::fromUtf8(path), QMimeDatabase::MatchExtension);
         return (type.isDefault() ? QByteArrayLiteral("text/html") : type.name().toLatin1())
             + "; charset=" + encoding.toLatin1();
     }
@@ -73,7 +107,7 @@ public:
     void requestStarted(QWebEngineUrlRequestJob *job) override
     {
         const QUrl url = job->requestUrl();
-        const QString path = url.path();
+        const QByteArray path = pathBytes(url);
         const auto held = m_held.constFind(url.query());
         if (held != m_held.constEnd() && held->path == path) {
             auto *buffer = new QBuffer(job);
@@ -82,13 +116,16 @@ public:
             job->reply(held->contentType, buffer);
             return;
         }
-        auto *file = new QFile(path, job);
-        if (!file->open(QIODevice::ReadOnly)) {
-            job->fail(file->exists() ? QWebEngineUrlRequestJob::RequestDenied
-                                     : QWebEngineUrlRequestJob::UrlNotFound);
+        auto *file = new QFile(job);
+        if (const int reason = openByBytes(file, path)) {
+            job->fail(reason == ENOENT || reason == ENOTDIR ? QWebEngineUrlRequestJob::UrlNotFound
+                                                            : QWebEngineUrlRequestJob::RequestDenied);
             return;
         }
-        QByteArray contentType = m_mimeTypes.mimeTypeForFile(path).name().toLatin1();
+        // By the name and the first bytes, as for any file.
+        QByteArray contentType
+            = m_mimeTypes.mimeTypeForFileNameAndData(QString::fromUtf8(path), file).name().toLatin1();
+        file->seek(0);
         const auto encoding = m_encodings.constFind(path);
         if (encoding != m_encodings.constEnd())
             contentType += "; charset=" + encoding->toLatin1();
@@ -96,7 +133,8 @@ public:
     }
 
 private:
-    QHash<QString, QString> m_encodings;
+    // By the path's bytes.
+    QHash<QByteArray, QString> m_encodings;
     // By the query that names each.
     QHash<QString, HeldPage> m_held;
     QMimeDatabase m_mimeTypes;
@@ -209,7 +247,7 @@ public:
 
     void navigate(const QUrl &url, const QString &encoding) override
     {
-        m_pages->setEncoding(url.toLocalFile(), encoding);
+        m_pages->setEncoding(pathBytes(url), encoding);
         m_view->load(pageUrl(url));
     }
 
@@ -219,8 +257,8 @@ public:
             watchTouches();
         m_shownNext = pageUrl(url);
         m_shownNext.setQuery(m_heldName);
-        m_pages->hold(
-            m_heldName, { m_shownNext.path(), content, m_pages->contentType(m_shownNext.path(), encoding) });
+        const QByteArray path = pathBytes(m_shownNext);
+        m_pages->hold(m_heldName, { path, content, m_pages->contentType(path, encoding) });
         // The answer about the place, or the wait for it, loads the latest page held.
         if (m_scrollAsked)
             return;
