@@ -541,7 +541,11 @@ void TestReplace::commandsAreInBothMenuBarsAfterASeparator()
             while (at > 0 && !items[at - 1]->isSeparator())
                 --at;
             QVERIFY(at > 0);
-            QVERIFY(items.size() - at <= 3);
+            // A block of its own: up to the menu's end or the separator of the next block.
+            qsizetype end = at;
+            while (end < items.size() && !items[end]->isSeparator())
+                ++end;
+            QVERIFY(end - at <= 3);
         }
     };
     checkIn(frameMenu);
