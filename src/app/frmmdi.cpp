@@ -8,6 +8,7 @@
 #include "diskchanges.h"
 #include "fixedtexts.h"
 #include "frametoolbar.h"
+#include "frmediting.h"
 #include "frmexit.h"
 #include "frmgotoline.h"
 #include "frmmain.h"
@@ -16,6 +17,7 @@
 #include "frmoptions.h"
 #include "frmtidyoptions.h"
 #include "frmwindows.h"
+#include "htmlediting.h"
 #include "insertmenu.h"
 #include "linenumberscommand.h"
 #include "linestart.h"
@@ -142,6 +144,13 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
         findAgain->setContext(Qt::ApplicationShortcut);
         connect(findAgain, &QShortcut::activated, this, [this, backwards] { m_search.findAgain(backwards); });
     }
+
+    // Each document's editor knows its HTML: it closes, matches and completes tags.
+    connect(&m_documents, &DocumentRegistry::added, this, [this](Document *document) {
+        auto *window = qobject_cast<frmMain *>(document->parent());
+        if (window && !window->findChild<HtmlEditing *>(QString(), Qt::FindDirectChildrenOnly))
+            new HtmlEditing(*window->editor(), *document, m_context.preferences, window);
+    });
 
     // Dragging the frame smaller than this snaps back.
     setMinimumSize(twipsToPixels(this, 7000, 5000));
@@ -388,7 +397,24 @@ void frmMDI::runCommand(FrameCommand command)
     case FrameCommand::TidyOptions:
         frmTidyOptions::run(m_context.preferences, this);
         break;
+    case FrameCommand::GoToMatchingTag:
+        if (HtmlEditing *editing = htmlEditing())
+            editing->goToMatchingTag();
+        break;
+    case FrameCommand::SelectElement:
+        if (HtmlEditing *editing = htmlEditing())
+            editing->selectElement();
+        break;
+    case FrameCommand::EditingOptions:
+        frmEditing::run(m_context.preferences, this);
+        break;
     }
+}
+
+HtmlEditing *frmMDI::htmlEditing() const
+{
+    frmMain *window = activeDocumentWindow();
+    return window ? window->findChild<HtmlEditing *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void frmMDI::mnuclose_Click()

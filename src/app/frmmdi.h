@@ -16,6 +16,7 @@
 
 class CheckPageCommand;
 class CommandActions;
+class HtmlEditing;
 class QFileSystemWatcher;
 class LineNumbersCommand;
 class LivePreviewCommand;
@@ -72,6 +73,8 @@ private:
     void Timer_Timer();
     void Exit();
     void goToLine();
+    // The HTML features of the active window's editor, or none.
+    HtmlEditing *htmlEditing() const;
 
     AppContext &m_context;
     // Outlives the document windows, which leave it as they go.

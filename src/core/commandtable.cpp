@@ -50,6 +50,9 @@ const QList<CommandInfo> &commandTable()
         { C::CheckPage, {}, {}, {}, { QKeySequence(Qt::Key_F7) } },
         { C::TidyUpPage, {}, {}, {}, { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T) } },
         { C::TidyOptions, {}, {}, {}, {} },
+        { C::GoToMatchingTag, {}, {}, {}, { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M) } },
+        { C::SelectElement, {}, {}, {}, { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E) } },
+        { C::EditingOptions, {}, {}, {}, {} },
     };
     return table;
 }

@@ -50,6 +50,9 @@ enum class FrameCommand {
     CheckPage,
     TidyUpPage,
     TidyOptions,
+    GoToMatchingTag,
+    SelectElement,
+    EditingOptions,
 };
 
 // The face of the toolbar's Preview button: "Preview" offers the preview, "Edit" the way back.

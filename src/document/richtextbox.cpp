@@ -82,7 +82,9 @@ RichTextBox::RichTextBox(QWidget *parent)
 
     connect(document, &QTextDocument::contentsChanged, this, &RichTextBox::onContentsChanged);
     connect(document, &QTextDocument::contentsChange, this, &RichTextBox::onContentsChange);
-    m_edit->setKeyHandler([this](QKeyEvent *event) { return m_longLines->handleKey(event); });
+    m_edit->setKeyHandler([this](QKeyEvent *event) {
+        return (m_keyFilter && m_keyFilter(event)) || m_longLines->handleKey(event);
+    });
     m_edit->setSelectionText([this] { return SelText(); });
     connect(m_edit, &SourceEdit::keyPressed, this, &RichTextBox::KeyDown);
     connect(m_edit, &SourceEdit::clipboardKeyPressed, this, &RichTextBox::ClipboardKey);

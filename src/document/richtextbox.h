@@ -64,6 +64,8 @@ public:
     void setMarks(MarkLayer layer, const QList<TextMark> &marks) { m_marks->setMarks(layer, marks); }
     QString markToolTipAt(int position) const { return m_marks->toolTipAt(position); }
     qsizetype shownMarkCount() const { return m_marks->shownCount(); }
+    // A key the features over the text answer first, when it returns true.
+    void setKeyFilter(std::function<bool(QKeyEvent *)> filter) { m_keyFilter = std::move(filter); }
     // Lines longer than this are held as several lines of the document; tests use short ones.
     void setLongestLine(int longest);
     // Where a position of the text is in the editor's document, and back: they differ past a break of
@@ -139,6 +141,7 @@ private:
     SoftBreaks m_breaks;
     std::unique_ptr<LongLines> m_longLines;
     std::unique_ptr<EditorMarks> m_marks;
+    std::function<bool(QKeyEvent *)> m_keyFilter;
     // Set while the control breaks or joins long lines, which changes no text.
     bool m_placingBreaks = false;
     // Set while a whole new text goes in, and the length of the text before it.

@@ -103,8 +103,12 @@ void tst_CheckPage::menusEndWithTheCommands()
                 edit = action->menu();
         }
         QVERIFY(edit);
+        // A block of its own among those added at the menu's end.
         const QStringList captions = menuCaptions(edit);
-        QCOMPARE(captions.mid(captions.size() - tail.size()), tail);
+        const qsizetype at = captions.indexOf(QStringLiteral("Check Page")) - 1;
+        QVERIFY(at > 0);
+        QCOMPARE(captions.mid(at, tail.size()), tail);
+        QVERIFY(at + tail.size() == captions.size() || captions[at + tail.size()] == QStringLiteral("-"));
     }
     QVERIFY(m_bed->frame->commandAction(FrameCommand::CheckPage)->isCheckable());
     QVERIFY(m_bed->frame->commandAction(FrameCommand::TidyUpPage)->isEnabled());
