@@ -110,6 +110,14 @@ void benchOutline(frmMain *window, const LivePreview *live)
         out << "  no map of the page\n";
         return;
     }
+    // What the page's answer alone takes, for comparison.
+    const auto pageAnswers = [&] {
+        bool answered = false;
+        view->page()->runJavaScript(QStringLiteral("0"), [&](const QVariant &) { answered = true; });
+        if (!QTest::qWaitFor([&] { return answered; }, PageTimeout))
+            out << "  the page did not answer\n";
+    };
+    const Timings roundTrip = measure(15, pageAnswers);
     const QList<PageMap::Element> &elements = follower->currentMap()->elements();
     QList<double> told;
     QList<double> drawn;
@@ -121,16 +129,15 @@ void benchOutline(frmMain *window, const LivePreview *live)
         if (!outlined.wait(PageTimeout))
             out << "  no outline\n";
         told << timer.nsecsElapsed() / 1e6;
-        bool answered = false;
-        view->page()->runJavaScript(QStringLiteral("0"), [&](const QVariant &) { answered = true; });
-        if (!QTest::qWaitFor([&] { return answered; }, PageTimeout))
-            out << "  the page did not answer\n";
+        pageAnswers();
         drawn << timer.nsecsElapsed() / 1e6;
     }
     out << QStringLiteral("%1  median of 15: pane told %2 ms, drawn %3 ms   budget <= 100 ms\n")
                .arg(QStringLiteral("caret moved to the outline (rest %1 ms)").arg(CaretFollower::RestMs), -44)
                .arg(median(told), 7, 'f', 1)
                .arg(median(drawn), 7, 'f', 1)
+        << QStringLiteral("    of which a script's round trip to the page alone: median %1 ms\n")
+               .arg(roundTrip.median, 0, 'f', 1)
         << Qt::flush;
 }
 
