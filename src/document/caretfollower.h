@@ -21,7 +21,7 @@ class CaretFollower final : public QObject {
 
 public:
     // How long the caret rests before the pane outlines its element.
-    static constexpr int RestMs = 60;
+    static constexpr int RestMs = 40;
 
     CaretFollower(LivePreview *live, LivePane *pane, RichTextBox *editor);
 
