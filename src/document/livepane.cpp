@@ -7,13 +7,19 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
 LivePane::LivePane(QWidget *parent)
     : QWidget(parent)
     , m_lblFailure(new QLabel(this))
+    , m_loadLimit(new QTimer(this))
 {
+    m_loadLimit->setObjectName(QStringLiteral("tmrLoadLimit"));
+    m_loadLimit->setSingleShot(true);
+    m_loadLimit->setInterval(m_loadLimitMs);
+    connect(m_loadLimit, &QTimer::timeout, this, &LivePane::giveUpLoad);
     setObjectName(QStringLiteral("LivePane"));
     setAccessibleName(tr("Live Preview"));
     m_lblFailure->setObjectName(QStringLiteral("lblFailure"));
@@ -48,7 +54,11 @@ bool LivePane::createBrowser()
     WebBrowserEvents events;
     events.loadStarted = [this](const QUrl &url) { WebBrowser_LoadStarted(url); };
     // Loading and hovering are the frame's status area's business, which follows the Preview pane only.
-    events.loadProgress = [](int) {};
+    events.loadProgress = [this](int) {
+        // A load that makes progress is not stuck.
+        if (m_loading)
+            m_loadLimit->start();
+    };
     events.linkHovered = [](const QString &) {};
     events.loadEnded = [this](const QUrl &url) { WebBrowser_LoadEnded(url); };
     events.loadStopped = [this](const QUrl &) { WebBrowser_LoadStopped(); };
@@ -68,9 +78,39 @@ bool LivePane::showPage(const QString &path, const QByteArray &bytes, const Enco
 {
     if (!m_webBrowser && !createBrowser())
         return false;
-    m_loading = true;
+    startLoading();
     m_webBrowser->showContent(QUrl::fromLocalFile(path), bytes, engineEncodingName(encoding));
     return true;
+}
+
+void LivePane::setLoadLimit(int ms)
+{
+    m_loadLimitMs = ms;
+    m_loadLimit->setInterval(ms);
+}
+
+void LivePane::startLoading()
+{
+    m_loading = true;
+    m_loadLimit->start();
+}
+
+void LivePane::endLoading()
+{
+    m_loading = false;
+    m_loadLimit->stop();
+    m_loadLimit->setInterval(m_loadLimitMs);
+}
+
+// A load whose end never comes would keep the pane loading, and every later text from it, for good.
+// The next load replaces it in the engine; should that one be slow too, it is given longer, up to a
+// limit.
+void LivePane::giveUpLoad()
+{
+    m_loading = false;
+    m_loadLimit->setInterval(qMin(2 * m_loadLimit->interval(), 16 * m_loadLimitMs));
+    emit loadGaveUp();
+    emit loadEnded(false);
 }
 
 void LivePane::showFailure(const QString &text)
@@ -84,26 +124,26 @@ void LivePane::WebBrowser_LoadStarted(const QUrl &url)
     // A link the pane did not follow starts a load of no page, which leaves its failure shown.
     if (url.isEmpty())
         return;
-    m_loading = true;
+    startLoading();
     m_lblFailure->hide();
 }
 
 // The engine may tell of several loads as one, with one end: after any end, the pane is free.
 void LivePane::WebBrowser_LoadEnded(const QUrl &url)
 {
-    m_loading = false;
+    endLoading();
     emit loadEnded(!url.isEmpty());
 }
 
 void LivePane::WebBrowser_LoadStopped()
 {
-    m_loading = false;
+    endLoading();
     emit loadEnded(false);
 }
 
 void LivePane::WebBrowser_LoadFailed(const QUrl &url, const QString &error)
 {
-    m_loading = false;
+    endLoading();
     showFailure(tr("The page %1 could not be shown: %2").arg(userAddress(url), error));
     emit loadEnded(false);
 }

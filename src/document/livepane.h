@@ -7,6 +7,7 @@
 #include <memory>
 
 class QLabel;
+class QTimer;
 class QUrl;
 class WebBrowser;
 
@@ -29,14 +30,23 @@ public:
     QWidget *browserWidget() const;
     // What went wrong last, shown above the page; empty while all is well.
     QString failure() const;
+    // How long a load may go without a word from the engine before the pane stops waiting for it; each
+    // time it does, the next load may take twice as long.
+    static constexpr int LoadLimitMs = 10000;
+    void setLoadLimit(int ms);
 
 signals:
     // The pane's load has ended: shown when the page loaded whole, not when it failed or was stopped.
     void loadEnded(bool shown);
+    // The pane stopped waiting for a load that told nothing for too long; loadEnded(false) follows.
+    void loadGaveUp();
 
 private:
     bool createBrowser();
     void showFailure(const QString &text);
+    void startLoading();
+    void endLoading();
+    void giveUpLoad();
     void WebBrowser_LoadStarted(const QUrl &url);
     void WebBrowser_LoadEnded(const QUrl &url);
     void WebBrowser_LoadStopped();
@@ -45,5 +55,7 @@ private:
 
     QLabel *m_lblFailure;
     std::unique_ptr<WebBrowser> m_webBrowser;
+    QTimer *m_loadLimit;
+    int m_loadLimitMs = LoadLimitMs;
     bool m_loading = false;
 };
