@@ -20,8 +20,9 @@
 
 namespace {
 
-// Characters given their pending formats at a time while the program is idle.
-constexpr int PendingSlice = 128 * 1024;
+// Characters given their pending formats at a time while the program is idle: a key that comes meanwhile
+// waits a millisecond or two at most.
+constexpr int PendingSlice = 32 * 1024;
 // Lines past the first shown that count as shown: the viewport's own size may not be known yet.
 constexpr int LinesShownAtLeast = 200;
 
@@ -91,7 +92,7 @@ RichTextBox::RichTextBox(QWidget *parent)
     m_pendingTimer->setSingleShot(true);
     m_pendingTimer->setInterval(0);
     connect(m_pendingTimer, &QTimer::timeout, this, &RichTextBox::applyPendingSlice);
-    connect(m_edit, &SourceEdit::aboutToEdit, this, &RichTextBox::flushPending);
+    connect(m_edit, &SourceEdit::aboutToEdit, this, &RichTextBox::applyPendingAround);
     connect(m_edit->verticalScrollBar(), &QScrollBar::valueChanged, this, &RichTextBox::applyShownPending);
     m_edit->viewport()->installEventFilter(this);
 }
@@ -155,6 +156,8 @@ void RichTextBox::onContentsChange(int position, int removed, int added)
         m_breaks.inserted(lineBreak);
     m_editedFrom = m_editedFrom < 0 ? position : qMin(m_editedFrom, position);
     m_editedTo = qMax(m_editedTo, position + added);
+    if (m_pending)
+        m_pending->edit(realPosition, removed - gone, added - int(kept.size()));
     emit rangeChanged(realPosition, removed - gone, added - int(kept.size()), true);
 }
 
@@ -177,7 +180,7 @@ void RichTextBox::onContentsChanged()
 
 QString RichTextBox::Text() const
 {
-    if (m_pending)
+    if (m_pending && m_pending->holdsContent())
         return m_pending->text();
     // The raw text keeps no-break spaces, which the plain-text export would turn into spaces.
     QString text = m_breaks.realText(document()->toRawText(), 0);
@@ -202,8 +205,11 @@ void RichTextBox::setTextRTF(const QString &rtf)
 
 RichText RichTextBox::richTextRange(int from, int to) const
 {
-    if (m_pending)
+    if (m_pending && m_pending->holdsContent())
         return m_pending->range(from, to);
+    // Giving the document formats it is due changes nothing the control shows or answers.
+    if (m_pending && m_pending->lacks(from, to))
+        const_cast<RichTextBox *>(this)->applyPending(from, to);
     return formats().read(from, to);
 }
 
@@ -238,10 +244,10 @@ void RichTextBox::replaceContent(const RichText &content)
 
 void RichTextBox::replaceRange(int from, int to, const RichText &content)
 {
-    flushPending();
     QScopedValueRollback quiet(m_quiet, true);
     from = qBound(0, from, textLength());
     to = qBound(from, to, textLength());
+    applyPendingAround(m_breaks.toDocument(from), m_breaks.toDocumentEnd(to));
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     cursor.setPosition(m_breaks.toDocument(from));
@@ -253,7 +259,7 @@ void RichTextBox::replaceRange(int from, int to, const RichText &content)
 
 std::unique_ptr<TextSource> RichTextBox::textSource() const
 {
-    if (m_pending)
+    if (m_pending && m_pending->holdsContent())
         return std::make_unique<StringTextSource>(m_pending->text());
     return std::make_unique<DocumentTextSource>(document(), m_breaks);
 }
@@ -283,7 +289,9 @@ void RichTextBox::applyColorSpans(const QList<ColorSpan> &spans)
         noteDeferred(spans.first().start, spans.last().start + spans.last().length);
         return;
     }
-    flushPending();
+    applyPending(spans.first().start, spans.last().start + spans.last().length);
+    if (m_pending)
+        m_pending->formatsChanged();
     recolor(formats().colorChanges(spans));
 }
 
@@ -300,7 +308,7 @@ void RichTextBox::recolor(const QList<ColorSpan> &changes)
 
 void RichTextBox::applyPending(int from, int to)
 {
-    if (!m_pending)
+    if (!m_pending || !m_pending->lacks(from, to))
         return;
     const QList<PendingFormats::Step> steps = m_pending->take(from, to);
     // The document now takes formats the control has already reported.
@@ -318,6 +326,21 @@ void RichTextBox::applyPending(int from, int to)
             recolor(pieces.colorChanges(step.colors));
         }
     }
+    if (m_pending->allApplied())
+        m_pending.reset();
+}
+
+void RichTextBox::applyPendingAround(int from, int to)
+{
+    if (!m_pending)
+        return;
+    // The lines an edit of the document's [from, to) may change, and those it may join: the rest of the
+    // formats due follow their text.
+    const QTextBlock first = document()->findBlock(from);
+    const QTextBlock before = first.previous().isValid() ? first.previous() : first;
+    const QTextBlock last = document()->findBlock(to);
+    const QTextBlock after = last.next().isValid() ? last.next() : last;
+    applyPending(m_breaks.toReal(before.position()), m_breaks.toReal(after.position() + after.length()));
 }
 
 void RichTextBox::applyShownPending()
@@ -332,10 +355,8 @@ void RichTextBox::applyShownPending()
     QTextBlock last = first;
     for (int line = 0; line < lines && last.next().isValid(); ++line)
         last = last.next();
-    applyPending(m_breaks.toReal(first.position()), m_breaks.toReal(last.position() + last.length()));
     // The rest waits for the lines in view to be painted: see eventFilter.
-    if (m_pending->allApplied())
-        m_pending.reset();
+    applyPending(m_breaks.toReal(first.position()), m_breaks.toReal(last.position() + last.length()));
 }
 
 bool RichTextBox::eventFilter(QObject *watched, QEvent *event)
@@ -352,9 +373,9 @@ void RichTextBox::applyPendingSlice()
     const int from = m_pending->firstUnapplied();
     if (from >= 0)
         applyPending(from, from + PendingSlice);
-    if (m_pending->allApplied())
+    if (m_pending && m_pending->allApplied())
         m_pending.reset();
-    else
+    if (m_pending)
         m_pendingTimer->start();
 }
 
@@ -408,16 +429,19 @@ QString RichTextBox::SelText() const
 
 void RichTextBox::setSelText(const QString &text)
 {
-    flushPending();
     QTextCursor cursor = m_edit->textCursor();
+    applyPendingAround(cursor.selectionStart(), cursor.selectionEnd());
     cursor.insertText(text);
     m_edit->setTextCursor(cursor);
 }
 
 void RichTextBox::mergeSelectionFormat(const QTextCharFormat &format)
 {
-    if (m_edit->textCursor().hasSelection())
-        flushPending();
+    const QTextCursor selection = m_edit->textCursor();
+    if (selection.hasSelection())
+        applyPending(m_breaks.toReal(selection.selectionStart()), m_breaks.toReal(selection.selectionEnd()));
+    if (m_pending)
+        m_pending->formatsChanged();
     QScopedValueRollback quiet(m_quiet, true);
     QScopedValueRollback formatOnly(m_formatOnly, true);
     m_edit->mergeCurrentCharFormat(format);
@@ -481,7 +505,9 @@ void RichTextBox::setSelFont(const QString &name, qint16 size)
         noteDeferred(differing.first().begin, differing.last().end);
         return;
     }
-    flushPending();
+    applyPending(from, to);
+    if (m_pending)
+        m_pending->formatsChanged();
     // Only where the font differs: a selection already in it, such as all of a page after Select All,
     // costs one walk instead of a new format for every character and a layout of the whole text.
     DocumentFormats pieces = formats();

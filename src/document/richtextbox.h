@@ -93,10 +93,12 @@ private:
     void onContentsChanged();
 
     // Formats given to text set whole wait until the text is shown: the lines in view get them at
-    // once, the rest a stretch at a time while the program is idle, and all of them before any edit.
+    // once, the rest a stretch at a time while the program is idle, and the lines an edit touches before
+    // it; the rest follow their text through edits.
     bool defersFormats() const;
     void noteDeferred(int from, int to);
     void applyPending(int from, int to);
+    void applyPendingAround(int from, int to);
     void applyShownPending();
     void applyPendingSlice();
     void flushPending();

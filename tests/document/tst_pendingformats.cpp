@@ -71,6 +71,7 @@ private slots:
     void textIsHeldAsTheDocumentHoldsIt_data();
     void textIsHeldAsTheDocumentHoldsIt();
     void formatsReachTheDocumentWhenIdle();
+    void aKeyTypedAtOnceFindsTheFormats_data();
     void aKeyTypedAtOnceFindsTheFormats();
     void scrolledLinesGetTheirFormatsBeforeTheyAreShown();
 
@@ -143,11 +144,19 @@ void TestPendingFormats::formatsReachTheDocumentWhenIdle()
     QCOMPARE(parseRichText(m_box->TextRTF()), expected);
 }
 
+void TestPendingFormats::aKeyTypedAtOnceFindsTheFormats_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("far below the lines shown") << QStringLiteral("x15000");
+    QTest::newRow("in the lines shown, above those still due") << QStringLiteral("x3\"");
+}
+
 void TestPendingFormats::aKeyTypedAtOnceFindsTheFormats()
 {
+    QFETCH(QString, tag);
     RichText expected = setFormattedText(manyLines(20000));
-    // Into a tag far below the lines shown: the typed character takes the tag's format.
-    const int position = int(expected.text.indexOf(QStringLiteral("x15000"))) + 1;
+    // Into a tag: the typed character takes the tag's format.
+    const int position = int(expected.text.indexOf(tag)) + 1;
     m_box->setSelStart(position);
     QTest::keyClick(edit(), Qt::Key_Z);
     expected.text.insert(position, u'z');
@@ -159,7 +168,11 @@ void TestPendingFormats::aKeyTypedAtOnceFindsTheFormats()
         }
         start += run.length;
     }
-    QVERIFY2(documentContent() == expected, qPrintable(firstDifference(documentContent(), expected)));
+    // The formats still due follow their text: the document has them, in their places, once the program
+    // is idle, and the control answers with them.
+    QTRY_VERIFY2(documentContent() == expected, qPrintable(firstDifference(documentContent(), expected)));
+    const RichText answered = parseRichText(m_box->TextRTF());
+    QVERIFY2(answered == expected, qPrintable(firstDifference(answered, expected)));
 }
 
 void TestPendingFormats::scrolledLinesGetTheirFormatsBeforeTheyAreShown()
