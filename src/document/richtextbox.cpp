@@ -9,6 +9,7 @@
 #include "sourceedit.h"
 
 #include <QFontDatabase>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -311,8 +312,12 @@ void RichTextBox::applyPending(int from, int to)
     if (!m_pending || !m_pending->lacks(from, to))
         return;
     const QList<PendingFormats::Step> steps = m_pending->take(from, to);
-    // The document now takes formats the control has already reported.
+    // The document now takes formats the control has already reported. Lines out of view are not
+    // repainted for them: a slice while idle would otherwise repaint the whole view each time.
     QScopedValueRollback applying(m_applyingPending, true);
+    const ColoringWindow shown = shownStretch();
+    m_layout->setUnseen(m_breaks.toDocument(to) <= shown.begin || m_breaks.toDocument(from) >= shown.end);
+    const auto seen = qScopeGuard([this] { m_layout->setUnseen(false); });
     DocumentFormats pieces = formats();
     for (const PendingFormats::Step &step : steps) {
         if (step.font) {
@@ -348,15 +353,22 @@ void RichTextBox::applyShownPending()
     m_shownPendingQueued = false;
     if (!m_pending || !m_pending->hasSteps())
         return;
-    // The lines shown now, and as many again below them.
+    // The rest waits for the lines in view to be painted: see eventFilter.
+    const ColoringWindow shown = shownStretch();
+    applyPending(m_breaks.toReal(shown.begin), m_breaks.toReal(shown.end));
+}
+
+ColoringWindow RichTextBox::shownStretch() const
+{
+    // The lines shown now, and as many again below them: lines in another font than the editor's own
+    // may be smaller.
     const QTextBlock first = m_edit->firstShownBlock();
     const int lines = qMax(
         LinesShownAtLeast, 2 * m_edit->viewport()->height() / qMax(1, m_edit->fontMetrics().lineSpacing()));
     QTextBlock last = first;
     for (int line = 0; line < lines && last.next().isValid(); ++line)
         last = last.next();
-    // The rest waits for the lines in view to be painted: see eventFilter.
-    applyPending(m_breaks.toReal(first.position()), m_breaks.toReal(last.position() + last.length()));
+    return { first.position(), last.position() + last.length() };
 }
 
 bool RichTextBox::eventFilter(QObject *watched, QEvent *event)

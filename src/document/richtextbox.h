@@ -100,6 +100,8 @@ private:
     void applyPending(int from, int to);
     void applyPendingAround(int from, int to);
     void applyShownPending();
+    // The document's stretch of the lines in view, and more.
+    ColoringWindow shownStretch() const;
     void applyPendingSlice();
     void flushPending();
 

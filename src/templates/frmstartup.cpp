@@ -26,7 +26,6 @@ frmStartUp::frmStartUp(AppContext &context, QWidget *parent)
     , TabStrip(new QTabBar(this))
     , picNew(new QWidget(this))
     , lNew(new TemplateList(picNew))
-    , panes(new OpenPanes(context, this))
     , cmdOpen(new QPushButton(tr("Open"), this))
     , cmdCancel(new QPushButton(tr("Cancel"), this))
     , Check(new QCheckBox(tr("Show this screen at startup."), this))
@@ -42,8 +41,6 @@ frmStartUp::frmStartUp(AppContext &context, QWidget *parent)
     auto *newLayout = new QVBoxLayout(picNew);
     newLayout->setContentsMargins(0, 0, 0, 0);
     newLayout->addWidget(lNew);
-    // The panes' own tabs are this screen's second and third.
-    panes->TabStrip->hide();
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
     cmdOpen->setDefault(true);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
@@ -59,7 +56,6 @@ frmStartUp::frmStartUp(AppContext &context, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(TabStrip);
     layout->addWidget(picNew, 1);
-    layout->addWidget(panes, 1);
     layout->addLayout(buttons);
     setFixedSize(twipsToPixels(this, 7080, 5100));
 
@@ -74,9 +70,23 @@ void frmStartUp::TabStrip_Click()
 {
     const int tab = TabStrip->currentIndex();
     picNew->setVisible(tab == NewTab);
-    panes->setVisible(tab != NewTab);
     if (tab != NewTab)
-        panes->TabStrip->setCurrentIndex(tab == ExistingTab ? 0 : 1);
+        panes()->TabStrip->setCurrentIndex(tab == ExistingTab ? 0 : 1);
+    if (m_panes)
+        m_panes->setVisible(tab != NewTab);
+}
+
+OpenPanes *frmStartUp::panes()
+{
+    if (!m_panes) {
+        m_panes = new OpenPanes(m_context, this);
+        // The panes' own tabs are this screen's second and third.
+        m_panes->TabStrip->hide();
+        m_panes->setVisible(TabStrip->currentIndex() != NewTab);
+        // In the New tab's place, above the buttons.
+        static_cast<QBoxLayout *>(layout())->insertWidget(2, m_panes, 1);
+    }
+    return m_panes;
 }
 
 void frmStartUp::cmdOpen_Click()
@@ -91,7 +101,7 @@ void frmStartUp::cmdOpen_Click()
             NewDocumentFromTemplate(m_context, key, [this] { accept(); });
         return;
     }
-    if (panes->openChosen())
+    if (panes()->openChosen())
         accept();
 }
 
