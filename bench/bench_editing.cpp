@@ -3,6 +3,8 @@
 #include "application.h"
 #include "benchframe.h"
 #include "benchsupport.h"
+#include "documentregistry.h"
+#include "frameinterface.h"
 #include "frmmain.h"
 #include "opendocumentwindow.h"
 #include "pagegenerator.h"
@@ -142,8 +144,8 @@ struct Bench {
     void recoveryOn(const QString &page, int position, const Timings &ourKey, const Timings &bareKey)
     {
         RecoveryJournal journal(recoveryFolder.filePath(QStringLiteral("recovery")));
+        journal.follow(context.frame().documents());
         frmMain *window = OpenDocumentWindow(context, page, QStringLiteral("watched.htm"), false, QString());
-        journal.watch(window);
         QCoreApplication::processEvents();
         window->editor()->setSelStart(position);
         const Timings watchedKey = measure(300, [&] { QTest::keyClick(editOf(window), Qt::Key_X); });

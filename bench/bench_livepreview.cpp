@@ -117,7 +117,7 @@ void benchPage(BenchFrame &bench, PaintWatch &watch, int bytes, int runs)
         measure(runs, [&] { window->editor()->Text(); }), QStringLiteral("-"));
     const QString text = window->editor()->Text();
     printRow(QStringLiteral("refresh: bytes made, other thread"),
-        measure(runs, [&] { documentBytes(text, window->format); }), QStringLiteral("-"));
+        measure(runs, [&] { documentBytes(text, window->format()); }), QStringLiteral("-"));
 
     waitUntilQuiet(live);
 

@@ -100,7 +100,7 @@ int peakChild(const QString &who, const QString &path)
         BenchFrame bench;
         QTemporaryDir recoveryFolder;
         RecoveryJournal recovery(recoveryFolder.path(), 200);
-        QObject::connect(&bench.frame, &frmMDI::documentWindowAdded, &recovery, &RecoveryJournal::watch);
+        recovery.follow(bench.frame.documents());
         frmMain *window = openPage(bench.context, path, RecentListUpdate::None).window;
         idle(1500);
         RichTextBox *editor = window->editor();
@@ -108,7 +108,6 @@ int peakChild(const QString &who, const QString &path)
             editor->findChild<QPlainTextEdit *>(), [editor](int position) { editor->setSelStart(position); },
             editor->textLength());
         idle(1000);
-        window->Saved = true;
         window->unload();
     }
     out << peakResidentMegabytes() << Qt::endl;

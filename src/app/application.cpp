@@ -12,6 +12,7 @@
 #include "recoveryjournal.h"
 #include "recoveryoffer.h"
 #include "settingsfile.h"
+#include "warnings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,7 +52,9 @@ int runTagwright(QApplication &app, const LaunchActivation &activation)
     RecoveryJournal recovery(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
                                  .filePath(QStringLiteral("recovery")));
     frmMDI frame(context);
-    QObject::connect(&frame, &frmMDI::documentWindowAdded, &recovery, &RecoveryJournal::watch);
+    recovery.follow(frame.documents());
+    QObject::connect(&recovery, &RecoveryJournal::copyFailed, &frame,
+        [&context, &frame](const QString &reason) { reportRecoveryCopyFailure(context, &frame, reason); });
     // When the desktop session ends, the program closes without questions; its unsaved pages wait for the
     // next start.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frame, [&frame, &recovery] {

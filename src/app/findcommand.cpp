@@ -1,6 +1,8 @@
 #include "findcommand.h"
 
 #include "appcontext.h"
+#include "documentregistry.h"
+#include "frameinterface.h"
 
 FindCommand::FindCommand(AppContext &context, std::function<RichTextBox *()> activeEditor, QWidget *frame)
     : m_context(context)
@@ -21,7 +23,7 @@ void FindCommand::unload()
 
 void FindCommand::Find()
 {
-    if (m_context.DocumentWindowCount == 0)
+    if (m_context.frame().documents().count() == 0)
         return;
     if (!m_dialog) {
         m_dialog = new frmFind(m_context, m_activeEditor, m_frame);

@@ -30,6 +30,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QShortcut>
 #include <QStatusBar>
@@ -152,14 +153,13 @@ void frmMDI::addDocumentWindow(frmMain *window)
     subWindow->setObjectName(QStringLiteral("frmMainSubWindow"));
     // Restored for the first time, a window takes the size a cascade gives it, not its tiny least size.
     subWindow->resize(m_mdiArea->size() * 2 / 3);
-    if (previousMaximized || m_context.DocumentWindowCount == 0)
+    if (previousMaximized || m_documents.count() == 0)
         subWindow->showMaximized();
     else
         subWindow->showNormal();
     m_mdiArea->setActiveSubWindow(subWindow);
     // When the window goes, the menus of the window active then come back.
     connect(window, &QObject::destroyed, this, &frmMDI::showActiveWindowMenusLater);
-    emit documentWindowAdded(window);
 }
 
 frmMain *frmMDI::activeDocumentWindow() const
@@ -186,13 +186,14 @@ void frmMDI::checkActiveFileLater()
         if (m_checkingFiles || m_exiting)
             return;
         m_checkingFiles = true;
-        frmMain *window = activeDocumentWindow();
+        // Guarded: a question may outlast the window, which a session's end closes.
+        const QPointer<frmMain> window = activeDocumentWindow();
         noticeChangesOnDisk(m_context, window, this);
         // Only the page in front is watched; the others are checked when they come forward.
         if (!m_fileWatcher->files().isEmpty())
             m_fileWatcher->removePaths(m_fileWatcher->files());
-        if (window && window->SavedBefore)
-            m_fileWatcher->addPath(window->SavedBeforePath);
+        if (window && window->SavedBefore())
+            m_fileWatcher->addPath(window->SavedBeforePath());
         m_checkingFiles = false;
     });
 }
@@ -336,15 +337,13 @@ void frmMDI::mnuclose_Click()
 
 void frmMDI::Exit()
 {
-    if (m_context.DocumentWindowCount == 0) {
+    if (m_documents.count() == 0) {
         endProgram();
         return;
     }
     QList<frmMain *> windows;
-    for (QMdiSubWindow *subWindow : m_mdiArea->subWindowList(QMdiArea::CreationOrder)) {
-        if (auto *window = qobject_cast<frmMain *>(subWindow->widget()))
-            windows.append(window);
-    }
+    for (Document *document : m_documents.documents())
+        windows.append(qobject_cast<frmMain *>(document->parent()));
     if (frmExit::run(m_context, m_documentCommands, windows, this) == frmExit::Outcome::EndProgram)
         endProgram();
 }
@@ -352,9 +351,10 @@ void frmMDI::Exit()
 void frmMDI::endProgram()
 {
     m_find.unload();
-    const QList<QMdiSubWindow *> windows = m_mdiArea->subWindowList();
-    for (QMdiSubWindow *subWindow : windows) {
-        if (auto *window = qobject_cast<frmMain *>(subWindow->widget()))
+    // Each window leaves the list as it closes.
+    const QList<Document *> documents = m_documents.documents();
+    for (Document *document : documents) {
+        if (auto *window = qobject_cast<frmMain *>(document->parent()))
             window->unload();
     }
     m_exiting = true;

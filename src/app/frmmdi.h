@@ -51,9 +51,6 @@ public:
     // the end of the desktop session does.
     void endProgram();
 
-signals:
-    void documentWindowAdded(frmMain *window);
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -31,123 +31,138 @@ TagList::Index TagList::firstClosingAtOrAfter(int position) const
     return { chunk - m_chunks.cbegin(), tag - chunk->tags.cbegin() };
 }
 
-ColoringWindow TagList::update(const TextSource &text, int position, int removed, int added)
-{
-    const int oldLength = m_length;
-    const int newLength = text.length();
-    // The editor may count its final line break in a change; the lengths decide what changed.
-    int p = qBound(0, position, oldLength);
-    int r = qBound(0, removed, oldLength - p);
-    int n = newLength - oldLength + r;
-    if (n < 0 || added < 0) {
-        p = 0;
-        r = oldLength;
-        n = newLength;
+// One update's search of the new text, from where the edit may have changed a tag to where it meets
+// the old tags again. Past the edit the text is the old one, so the search soon meets the old tags: once
+// it looks for a "<" where the old search did, or finds the "<" an old tag starts at, the rest is as
+// before.
+struct TagList::Rescan {
+    Rescan(const TagList &tags, const TextSource &newText, const TextEdit &edit)
+        : list(tags)
+        , text(newText)
+        , delta(edit.added - edit.removed)
+        , editEnd(edit.position + edit.added)
+        , oldTail(tags.m_tail)
+        , pos(edit.position)
+        , keep { tags.m_chunks.size(), 0 }
+    {
     }
-    m_length = newLength;
-    const int delta = n - r;
-    const int editEnd = p + n;
-    const int oldTail = m_tail;
 
+    const TagList &list;
+    const TextSource &text;
+    const int delta;
+    const int editEnd;
+    const int oldTail;
+    // A "<" whose ">" is sought, or -1 while a "<" is.
+    int open = -1;
+    int pos = 0;
+    // The search resumed at the old text's last "<", which had no ">" after it.
+    bool resumedInTail = false;
+
+    // What it found: the new tags, the first old tag that stays, the new tail and where changes end.
+    QList<Tag> fresh;
+    Index keep;
+    int tail = -1;
+    int changedTo = 0;
+
+    void run()
+    {
+        while (open < 0 ? findOpening() : findClosing()) { }
+    }
+
+private:
+    int shiftedOldTail() const { return oldTail >= 0 ? oldTail + delta : -1; }
+    bool stop(int changed, int newTail)
+    {
+        changedTo = changed;
+        tail = newTail;
+        return false;
+    }
+    // Each returns whether the search goes on.
+    bool findOpening();
+    bool findClosing();
+};
+
+bool TagList::Rescan::findOpening()
+{
+    int bound = editEnd;
+    if (pos >= editEnd) {
+        const int oldPos = pos - delta;
+        const Index next = list.firstClosingAtOrAfter(oldPos);
+        if (list.atEnd(next)) {
+            // The old search looked for a "<" here too, or was past its last "<", with no ">" after it:
+            // then none follows here either.
+            return oldTail < 0 || oldTail >= oldPos ? stop(pos, shiftedOldTail())
+                                                    : stop(pos, text.indexOf(u'<', pos));
+        }
+        const Tag old = list.tagAt(next);
+        if (old.open >= oldPos) {
+            keep = next;
+            return stop(pos, shiftedOldTail());
+        }
+        // Inside an old tag: just past its ">" the old search looked for a "<" again.
+        bound = old.close + delta + 1;
+    }
+    const int found = text.indexOf(u'<', pos, bound);
+    if (found < 0) {
+        pos = bound;
+        return true;
+    }
+    if (found >= editEnd) {
+        const int oldOpen = found - delta;
+        const Index same = list.firstClosingAtOrAfter(oldOpen);
+        if (!list.atEnd(same) && list.tagAt(same).open == oldOpen) {
+            keep = same;
+            return stop(found, shiftedOldTail());
+        }
+        // Past the old search's last "<", which no ">" followed: this "<" has none either.
+        if (list.atEnd(same))
+            return stop(found, found);
+    }
+    open = found;
+    pos = found + 1;
+    return true;
+}
+
+bool TagList::Rescan::findClosing()
+{
+    int close = -1;
+    if (pos < editEnd) {
+        close = text.indexOf(u'>', pos, editEnd);
+        if (close < 0) {
+            pos = editEnd;
+            return true;
+        }
+    } else if (resumedInTail && fresh.isEmpty()) {
+        // The old text had no ">" after this "<", and the edit brought none.
+        return stop(editEnd, open);
+    } else {
+        close = text.indexOf(u'>', pos);
+        if (close < 0)
+            return stop(text.length(), open);
+    }
+    fresh.append({ open, close, text.at(open + 1) == u'!' });
+    open = -1;
+    pos = close + 1;
+    return true;
+}
+
+ColoringWindow TagList::update(const TextSource &text, const TextEdit &edit)
+{
+    m_length = text.length();
+    Rescan rescan(*this, text, edit);
     // Tags that close before the edit stay. The search resumes inside the tag the edit falls in, or
     // after the "<" that had no ">", or at the edit.
-    const Index first = firstClosingAtOrAfter(p);
-    int open = -1;
-    if (!atEnd(first) && tagAt(first).open < p)
-        open = tagAt(first).open;
-    else if (atEnd(first) && oldTail >= 0 && oldTail < p)
-        open = oldTail;
-    const bool resumedInTail = atEnd(first) && open >= 0;
-    const int changedFrom = open >= 0 ? open : p;
-
-    // Past the edit the text is the old one, so the search soon meets the old tags again: once it looks
-    // for a "<" where the old search did, or finds the "<" an old tag starts at, the rest is as before.
-    QList<Tag> fresh;
-    Index keep { m_chunks.size(), 0 };
-    int tail = -1;
-    int changedTo = newLength;
-    const auto shiftedOldTail = [&] { return oldTail >= 0 ? oldTail + delta : -1; };
-    int pos = p;
-    while (true) {
-        if (open < 0) {
-            int bound = editEnd;
-            if (pos >= editEnd) {
-                const int oldPos = pos - delta;
-                const Index next = firstClosingAtOrAfter(oldPos);
-                if (atEnd(next)) {
-                    if (oldTail < 0 || oldTail >= oldPos) {
-                        // The old search looked for a "<" here too.
-                        tail = shiftedOldTail();
-                        changedTo = pos;
-                        break;
-                    }
-                    // The old search was past its last "<", with no ">" after: none follows here either.
-                    tail = text.indexOf(u'<', pos);
-                    changedTo = pos;
-                    break;
-                }
-                const Tag old = tagAt(next);
-                if (old.open >= oldPos) {
-                    keep = next;
-                    tail = shiftedOldTail();
-                    changedTo = pos;
-                    break;
-                }
-                // Inside an old tag: just past its ">" the old search looked for a "<" again.
-                bound = old.close + delta + 1;
-            }
-            const int found = text.indexOf(u'<', pos, bound);
-            if (found < 0) {
-                pos = bound;
-                continue;
-            }
-            if (found >= editEnd) {
-                const int oldOpen = found - delta;
-                const Index same = firstClosingAtOrAfter(oldOpen);
-                if (!atEnd(same) && tagAt(same).open == oldOpen) {
-                    keep = same;
-                    tail = shiftedOldTail();
-                    changedTo = found;
-                    break;
-                }
-                if (atEnd(same)) {
-                    // Past the old search's last "<", which no ">" followed: this "<" has none either.
-                    tail = found;
-                    changedTo = found;
-                    break;
-                }
-            }
-            open = found;
-            pos = found + 1;
-        } else {
-            int close = -1;
-            if (pos < editEnd) {
-                close = text.indexOf(u'>', pos, editEnd);
-                if (close < 0) {
-                    pos = editEnd;
-                    continue;
-                }
-            } else if (resumedInTail && fresh.isEmpty()) {
-                // The old text had no ">" after this "<", and the edit brought none.
-                tail = open;
-                changedTo = editEnd;
-                break;
-            } else {
-                close = text.indexOf(u'>', pos);
-                if (close < 0) {
-                    tail = open;
-                    changedTo = newLength;
-                    break;
-                }
-            }
-            fresh.append({ open, close, text.at(open + 1) == u'!' });
-            open = -1;
-            pos = close + 1;
-        }
-    }
-    replace(first, keep, fresh, delta);
-    m_tail = tail;
-    return { changedFrom, qMax(changedTo, editEnd) };
+    const Index first = firstClosingAtOrAfter(edit.position);
+    if (!atEnd(first) && tagAt(first).open < edit.position)
+        rescan.open = tagAt(first).open;
+    else if (atEnd(first) && m_tail >= 0 && m_tail < edit.position)
+        rescan.open = m_tail;
+    rescan.resumedInTail = atEnd(first) && rescan.open >= 0;
+    const int changedFrom = rescan.open >= 0 ? rescan.open : edit.position;
+    rescan.run();
+    replace(first, rescan.keep, rescan.fresh, rescan.delta);
+    m_tail = rescan.tail;
+    return { changedFrom, qMax(rescan.changedTo, rescan.editEnd) };
 }
 
 void TagList::replace(Index from, Index to, const QList<Tag> &fresh, int delta)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tagcoloring.h"
+#include "textedit.h"
 
 #include <QList>
 
@@ -21,9 +22,9 @@ public:
     };
 
     int length() const { return m_length; }
-    // [position, position + removed) of the text before became [position, position + added) of text,
-    // which is the whole text now. Returns the stretch of the new text whose colours may have changed.
-    ColoringWindow update(const TextSource &text, int position, int removed, int added);
+    // The edit (its lengths those of the text before and text, which is the whole text now: see
+    // editBetween) changed the text. Returns the stretch of the new text whose colours may have changed.
+    ColoringWindow update(const TextSource &text, const TextEdit &edit);
     // The colours the whole-text pass gives [from, to): black with its tags and comments, in order.
     QList<ColorSpan> colorSpans(int from, int to, TagColors colors) const;
     QList<Tag> tags() const;
@@ -39,6 +40,8 @@ private:
         qsizetype chunk = 0;
         qsizetype tag = 0;
     };
+
+    struct Rescan;
 
     Index firstClosingAtOrAfter(int position) const;
     bool atEnd(Index index) const { return index.chunk >= m_chunks.size(); }

@@ -4,21 +4,11 @@
 
 void WholeTextColoring::textChanged(const TextSource &text, int position, int removed, int added)
 {
-    // The editor may count its final line break in a change; the lengths decide what changed.
-    const int oldLength = m_tags.length();
-    const int newLength = text.length();
-    int p = qBound(0, position, oldLength);
-    int r = qBound(0, removed, oldLength - p);
-    int n = newLength - oldLength + r;
-    if (n < 0 || added < 0) {
-        p = 0;
-        r = oldLength;
-        n = newLength;
-    }
-    m_stale.edit(p, r, n);
-    const ColoringWindow changed = m_tags.update(text, p, r, n);
+    const TextEdit edit = editBetween(m_tags.length(), text.length(), position, removed, added);
+    m_stale.edit(edit.position, edit.removed, edit.added);
+    const ColoringWindow changed = m_tags.update(text, edit);
     // The new characters have whatever colour the editor gave them.
-    m_stale.add(p, p + n);
+    m_stale.add(edit.position, edit.position + edit.added);
     m_stale.add(changed.begin, changed.end);
 }
 

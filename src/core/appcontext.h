@@ -35,7 +35,6 @@ struct AppContext {
     {
         return settings.DefaultDocumentName + u' ' + QString::number(++NewDocumentCount);
     }
-    int DocumentWindowCount = 0;
     // The file name the frame's file dialog last held; the toolbar's Open starts from it.
     QString lastDialogFileName;
     // Warnings that are given once a run, by their text: a fault that stays must not ask on every command.

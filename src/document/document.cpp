@@ -32,7 +32,7 @@ void Document::RichTextBox_Change()
 {
     if (!SuppressHistory)
         recordSnapshot();
-    Saved = false;
+    setSaved(false);
     if (!m_settings.DisableSyntaxHighlighting) {
         if (m_coloringHeld)
             m_coloringPending = true;
@@ -40,6 +40,75 @@ void Document::RichTextBox_Change()
             colorAroundCaret();
     }
     emit changed();
+}
+
+void Document::load(const LoadedPage &page, int caret)
+{
+    // The font of the whole text is set between its first two change handlings: done before the
+    // colours split the text into runs, that costs one format change instead of thousands.
+    // A new document's history starts with the text as first put in; into a document that has one, a
+    // page comes as one step, which Undo takes back whole.
+    const bool oneStep = m_EditHistory.HistoryIndex() > 0;
+    holdColoring();
+    {
+        QScopedValueRollback suppress(SuppressHistory, oneStep || SuppressHistory);
+        m_editor.setText(page.text);
+    }
+    m_editor.setFontOfAll(m_settings.DefaultFontName, m_settings.DefaultFontSize);
+    releaseColoring();
+    // The first colouring pass is the whole text's; it also records a snapshot.
+    {
+        QScopedValueRollback firstLoad(m_firstLoad, true);
+        RichTextBox_Change();
+    }
+    m_editor.setSelStart(caret);
+    setFile(page.path, page.format);
+    setSaved(page.saved);
+}
+
+void Document::savedAs(const QString &path, QStringView writtenText, const FileStamp &written)
+{
+    noteWritten(m_format, writtenText, written);
+    m_path = path;
+    emit fileChanged();
+    setSaved(true);
+}
+
+DiskState Document::diskState()
+{
+    if (!SavedBefore() || !m_format.stamp)
+        return DiskState::Unchanged;
+    // A file touched without a change brings the stamp up to date.
+    return diskStateOf(m_path, *m_format.stamp);
+}
+
+void Document::fileVanished()
+{
+    m_format.stamp.reset();
+    emit fileChanged();
+    setSaved(false);
+}
+
+void Document::keepTextOverFile(const std::optional<FileStamp> &onDisk)
+{
+    m_format.stamp = onDisk;
+    emit fileChanged();
+    setSaved(false);
+}
+
+void Document::setSaved(bool saved)
+{
+    if (saved == m_saved)
+        return;
+    m_saved = saved;
+    emit savedChanged(saved);
+}
+
+void Document::setFile(const QString &path, const FileFormat &format)
+{
+    m_path = path;
+    m_format = format;
+    emit fileChanged();
 }
 
 void Document::holdColoring()
@@ -66,7 +135,7 @@ void Document::colorAroundCaret()
 {
     // Colours change in place; the selection is never moved, so it stays as the user left it. Undo and
     // Redo put back a whole snapshot, whose pass is the whole text's, as is a new window's.
-    const int start = FirstLoad || SuppressHistory ? 0 : m_editor.SelStart();
+    const int start = m_firstLoad || SuppressHistory ? 0 : m_editor.SelStart();
     const TagColors colors { m_settings.TagsColor, m_settings.CommentsColor };
     if (start == 0) {
         // Only where the text may differ from the pass's colours: everywhere else it has them already.

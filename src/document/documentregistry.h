@@ -15,7 +15,7 @@ public:
     using QObject::QObject;
 
     const QList<Document *> &documents() const { return m_documents; }
-    qsizetype count() const { return m_documents.size(); }
+    int count() const { return int(m_documents.size()); }
 
     void add(Document *document);
     void remove(Document *document);

@@ -17,6 +17,10 @@ public:
 
     virtual int textLength() const = 0;
     virtual QString Text() const = 0;
+    // The whole text anew, as one change of the editor.
+    virtual void setText(const QString &text) = 0;
+    // Every character in this font, the caret left at the start.
+    virtual void setFontOfAll(const QString &name, qint16 size) = 0;
     // The text read in place, for a colouring pass that looks at a little of it.
     virtual std::unique_ptr<TextSource> textSource() const = 0;
     virtual RichText richTextRange(int from, int to) const = 0;

@@ -22,11 +22,6 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     , m_picEdit(new QWidget(this))
     , m_richTextBox(new RichTextBox(m_picEdit))
     , m_document(new Document(*m_richTextBox, context.settings, this))
-    , Saved(m_document->Saved)
-    , SavedBefore(m_document->SavedBefore)
-    , SavedBeforePath(m_document->SavedBeforePath)
-    , FirstLoad(m_document->FirstLoad)
-    , format(m_document->format)
     , m_picPreview(new QWidget(this))
     , m_timer(new QTimer(this))
 {
@@ -87,7 +82,6 @@ void frmMain::uncount()
 {
     if (m_counted) {
         m_counted = false;
-        --m_context.DocumentWindowCount;
         m_frame.documents().remove(m_document);
     }
 }
@@ -112,7 +106,6 @@ void frmMain::markCounted()
 {
     if (!m_counted) {
         m_counted = true;
-        ++m_context.DocumentWindowCount;
         m_frame.documents().add(m_document);
     }
 }

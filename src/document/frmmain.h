@@ -25,12 +25,12 @@ public:
     explicit frmMain(AppContext &context, QWidget *parent = nullptr);
     ~frmMain() override;
 
-    // The document's state, under the names every caller knows.
-    bool &Saved;
-    bool &SavedBefore;
-    QString &SavedBeforePath;
-    bool &FirstLoad;
-    FileFormat &format;
+    // The document's state, under the names every caller knows; the document alone changes it.
+    bool Saved() const { return m_document->Saved(); }
+    bool SavedBefore() const { return m_document->SavedBefore(); }
+    QString SavedBeforePath() const { return m_document->SavedBeforePath(); }
+    bool FirstLoad() const { return m_document->FirstLoad(); }
+    const FileFormat &format() const { return m_document->format(); }
 
     void RichTextBox_Change() { m_document->RichTextBox_Change(); }
     void Undo() { m_document->Undo(); }
@@ -48,12 +48,7 @@ public:
     QMenu *insertMenu() const { return m_mnuInsert; }
     const EditHistory &history() const { return m_document->history(); }
 
-    // Opening a page sets the font of the whole text between its first two change handlings: done
-    // before the colours split the text into runs, that costs one format change instead of thousands.
-    void holdColoring() { m_document->holdColoring(); }
-    void releaseColoring() { m_document->releaseColoring(); }
-
-    // Counts the window among the open documents; its destruction uncounts it.
+    // Joins the window's document to the open ones; its unloading or destruction takes it out.
     void markCounted();
     // Closes the window at once, without the deferred close of the close box.
     void unload();

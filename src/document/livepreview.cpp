@@ -88,8 +88,8 @@ void LivePreview::setOn(bool on)
 
 QString LivePreview::pagePath() const
 {
-    if (m_window->SavedBefore)
-        return m_window->SavedBeforePath;
+    if (m_window->SavedBefore())
+        return m_window->SavedBeforePath();
     return joinFolder(m_programFolder, fileNameFromCaption(m_window->caption()));
 }
 
@@ -114,12 +114,12 @@ void LivePreview::refresh()
     // Only the text is taken here; its bytes, a matter of many milliseconds for a large page, are made
     // on another thread while the user types on.
     m_bytesPath = pagePath();
-    m_bytesEncoding = m_window->format.encoding;
+    m_bytesEncoding = m_window->format().encoding;
     auto promise = std::make_shared<QPromise<QByteArray>>();
     promise->start();
     m_bytes->setFuture(promise->future());
     QThreadPool::globalInstance()->start(
-        [promise, text = m_window->editor()->Text(), format = m_window->format] {
+        [promise, text = m_window->editor()->Text(), format = m_window->format()] {
             promise->addResult(documentBytes(text, format));
             promise->finish();
         });

@@ -194,6 +194,14 @@ void RichTextBox::setText(const QString &text)
     replaceContent({ text, {} });
 }
 
+void RichTextBox::setFontOfAll(const QString &name, qint16 size)
+{
+    setSelStart(0);
+    setSelLength(textLength());
+    setSelFont(name, size);
+    setSelLength(0);
+}
+
 QString RichTextBox::TextRTF() const
 {
     return serializeRichText(richTextRange(0, textLength()));

@@ -26,7 +26,8 @@ public:
     ~RichTextBox() override;
 
     QString Text() const override;
-    void setText(const QString &text);
+    void setText(const QString &text) override;
+    void setFontOfAll(const QString &name, qint16 size) override;
     QString TextRTF() const;
     void setTextRTF(const QString &rtf);
 

@@ -9,6 +9,7 @@
 #include "richtextbox.h"
 
 #include <QObject>
+#include <QPointer>
 
 namespace {
 
@@ -26,14 +27,14 @@ QMessageBox::StandardButton ask(
 
 bool isOwnFile(const frmMain *window, const QString &path)
 {
-    return window->SavedBefore && window->format.stamp && path == window->SavedBeforePath;
+    return window->SavedBefore() && window->format().stamp && path == window->SavedBeforePath();
 }
 
 } // namespace
 
 bool mayReplaceOwnFile(AppContext &context, frmMain *window, const QString &path, QWidget *parent)
 {
-    if (!isOwnFile(window, path) || diskStateOf(path, *window->format.stamp) != DiskState::Changed)
+    if (!isOwnFile(window, path) || window->document().diskState() != DiskState::Changed)
         return true;
     return ask(context, parent,
                QObject::tr(
@@ -46,16 +47,16 @@ bool mayReplaceOwnFile(AppContext &context, frmMain *window, const QString &path
 
 void noticeChangesOnDisk(AppContext &context, frmMain *window, QWidget *parent)
 {
-    if (!window || !isOwnFile(window, window->SavedBeforePath))
+    if (!window || !isOwnFile(window, window->SavedBeforePath()))
         return;
-    const QString path = window->SavedBeforePath;
-    switch (diskStateOf(path, *window->format.stamp)) {
+    Document &document = window->document();
+    const QString path = window->SavedBeforePath();
+    switch (document.diskState()) {
     case DiskState::Unchanged:
         return;
     case DiskState::Missing: {
         // Told once: the window's text is all there is of the page now.
-        window->format.stamp.reset();
-        window->Saved = false;
+        document.fileVanished();
         Prompts::Message message;
         message.title = FixedTexts::ApplicationTitle;
         message.text = QObject::tr("The file %1 was deleted by another program. This window keeps its text; "
@@ -68,7 +69,7 @@ void noticeChangesOnDisk(AppContext &context, frmMain *window, QWidget *parent)
     case DiskState::Changed:
         break;
     }
-    const QString question = window->Saved
+    const QString question = window->Saved()
         ? QObject::tr("The file %1 was changed by another program.\n\nReload it?").arg(path)
         : QObject::tr(
             "The file %1 was changed by another program.\n\nReload it? The changes made in this window "
@@ -76,14 +77,17 @@ void noticeChangesOnDisk(AppContext &context, frmMain *window, QWidget *parent)
               .arg(path);
     QString error;
     const auto file = readDocumentFile(context.fileSystem, path, &error);
-    if (file && ask(context, parent, question, QMessageBox::Yes) == QMessageBox::Yes) {
-        // One change of the editor, which Undo takes back.
-        window->editor()->setText(file->text);
-        window->format = file->format;
-        window->Saved = true;
+    // The question may outlast the window: a session's end closes it.
+    const QPointer<frmMain> guarded(window);
+    const bool reload = file && ask(context, parent, question, QMessageBox::Yes) == QMessageBox::Yes;
+    if (!guarded)
+        return;
+    if (reload) {
+        // One change of the editor, which Undo takes back; the page comes in as an opened one does.
+        const int caret = qMin(window->editor()->SelStart(), int(file->text.size()));
+        document.load({ file->text, path, file->format, true }, caret);
         return;
     }
     // Kept: what is on the disk now is known, and this window's text differs from it.
-    window->format.stamp = file ? file->format.stamp : std::nullopt;
-    window->Saved = false;
+    document.keepTextOverFile(file ? file->format.stamp : std::nullopt);
 }

@@ -9,8 +9,10 @@
 #include "frmmain.h"
 #include "prompts.h"
 #include "recentlist.h"
-#include "recentlistwarning.h"
 #include "richtextbox.h"
+#include "warnings.h"
+
+#include <QPointer>
 
 DocumentCommands::DocumentCommands(AppContext &context)
     : m_context(context)
@@ -36,29 +38,37 @@ void DocumentCommands::reportWriteFailure(const QString &path, const QString &re
     m_context.prompts.message(dialogParent(), message);
 }
 
-bool DocumentCommands::writeTo(frmMain *window, const QString &path, bool createIfMissing, bool reportFailure)
+bool DocumentCommands::saveTo(frmMain *window, const QString &path, RecentEntry recent, bool reportFailure)
 {
-    if (!mayReplaceOwnFile(m_context, window, path, dialogParent()))
+    // A question about another program's change may outlast the window: a session's end closes it.
+    const QPointer<frmMain> guarded(window);
+    if (!mayReplaceOwnFile(m_context, window, path, dialogParent()) || !guarded)
         return false;
     QString error;
     const QString text = window->editor()->Text();
     FileStamp written;
-    if (writeDocumentFile(
-            m_context.fileSystem, path, text, window->format, createIfMissing, &error, &written)) {
-        noteWritten(window->format, text, written);
-        return true;
+    if (!writeDocumentFile(m_context.fileSystem, path, text, window->format(), true, &error, &written)) {
+        if (reportFailure)
+            reportWriteFailure(path, error);
+        return false;
     }
-    if (reportFailure)
-        reportWriteFailure(path, error);
-    return false;
+    const auto file = m_context.fileSystem.GetFile(path);
+    const QString filePath = file ? file->Path : path;
+    const bool renamed = filePath != window->SavedBeforePath();
+    window->document().savedAs(filePath, text, written);
+    if (renamed)
+        window->setCaption(file ? file->Name : path);
+    if (recent == RecentEntry::Add)
+        addToRecent(filePath);
+    return true;
 }
 
 QString DocumentCommands::askForFile(frmMain *window)
 {
     QString initialName = window->caption();
     // A document that has a file starts the dialog in its folder.
-    if (window->SavedBefore)
-        initialName = window->SavedBeforePath;
+    if (window->SavedBefore())
+        initialName = window->SavedBeforePath();
     const QString path
         = m_context.prompts.saveFileName(dialogParent(), initialName, FixedTexts::PageFileFilter);
     if (!path.isEmpty())
@@ -71,7 +81,11 @@ void DocumentCommands::addToRecent(const QString &path)
     // The page is saved whatever becomes of the list; a list that cannot be written is told.
     const auto file = m_context.fileSystem.GetFile(path);
     QString error;
-    if (file && !recentList().AddRecentDocument(file->Name, file->Path, &error))
+    if (!file)
+        return;
+    const RecentList list = recentList();
+    if (list.EnsureRecentFile(&error) == RecentList::Ensured::Unavailable
+        || !list.AddRecentDocument(file->Name, file->Path, &error))
         reportRecentListFailure(m_context, dialogParent(), error);
 }
 
@@ -79,15 +93,12 @@ bool DocumentCommands::Save(frmMain *window)
 {
     if (!window)
         return false;
-    if (window->Saved)
+    if (window->Saved())
         return true;
-    if (!window->SavedBefore)
+    if (!window->SavedBefore())
         return SaveAs(window);
     // A file deleted since is made anew.
-    if (!writeTo(window, window->SavedBeforePath, true))
-        return false;
-    window->Saved = true;
-    return true;
+    return saveTo(window, window->SavedBeforePath(), RecentEntry::Leave);
 }
 
 bool DocumentCommands::SaveAs(frmMain *window)
@@ -96,25 +107,16 @@ bool DocumentCommands::SaveAs(frmMain *window)
         return false;
     // When the list has to be made, the command would start over; it has shown nothing yet, so it goes on.
     recentList().EnsureRecentFile();
+    const QPointer<frmMain> guarded(window);
     const QString path = askForFile(window);
-    if (path.isEmpty())
-        return false;
-    if (!writeTo(window, path, true))
-        return false;
-    addToRecent(path);
-    const auto file = m_context.fileSystem.GetFile(path);
-    window->Saved = true;
-    window->SavedBefore = true;
-    window->SavedBeforePath = file ? file->Path : path;
-    window->setCaption(file ? file->Name : path);
-    return true;
+    return !path.isEmpty() && guarded && saveTo(window, path, RecentEntry::Add);
 }
 
 void DocumentCommands::Close(frmMain *window)
 {
     if (!window)
         return;
-    if (window->Saved) {
+    if (window->Saved()) {
         window->unload();
         return;
     }
@@ -124,23 +126,26 @@ void DocumentCommands::Close(frmMain *window)
     question.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     question.defaultButton = QMessageBox::Yes;
     question.icon = QMessageBox::Question;
+    const QPointer<frmMain> guarded(window);
     const QMessageBox::StandardButton answer = m_context.prompts.message(window, question);
+    if (!guarded)
+        return;
     if (answer == QMessageBox::No) {
         window->unload();
         return;
     }
     if (answer != QMessageBox::Yes)
         return;
-    if (window->SavedBefore) {
+    if (window->SavedBefore()) {
         // A failed save keeps the window, and its text, open.
-        if (Save(window))
+        if (Save(window) && guarded)
             window->unload();
         return;
     }
     recentList().EnsureRecentFile();
     const QString path = askForFile(window);
-    if (path.isEmpty() || !writeTo(window, path, true))
+    if (path.isEmpty() || !guarded || !saveTo(window, path, RecentEntry::Add))
         return;
-    addToRecent(path);
-    window->unload();
+    if (guarded)
+        window->unload();
 }

@@ -19,15 +19,21 @@ public:
     // Closes the window, first offering to save its changes.
     void Close(frmMain *window);
 
-    // Writes the window's text to a file, telling the user when that fails; a change another program made to
-    // the window's own file is replaced only when the user says so.
-    bool writeTo(frmMain *window, const QString &path, bool createIfMissing, bool reportFailure = true);
+    // Whether a page written to a file goes into the recent list.
+    enum class RecentEntry { Leave, Add };
+    // The one way a document is written to its file: the window's text goes to path (made when missing),
+    // which becomes the document's file, with its stamp, Saved, and the caption of its name; the recent
+    // list gains it when asked. A change another program made to the document's own file is replaced only
+    // when the user says so; a failed write leaves the document as it was and is told unless quiet.
+    bool saveTo(frmMain *window, const QString &path, RecentEntry recent, bool reportFailure = true);
+    // The file's entry at the top of the recent list, as Save As puts it; a list that cannot be written is
+    // told.
+    void addToRecent(const QString &path);
 
 private:
     RecentList recentList() const;
     QWidget *dialogParent() const;
     QString askForFile(frmMain *window);
-    void addToRecent(const QString &path);
     void reportWriteFailure(const QString &path, const QString &reason);
 
     AppContext &m_context;

@@ -36,11 +36,15 @@ frmExit::Outcome frmExit::run(
     frmExit wizard(context, commands, windows, parent);
     if (wizard.lstOpened->count() + wizard.lstCreated->count() == 0)
         return Outcome::EndProgram;
-    if (const auto outcome = wizard.actOnExitMode())
-        return *outcome;
-    wizard.ShowPage(1);
-    wizard.exec();
-    return wizard.m_outcome;
+    const std::optional<Outcome> decided = wizard.actOnExitMode();
+    if (!decided) {
+        wizard.ShowPage(1);
+        wizard.exec();
+    }
+    const Outcome outcome = decided.value_or(wizard.m_outcome);
+    if (outcome == Outcome::KeepRunning)
+        wizard.addWrittenToRecentList();
+    return outcome;
 }
 
 frmExit::frmExit(
@@ -145,9 +149,9 @@ void frmExit::list(const QList<frmMain *> &windows)
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     for (frmMain *window : windows) {
-        if (window->Saved)
+        if (window->Saved())
             continue;
-        QListWidget *target = window->SavedBefore ? lstOpened : lstCreated;
+        QListWidget *target = window->SavedBefore() ? lstOpened : lstCreated;
         int row = 0;
         while (row < target->count() && collator.compare(target->item(row)->text(), window->caption()) <= 0)
             ++row;
@@ -165,9 +169,9 @@ frmMain *frmExit::windowOf(const QListWidgetItem *item) const
     return m_windows.value(item->data(WindowRole).toInt());
 }
 
-QList<frmMain *> frmExit::checkedWindows(const QListWidget *listWidget) const
+QList<QPointer<frmMain>> frmExit::checkedWindows(const QListWidget *listWidget) const
 {
-    QList<frmMain *> windows;
+    QList<QPointer<frmMain>> windows;
     for (int row = 0; row < listWidget->count(); ++row) {
         const QListWidgetItem *item = listWidget->item(row);
         if (item->checkState() == Qt::Checked && windowOf(item))
@@ -178,7 +182,22 @@ QList<frmMain *> frmExit::checkedWindows(const QListWidget *listWidget) const
 
 bool frmExit::writeToOwnFile(frmMain *window)
 {
-    return m_commands.writeTo(window, window->SavedBeforePath, true);
+    return m_commands.saveTo(window, window->SavedBeforePath(), DocumentCommands::RecentEntry::Leave);
+}
+
+bool frmExit::writeNewPage(frmMain *window, const QString &path, bool reportFailure)
+{
+    if (!m_commands.saveTo(window, path, DocumentCommands::RecentEntry::Leave, reportFailure))
+        return false;
+    m_writtenNewPages << path;
+    return true;
+}
+
+void frmExit::addWrittenToRecentList()
+{
+    for (const QString &path : std::as_const(m_writtenNewPages))
+        m_commands.addToRecent(path);
+    m_writtenNewPages.clear();
 }
 
 std::optional<frmExit::Outcome> frmExit::actOnExitMode()
@@ -197,8 +216,11 @@ std::optional<frmExit::Outcome> frmExit::actOnExitMode()
     QStringList renamed;
     for (int row = 0; row < lstOpened->count(); ++row) {
         frmMain *window = windowOf(lstOpened->item(row));
-        if (window && !m_commands.writeTo(window, window->SavedBeforePath, true, false))
-            failed << window->SavedBeforePath;
+        if (!window)
+            continue;
+        const QString path = window->SavedBeforePath();
+        if (!m_commands.saveTo(window, path, DocumentCommands::RecentEntry::Leave, false))
+            failed << path;
     }
     for (int row = 0; saveCreated && row < lstCreated->count(); ++row) {
         frmMain *window = windowOf(lstCreated->item(row));
@@ -210,7 +232,7 @@ std::optional<frmExit::Outcome> frmExit::actOnExitMode()
         const auto path = freeSaveToFolderFile(folder, window->caption());
         if (!path)
             failed << tr("%1 (the folder %2 is no longer there)").arg(window->caption(), folder);
-        else if (!m_commands.writeTo(window, *path, true, false))
+        else if (!writeNewPage(window, *path, false))
             failed << *path;
         else if (path != named)
             renamed << tr("%1 as %2").arg(window->caption(), *path);
@@ -342,6 +364,14 @@ void frmExit::askForNextLocation()
         return;
     }
     m_current = m_locationsToAsk.takeFirst();
+    if (!m_current) {
+        // Closed meanwhile: nothing of it is left to save.
+        ++m_saved;
+        ProgressBar->setValue(ProgressBar->value() + 1);
+        showProgress();
+        askForNextLocation();
+        return;
+    }
     lblLocation->setText(
         tr("The next file is %1.\n\nPlease select a location to save this file to by pressing "
            "the Select Location button below.")
@@ -360,7 +390,7 @@ void frmExit::cmdOK_Click()
         return;
     }
     // A write that fails is reported at once; the page stays open and the program with it.
-    if (!m_commands.writeTo(m_current, path, true))
+    if (!m_current || !writeNewPage(m_current, path, true))
         m_failed << path;
     ProgressBar->setValue(ProgressBar->value() + 1);
     showProgress();
@@ -370,10 +400,13 @@ void frmExit::cmdOK_Click()
 void frmExit::saveOpenedDocuments()
 {
     if (m_saved < m_total) {
-        for (frmMain *window : checkedWindows(lstOpened)) {
+        for (const QPointer<frmMain> &window : checkedWindows(lstOpened)) {
+            if (!window)
+                continue;
             lblLocation->setText(tr("The next file is %1.\n\nPlease wait.").arg(window->caption()));
+            const QString path = window->SavedBeforePath();
             if (!writeToOwnFile(window))
-                m_failed << window->SavedBeforePath;
+                m_failed << path;
             ++m_saved;
             ProgressBar->setValue(ProgressBar->value() + 1);
             showProgress();

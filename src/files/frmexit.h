@@ -59,9 +59,14 @@ private:
     std::optional<Outcome> actOnExitMode();
     // Ends the program, unless a page could not be written: then it says which and keeps running.
     Outcome outcomeAfterSaving(const QStringList &failed);
-    QList<frmMain *> checkedWindows(const QListWidget *list) const;
+    // Guarded: a question while saving may outlast a window, which a session's end closes.
+    QList<QPointer<frmMain>> checkedWindows(const QListWidget *list) const;
     frmMain *windowOf(const QListWidgetItem *item) const;
     bool writeToOwnFile(frmMain *window);
+    // Writes a new page to a file of its own, which the page then has.
+    bool writeNewPage(frmMain *window, const QString &path, bool reportFailure);
+    // The program runs on: the new pages written have their files in the recent list, as Save As gives.
+    void addWrittenToRecentList();
 
     void cmdContinue_Click();
     void cmdOK_Click();
@@ -78,8 +83,9 @@ private:
     int m_page = 0;
     int m_total = 0;
     int m_saved = 0;
-    QList<frmMain *> m_locationsToAsk;
-    frmMain *m_current = nullptr;
+    QList<QPointer<frmMain>> m_locationsToAsk;
+    QPointer<frmMain> m_current;
     QStringList m_failed;
+    QStringList m_writtenNewPages;
     Outcome m_outcome = Outcome::KeepRunning;
 };

@@ -5,7 +5,7 @@
 #include "frameinterface.h"
 #include "openpage.h"
 #include "prompts.h"
-#include "recentlistwarning.h"
+#include "warnings.h"
 
 frmMain *OpenFromDialog(AppContext &context, bool ShowDialog)
 {

@@ -31,7 +31,6 @@ OpenedPage openPage(
         list.addEntry(entry->Name, entry->Path, &opened.recentError);
         break;
     }
-    opened.window = OpenDocumentWindow(context, file->text, entry->Name, false, entry->Path);
-    opened.window->format = file->format;
+    opened.window = OpenDocumentWindow(context, { file->text, entry->Path, file->format, true }, entry->Name);
     return opened;
 }

@@ -5,8 +5,8 @@
 #include "openpage.h"
 #include "prompts.h"
 #include "recentlist.h"
-#include "recentlistwarning.h"
 #include "twips.h"
+#include "warnings.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -3,7 +3,9 @@
 #include "appcontext.h"
 #include "documentcommands.h"
 #include "documentfile.h"
+#include "documentregistry.h"
 #include "filesystemobject.h"
+#include "frameinterface.h"
 #include "frmmain.h"
 #include "previewpane.h"
 #include "previewsource.h"
@@ -11,6 +13,7 @@
 #include "statustexts.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 PreviewCommands::PreviewCommands(
     AppContext &context, DocumentCommands &documentCommands, PreviewFrame frame, QObject *parent)
@@ -24,7 +27,7 @@ PreviewCommands::PreviewCommands(
 
 void PreviewCommands::TogglePreview()
 {
-    if (m_context.DocumentWindowCount == 0)
+    if (m_context.frame().documents().count() == 0)
         return;
     frmMain *window = m_frame.activeWindow();
     if (!window)
@@ -49,7 +52,10 @@ void PreviewCommands::showPreview(frmMain *window)
 {
     PreviewPane *pane = PreviewPane::in(window->previewPane());
     followWindow(window);
+    const QPointer<frmMain> guarded(window);
     const QString status = showPage(window, pane);
+    if (!guarded)
+        return;
     window->previewPane()->show();
     pane->setFocus();
     window->editPane()->hide();
@@ -60,14 +66,19 @@ void PreviewCommands::showPreview(frmMain *window)
 
 QString PreviewCommands::showPage(frmMain *window, PreviewPane *pane)
 {
-    QString path = window->SavedBeforePath;
-    switch (choosePreviewSource(window->Saved, window->SavedBefore)) {
+    QString path = window->SavedBeforePath();
+    switch (choosePreviewSource(window->Saved(), window->SavedBefore())) {
     case PreviewSource::OwnFile:
         break;
-    case PreviewSource::SaveFirst:
-        // A failed save has told the user why; the file is shown as it stands.
+    case PreviewSource::SaveFirst: {
+        // A failed save has told the user why; the file is shown as it stands. Its questions may outlast
+        // the window, which a session's end closes.
+        const QPointer<frmMain> guarded(window);
         m_documentCommands.Save(window);
+        if (!guarded)
+            return {};
         break;
+    }
     case PreviewSource::TemporaryFile: {
         const QString folder = m_context.fileSystem.GetSpecialFolder(SpecialFolder::Temporary);
         if (folder.isEmpty())
@@ -75,12 +86,12 @@ QString PreviewCommands::showPage(frmMain *window, PreviewPane *pane)
         path = temporaryPreviewPath(folder, window->caption());
         QString error;
         if (!writeDocumentFile(
-                m_context.fileSystem, path, window->editor()->Text(), window->format, true, &error))
+                m_context.fileSystem, path, window->editor()->Text(), window->format(), true, &error))
             return showReason(pane, tr("The preview could not be written to %1: %2").arg(path, error));
         break;
     }
     }
-    if (!pane->Navigate(path, window->format.encoding))
+    if (!pane->Navigate(path, window->format().encoding))
         return pane->reason();
     return StatusTexts::openingPage(path);
 }

@@ -7,7 +7,8 @@
 namespace {
 
 const QByteArray FirstHeader = QByteArrayLiteral("TWRECOVER1");
-const QByteArray Header = QByteArrayLiteral("TWRECOVER2");
+const QByteArray SecondHeader = QByteArrayLiteral("TWRECOVER2");
+const QByteArray Header = QByteArrayLiteral("TWRECOVER3");
 
 // The encoding's number, whether a BOM leads, and a declared name, percent-encoded.
 QByteArray encodingLine(const EncodedForm &form)
@@ -44,6 +45,7 @@ QByteArray recoveredPageHead(const RecoveredPage &page)
     bytes += QUrl::toPercentEncoding(page.caption) + '\n';
     bytes += QUrl::toPercentEncoding(page.path) + '\n';
     bytes += encodingLine(page.encoding) + '\n';
+    bytes += (page.stamp ? page.stamp->toString().toLatin1() : QByteArray()) + '\n';
     bytes += QByteArray::number(recoveredPageText(page).size()) + "\n\n";
     return bytes;
 }
@@ -66,14 +68,25 @@ std::optional<RecoveredPage> parseRecoveredPage(const QByteArray &bytes)
         position = end + 1;
         return true;
     };
-    if (!readLine() || (head[0] != Header && head[0] != FirstHeader))
+    if (!readLine())
         return std::nullopt;
-    const bool withEncoding = head[0] == Header;
-    for (int line = 0; line < (withEncoding ? 5 : 4); ++line) {
+    const int form = head[0] == Header ? 3 : head[0] == SecondHeader ? 2 : head[0] == FirstHeader ? 1 : 0;
+    if (form == 0)
+        return std::nullopt;
+    // After the header: caption, path, the encoding (from the second form), the stamp (from the third),
+    // the length and the empty line.
+    for (int line = 0; line < form + 3; ++line) {
         if (!readLine())
             return std::nullopt;
     }
-    std::optional<EncodedForm> encoding = withEncoding ? parseEncodingLine(head.takeAt(3)) : EncodedForm {};
+    std::optional<EncodedForm> encoding = form >= 2 ? parseEncodingLine(head.takeAt(3)) : EncodedForm {};
+    std::optional<FileStamp> stamp;
+    if (form >= 3) {
+        const QByteArray stampLine = head.takeAt(3);
+        stamp = FileStamp::fromString(QString::fromLatin1(stampLine));
+        if (!stamp && !stampLine.isEmpty())
+            return std::nullopt;
+    }
     bool numeric = false;
     const qsizetype length = head[3].toLongLong(&numeric);
     if (!encoding || !head[4].isEmpty() || !numeric || bytes.size() - position != length
@@ -82,5 +95,5 @@ std::optional<RecoveredPage> parseRecoveredPage(const QByteArray &bytes)
     QString text(length / qsizetype(sizeof(char16_t)), Qt::Uninitialized);
     std::memcpy(text.data(), bytes.constData() + position, size_t(length));
     return RecoveredPage { QUrl::fromPercentEncoding(head[1]), QUrl::fromPercentEncoding(head[2]), text,
-        *encoding };
+        *encoding, stamp };
 }

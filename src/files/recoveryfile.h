@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filestamp.h"
 #include "textcodec.h"
 
 #include <QByteArray>
@@ -14,13 +15,16 @@ struct RecoveredPage {
     QString text;
     // The encoding the page is written in when saved.
     EncodedForm encoding;
+    // The page's file as the edits found it: a file changed since is another program's work.
+    std::optional<FileStamp> stamp;
 
     bool operator==(const RecoveredPage &) const = default;
 };
 
 // The file's bytes: a header line, the caption and path each on a line of their own (percent-encoded,
-// so that any name fits on one line), the encoding, the text's length in bytes, an empty line, then the
-// text. Files of the first form, without the encoding, are read as UTF-8 pages.
+// so that any name fits on one line), the encoding, the file's stamp (empty when none), the text's
+// length in bytes, an empty line, then the text. Files of the first form, without the encoding, are read
+// as UTF-8 pages; those of the second, without the stamp, as pages whose file's stamp is not known.
 QByteArray serializeRecoveredPage(const RecoveredPage &page);
 // The same bytes in two parts, the lines before the text and the text, so that a big page is written
 // without a second copy of it.

@@ -1,5 +1,7 @@
 #include "recoveryjournal.h"
 
+#include "document.h"
+#include "documentregistry.h"
 #include "frmmain.h"
 #include "richtextbox.h"
 
@@ -22,6 +24,22 @@ bool makePrivateFolder(const QString &path)
         return false;
     return QFile::setPermissions(
         path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// Why the copy could not be written, or nothing when it was.
+QString writeCopy(const QString &path, const RecoveredPage &page)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // The text goes out as the page holds it, without a copy; a failed write makes the commit fail.
+    const QByteArrayView text = recoveredPageText(page);
+    file.write(recoveredPageHead(page));
+    file.write(text.data(), text.size());
+    if (!file.commit())
+        return file.errorString();
+    return {};
 }
 
 } // namespace
@@ -65,39 +83,47 @@ void RecoveryJournal::preserveForNextStart()
     m_preserving = true;
 }
 
-void RecoveryJournal::watch(frmMain *window)
+void RecoveryJournal::follow(DocumentRegistry &documents)
 {
-    if (!m_lock)
-        return;
+    for (Document *document : documents.documents())
+        watch(document);
+    connect(&documents, &DocumentRegistry::added, this, &RecoveryJournal::watch);
+}
+
+void RecoveryJournal::watch(Document *document)
+{
     Watched watched;
-    watched.window = window;
+    watched.document = document;
     watched.file = QDir(m_runFolder).filePath(QString::number(m_nextNumber++) + PageSuffix);
     m_watched.append(watched);
     const qsizetype index = m_watched.size() - 1;
-    connect(window->editor(), &RichTextBox::Change, this, [this, index] {
-        m_watched[index].changed = true;
-        m_watched[index].sinceChange.start();
-        if (!m_timer->isActive())
-            m_timer->start();
+    connect(document, &Document::changed, this, [this, index] { noteChange(index); });
+    // Saved, or closed cleanly, a page takes its copy with it.
+    connect(document, &Document::savedChanged, this, [this, index](bool saved) {
+        if (saved)
+            forget(m_watched[index]);
     });
-    // A window that closes cleanly takes its copy with it.
-    connect(window, &QObject::destroyed, this, [this, index] { forget(m_watched[index]); });
+    connect(document, &QObject::destroyed, this, [this, index] { forget(m_watched[index]); });
+    // A page that arrives unsaved (new, restored) is kept from the start.
+    if (!document->Saved())
+        noteChange(index);
+}
+
+void RecoveryJournal::noteChange(qsizetype index)
+{
+    m_watched[index].changed = true;
+    m_watched[index].sinceChange.start();
+    if (!m_timer->isActive())
+        m_timer->start();
 }
 
 void RecoveryJournal::tick()
 {
     bool waiting = false;
     for (Watched &watched : m_watched) {
-        if (!watched.window)
-            continue;
-        if (watched.window->Saved) {
-            forget(watched);
-            continue;
-        }
-        if (watched.changed && watched.sinceChange.elapsed() >= m_pauseMs)
+        if (watched.document && watched.changed && watched.sinceChange.elapsed() >= m_pauseMs)
             write(watched);
-        // A copy stays watched: a save may come and make it needless.
-        waiting = waiting || watched.changed || watched.written;
+        waiting = waiting || (watched.document && watched.changed);
     }
     if (!waiting)
         m_timer->stop();
@@ -106,7 +132,7 @@ void RecoveryJournal::tick()
 void RecoveryJournal::writePending()
 {
     for (Watched &watched : m_watched) {
-        if (watched.window && !watched.window->Saved && (watched.changed || !watched.written))
+        if (watched.document && !watched.document->Saved() && (watched.changed || !watched.written))
             write(watched);
     }
     m_writer.waitForDone();
@@ -115,20 +141,23 @@ void RecoveryJournal::writePending()
 void RecoveryJournal::write(Watched &watched)
 {
     watched.changed = false;
+    if (!m_lock) {
+        // Queued: a message must not come in the middle of the program's end.
+        QMetaObject::invokeMethod(
+            this, [this] { emit copyFailed(tr("The folder %1 could not be made.").arg(m_runFolder)); },
+            Qt::QueuedConnection);
+        return;
+    }
+    const auto *window = qobject_cast<const frmMain *>(watched.document->parent());
+    const Document &document = *watched.document;
     // Only the text is taken here; its bytes and their way to the disk cost the typing nothing.
-    RecoveredPage page { watched.window->caption(),
-        watched.window->SavedBefore ? watched.window->SavedBeforePath : QString(),
-        watched.window->editor()->Text(), watched.window->format.encoding };
-    m_writer.start([path = watched.file, page = std::move(page)] {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return;
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        // The text goes out as the page holds it, without a copy; a failed write makes the commit fail.
-        const QByteArrayView text = recoveredPageText(page);
-        file.write(recoveredPageHead(page));
-        file.write(text.data(), text.size());
-        file.commit();
+    RecoveredPage page { window ? window->caption() : QString(), document.SavedBeforePath(),
+        window ? window->editor()->Text() : QString(), document.format().encoding, document.format().stamp };
+    m_writer.start([this, path = watched.file, page = std::move(page)] {
+        const QString failure = writeCopy(path, page);
+        if (!failure.isEmpty())
+            QMetaObject::invokeMethod(
+                this, [this, failure] { emit copyFailed(failure); }, Qt::QueuedConnection);
     });
     // Taken as there from now on: whether or not this copy reaches the disk, a removal must follow it.
     watched.written = true;

@@ -11,8 +11,9 @@
 
 #include <memory>
 
+class Document;
+class DocumentRegistry;
 class QTimer;
-class frmMain;
 
 // Keeps a copy of every page with unsaved changes in a folder of this run's own, written after a pause
 // in typing, so that a crash loses nothing; a clean close or save removes the copy. Runs that died left
@@ -32,7 +33,8 @@ public:
     bool isActive() const { return m_lock != nullptr; }
     QString runFolder() const { return m_runFolder; }
 
-    void watch(frmMain *window);
+    // Keeps copies of the registry's documents, those there now and those that come.
+    void follow(DocumentRegistry &documents);
     // Writes now what a pause would write, for pages changed since their last copy, and returns once every
     // copy asked for is on disk.
     void writePending();
@@ -50,14 +52,20 @@ public:
     // Removes the leftovers' files, and the folders of dead runs that then hold nothing.
     void discard(const QList<Leftover> &leftovers) const;
 
+signals:
+    // A copy could not be written, and why: until one is, a crash would lose the page's changes.
+    void copyFailed(const QString &reason);
+
 private:
     struct Watched {
-        QPointer<frmMain> window;
+        QPointer<Document> document;
         QString file;
         bool written = false;
         bool changed = false;
         QElapsedTimer sinceChange;
     };
+    void watch(Document *document);
+    void noteChange(qsizetype index);
     void tick();
     void write(Watched &watched);
     void forget(Watched &watched);

@@ -1,10 +1,10 @@
 #include "recoveryoffer.h"
 
 #include "appcontext.h"
+#include "document.h"
 #include "documentfile.h"
 #include "fixedtexts.h"
 #include "frameinterface.h"
-#include "frmmain.h"
 #include "opendocumentwindow.h"
 #include "prompts.h"
 #include "recoveryjournal.h"
@@ -41,16 +41,18 @@ bool offerRecoveredPages(AppContext &context, RecoveryJournal &journal)
 
     for (const RecoveryJournal::Leftover &leftover : leftovers) {
         const RecoveredPage &page = leftover.page;
-        frmMain *window
-            = OpenDocumentWindow(context, page.text, page.caption, page.path.isEmpty(), page.path);
-        // The page is written back as its file was, when the file is still there.
+        LoadedPage restored { page.text, page.path, {}, false };
+        // The page is written back as its file was, when the file is still there; a file changed since
+        // the edits began is another program's work, to be asked about before it is written over.
         if (!page.path.isEmpty()) {
             if (const auto file = readDocumentFile(context.fileSystem, page.path))
-                window->format = file->format;
+                restored.format = file->format;
+            if (page.stamp)
+                restored.format.stamp = page.stamp;
         }
         // In the encoding the page had, whatever its file holds now.
-        window->format.encoding = page.encoding;
-        window->Saved = false;
+        restored.format.encoding = page.encoding;
+        OpenDocumentWindow(context, restored, page.caption);
     }
     // Safe in this run's own copies before the old ones go.
     journal.writePending();
@@ -87,12 +89,10 @@ bool offerInterruptedSaves(AppContext &context)
             const auto kept = readDocumentFile(context.fileSystem, backup.backupPath);
             if (!kept)
                 continue; // left for the next start
-            frmMain *window = OpenDocumentWindow(
-                context, kept->text, QFileInfo(backup.originalPath).fileName(), false, backup.originalPath);
-            window->format = kept->format;
+            LoadedPage restored { kept->text, backup.originalPath, kept->format, false };
             // The file holds something else now; the user decides what to write.
-            window->format.stamp.reset();
-            window->Saved = false;
+            restored.format.stamp.reset();
+            OpenDocumentWindow(context, restored, QFileInfo(backup.originalPath).fileName());
             opened = true;
         }
         removeSaveBackup(backup);

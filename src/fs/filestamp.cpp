@@ -19,6 +19,28 @@ qint64 modifiedMsOf(const QFileInfo &info)
 
 } // namespace
 
+QString FileStamp::toString() const
+{
+    return QStringLiteral("%1 %2 %3").arg(size).arg(modifiedMs).arg(checksum);
+}
+
+std::optional<FileStamp> FileStamp::fromString(const QString &text)
+{
+    const QStringList parts = text.split(u' ');
+    bool sized = false;
+    bool timed = false;
+    bool summed = false;
+    FileStamp stamp;
+    if (parts.size() != 3)
+        return std::nullopt;
+    stamp.size = parts[0].toLongLong(&sized);
+    stamp.modifiedMs = parts[1].toLongLong(&timed);
+    stamp.checksum = size_t(parts[2].toULongLong(&summed));
+    if (!sized || !timed || !summed)
+        return std::nullopt;
+    return stamp;
+}
+
 FileStamp stampOf(const QString &path, QByteArrayView bytes)
 {
     return { bytes.size(), modifiedMsOf(QFileInfo(path)), checksumOf(bytes) };

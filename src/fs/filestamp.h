@@ -13,6 +13,10 @@ struct FileStamp {
     size_t checksum = 0;
 
     bool operator==(const FileStamp &) const = default;
+
+    // One line of text that gives back the same stamp, for a copy of a page kept elsewhere.
+    QString toString() const;
+    static std::optional<FileStamp> fromString(const QString &text);
 };
 
 // The stamp of a file that holds these bytes now.

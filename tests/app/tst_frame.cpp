@@ -170,7 +170,7 @@ void TestFrame::frameClipboardCommands()
     bed.frame->Toolbar_ButtonClick(key);
     QCOMPARE(editor->Text(), textAfter);
     QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
-    QCOMPARE(window->Saved, textAfter == QStringLiteral("<p>x</p>"));
+    QCOMPARE(window->Saved(), textAfter == QStringLiteral("<p>x</p>"));
 }
 
 void TestFrame::windowClipboardCommandsKeepTheClipboardUntilSet()
@@ -208,7 +208,7 @@ void TestFrame::commandsWithoutAWindowDoNothing()
     for (const char *item : { "Undo", "Redo", "Paste", "Select All", "Find" })
         menuItem(bed.frame->menuBar(), "&Edit", item)->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
-    QCOMPARE(bed.context.DocumentWindowCount, 0);
+    QCOMPARE(bed.frame->documents().count(), 0);
     QCOMPARE(bed.frame->statusArea()->txtStatus()->text(), QStringLiteral("Done"));
 }
 

@@ -198,7 +198,7 @@ void TestPagesFromOutside::droppedTextIsOneColouredEdit()
     frmMain *window = bed.bed.openPage(page);
     RichTextBox *editor = window->editor();
     const int historyBefore = window->history().HistoryIndex();
-    window->Saved = true;
+    markSaved(window);
 
     auto *text = new QMimeData;
     text->setText(QStringLiteral("<b>dropped</b>"));
@@ -209,7 +209,7 @@ void TestPagesFromOutside::droppedTextIsOneColouredEdit()
     const QString dropped = QStringLiteral("<b>dropped</b><p>x</p>");
     QCOMPARE(editor->Text(), dropped);
     QCOMPARE(window->history().HistoryIndex(), historyBefore + 1);
-    QCOMPARE(window->Saved, false);
+    QCOMPARE(window->Saved(), false);
     const quint32 tags = bed.bed.context.settings.TagsColor;
     for (int i = 0; i < 3; ++i)
         QCOMPARE(editor->richTextRange(i, i + 1).runs.value(0).color, tags);

@@ -116,7 +116,7 @@ void TestWholeTextColoring::tagListFollowsEdits()
     QRandomGenerator random(20261223);
     QString text = randomPage(random, length, lineLength);
     TagList tags;
-    tags.update(StringTextSource(text), 0, 0, int(text.size()));
+    tags.update(StringTextSource(text), { 0, 0, int(text.size()) });
     QList<quint32> before = wholeTextColors(text);
     QList<quint32> listed(text.size(), 0);
     paint(listed, tags.colorSpans(0, int(text.size()), Colors));
@@ -128,7 +128,7 @@ void TestWholeTextColoring::tagListFollowsEdits()
         const QString inserted = random.bounded(3) == 0 ? QString() : randomInsertion(random);
         text.replace(position, removed, inserted);
         const ColoringWindow changed
-            = tags.update(StringTextSource(text), position, removed, int(inserted.size()));
+            = tags.update(StringTextSource(text), { position, removed, int(inserted.size()) });
 
         const QList<quint32> expected = wholeTextColors(text);
         // Read the list over a stretch around the edit and over the whole text.

@@ -1,9 +1,16 @@
 #include "frametestbed.h"
 
+#include "frmmain.h"
 #include "frmmdi.h"
 #include "opendocumentwindow.h"
+#include "richtextbox.h"
 
 #include <QTest>
+
+void markSaved(frmMain *window)
+{
+    window->document().savedAs(window->SavedBeforePath(), window->editor()->Text(), {});
+}
 
 FrameTestBed::FrameTestBed()
     : context(prompts, fileSystem, folder.path())

@@ -11,6 +11,10 @@
 class frmMDI;
 class frmMain;
 
+// As if the window's text had just been written to its file (or, without one, to somewhere): what a
+// test needs when the writing itself is not what it checks.
+void markSaved(frmMain *window);
+
 // A shown frame over a temporary program folder, with scripted prompts and the default settings.
 struct FrameTestBed {
     FrameTestBed();

@@ -45,3 +45,14 @@ void StringEditor::applyColorSpans(const QList<ColorSpan> &spans)
         }
     }
 }
+
+void StringEditor::setText(const QString &text)
+{
+    RichText content { text, {} };
+    if (!text.isEmpty()) {
+        FormatRun run;
+        run.length = int(text.size());
+        content.runs.append(run);
+    }
+    replaceRange(0, textLength(), content);
+}

@@ -11,6 +11,8 @@ class StringEditor final : public EditorText {
 public:
     int textLength() const override { return int(state.text.size()); }
     QString Text() const override { return state.text; }
+    void setText(const QString &text) override;
+    void setFontOfAll(const QString &, qint16) override { caret = 0; }
     std::unique_ptr<TextSource> textSource() const override;
     RichText richTextRange(int from, int to) const override;
     void replaceRange(int from, int to, const RichText &content) override;

@@ -79,7 +79,7 @@ void TestDocument::randomEditsUndoAndRedoMatchTheModel()
             QVERIFY2(editor.state.text == model.text && sameColors,
                 qPrintable(QStringLiteral("page %1 step %2 action %3").arg(page).arg(step).arg(action)));
             QCOMPARE(document.history().HistoryIndex(), index);
-            QVERIFY(!document.Saved || step == 0);
+            QVERIFY(!document.Saved() || step == 0);
         }
     }
 }

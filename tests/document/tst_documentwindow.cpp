@@ -46,10 +46,10 @@ void TestDocumentWindow::newPageIsUnsavedWithoutAFile()
     FrameTestBed bed;
     frmMain *window = bed.newBlankPage();
     QVERIFY(window);
-    QCOMPARE(window->Saved, false);
-    QCOMPARE(window->SavedBefore, false);
-    QCOMPARE(window->SavedBeforePath, QString());
-    QCOMPARE(window->FirstLoad, false);
+    QCOMPARE(window->Saved(), false);
+    QCOMPARE(window->SavedBefore(), false);
+    QCOMPARE(window->SavedBeforePath(), QString());
+    QCOMPARE(window->FirstLoad(), false);
 }
 
 void TestDocumentWindow::openedPageIsSavedUntilTyping()
@@ -58,12 +58,12 @@ void TestDocumentWindow::openedPageIsSavedUntilTyping()
     frmMain *window = bed.openPage("<html></html>", "index.htm", "/pages/index.htm");
     QCOMPARE(window->caption(), QStringLiteral("index.htm"));
     QCOMPARE(window->windowTitle(), QStringLiteral("index.htm"));
-    QCOMPARE(window->Saved, true);
-    QCOMPARE(window->SavedBefore, true);
-    QCOMPARE(window->SavedBeforePath, QStringLiteral("/pages/index.htm"));
+    QCOMPARE(window->Saved(), true);
+    QCOMPARE(window->SavedBefore(), true);
+    QCOMPARE(window->SavedBeforePath(), QStringLiteral("/pages/index.htm"));
     QTest::keyClick(editOf(window), Qt::Key_A);
-    QCOMPARE(window->Saved, false);
-    QCOMPARE(window->SavedBefore, true);
+    QCOMPARE(window->Saved(), false);
+    QCOMPARE(window->SavedBefore(), true);
 }
 
 void TestDocumentWindow::windowStateFollowsTheActiveWindow()
@@ -83,14 +83,14 @@ void TestDocumentWindow::windowStateFollowsTheActiveWindow()
 void TestDocumentWindow::countsOpenWindows()
 {
     FrameTestBed bed;
-    QCOMPARE(bed.context.DocumentWindowCount, 0);
+    QCOMPARE(bed.frame->documents().count(), 0);
     bed.newBlankPage();
     frmMain *middle = bed.newBlankPage();
     bed.newBlankPage();
-    QCOMPARE(bed.context.DocumentWindowCount, 3);
+    QCOMPARE(bed.frame->documents().count(), 3);
     middle->unload();
     QTRY_COMPARE(bed.frame->documentArea()->subWindowList().size(), 2);
-    QCOMPARE(bed.context.DocumentWindowCount, 2);
+    QCOMPARE(bed.frame->documents().count(), 2);
 }
 
 void TestDocumentWindow::popupOpensFromRightButtonAndMenuKey()
@@ -183,7 +183,7 @@ void TestDocumentWindow::closeBoxClosesOnlyAfterTheTimer()
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
     QCOMPARE(bed.prompts.messagesAsked.first().text,
         QStringLiteral("Do you want to save the changes you made to New Page 1 ?"));
-    QCOMPARE(bed.context.DocumentWindowCount, 0);
+    QCOMPARE(bed.frame->documents().count(), 0);
 }
 
 void TestDocumentWindow::editorHasFocusAndThePageTextAfterOpening()

@@ -95,9 +95,9 @@ void TestEditHistory::undoAtSlotZeroDoesNothing()
     window->Undo();
     QCOMPARE(window->history().HistoryIndex(), 0);
     QCOMPARE(window->editor()->Text(), QString());
-    window->Saved = true;
+    markSaved(window);
     window->Undo();
-    QCOMPARE(window->Saved, true);
+    QCOMPARE(window->Saved(), true);
     QCOMPARE(window->history().HistoryIndex(), 0);
 }
 
@@ -131,13 +131,13 @@ void TestEditHistory::undoAndRedoMarkTheDocumentChanged()
     FrameTestBed bed;
     frmMain *window = bed.openPage("<p></p>");
     type(window, 3, "a");
-    window->Saved = true;
+    markSaved(window);
     window->Undo();
-    QCOMPARE(window->Saved, false);
+    QCOMPARE(window->Saved(), false);
     QCOMPARE(window->editor()->Text(), QStringLiteral("<p></p>"));
-    window->Saved = true;
+    markSaved(window);
     window->Redo();
-    QCOMPARE(window->Saved, false);
+    QCOMPARE(window->Saved(), false);
     QCOMPARE(window->editor()->Text(), QStringLiteral("<p>a</p>"));
 }
 
@@ -147,10 +147,10 @@ void TestEditHistory::redoPastTheNewestDoesNothing()
     frmMain *window = bed.openPage("<p></p>");
     type(window, 3, "ab");
     const QString rtf = window->editor()->TextRTF();
-    window->Saved = true;
+    markSaved(window);
     window->Redo();
     QCOMPARE(window->editor()->TextRTF(), rtf);
-    QCOMPARE(window->Saved, true);
+    QCOMPARE(window->Saved(), true);
     QCOMPARE(window->history().HistoryIndex(), window->history().newestIndex());
 }
 

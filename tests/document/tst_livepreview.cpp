@@ -8,6 +8,7 @@
 #include "livepreview.h"
 #include "menuitems.h"
 #include "openpage.h"
+#include "pagescript.h"
 #include "previewpane.h"
 #include "richtextbox.h"
 #include "statusarea.h"
@@ -91,16 +92,7 @@ constexpr int AskAgainTimeout = 5000;
 
 QVariant evaluate(QWebEngineView *view, const QString &script, int timeout = PageTimeout)
 {
-    QVariant result;
-    QEventLoop loop;
-    view->page()->runJavaScript(script, [&](const QVariant &value) {
-        result = value;
-        loop.quit();
-    });
-    // A script that never answers gives no value, which fails the comparison it feeds.
-    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
-    loop.exec();
-    return result;
+    return evaluateInPage(view->page(), script, timeout);
 }
 
 QString bodyText(QWebEngineView *view)
@@ -398,7 +390,7 @@ void TestLivePreview::pageComesFromTheTextInMemory()
         expected.replace(QStringLiteral("中"), QStringLiteral("&#20013;"));
     QCOMPARE(shown, expected);
     // Nothing was written: the file keeps its bytes, the document its changes, and no temporary file.
-    QCOMPARE(window->Saved, false);
+    QCOMPARE(window->Saved(), false);
     if (!path.isEmpty())
         QCOMPARE(readBytes(path), fileBytes);
     QVERIFY(QDir(bed.fileSystem.GetSpecialFolder(SpecialFolder::Temporary)).isEmpty());
@@ -444,8 +436,7 @@ void TestLivePreview::relativeAddressesResolveAgainstTheDocumentsFolder()
     // Saved under another name elsewhere, it looks there.
     QTemporaryDir elsewhere;
     QImage(6, 3, QImage::Format_RGB32).save(elsewhere.filePath(QStringLiteral("picture.png")));
-    window->SavedBefore = true;
-    window->SavedBeforePath = elsewhere.filePath(QStringLiteral("saved.htm"));
+    window->document().savedAs(elsewhere.filePath(QStringLiteral("saved.htm")), window->editor()->Text(), {});
     window->setCaption(QStringLiteral("saved.htm"));
     QVERIFY(waitForPage(window));
     QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('shown').naturalWidth")).toInt(), 6);

@@ -197,7 +197,6 @@ void TestLongLines::editsUndoAndRedoMatchTheModel()
         const int length = int(model.current().text.size());
         const int position = int(random.bounded(length + 1));
         const int action = int(random.bounded(6));
-        qDebug() << "edit" << edit << "action" << action << "at" << position << "len" << length;
         switch (action) {
         case 0:
             model.typeAt(position, QStringLiteral("<>x \n").at(random.bounded(5)));
@@ -220,15 +219,17 @@ void TestLongLines::editsUndoAndRedoMatchTheModel()
             break;
         }
         const ReferenceText seen = model.editorState();
-        if (seen.text != model.current().text) {
-            int i = 0;
-            while (i < seen.text.size() && i < model.current().text.size()
-                && seen.text[i] == model.current().text[i])
-                ++i;
-            qDebug() << "differs at" << i << seen.text.size() << model.current().text.size()
-                     << seen.text.mid(i - 20, 60) << model.current().text.mid(i - 20, 60);
-        }
-        QVERIFY2(seen.text == model.current().text, qPrintable(QStringLiteral("edit %1: text").arg(edit)));
+        // Said only when it fails: where the texts part, and the edit that parted them.
+        qsizetype parted = 0;
+        while (parted < seen.text.size() && parted < model.current().text.size()
+            && seen.text[parted] == model.current().text[parted])
+            ++parted;
+        QVERIFY2(seen.text == model.current().text,
+            qPrintable(QStringLiteral("edit %1 (action %2 at %3): the text differs at %4")
+                           .arg(edit)
+                           .arg(action)
+                           .arg(position)
+                           .arg(parted)));
         QVERIFY2(sameVisibleColors(seen, model.current()),
             qPrintable(QStringLiteral("edit %1: colours").arg(edit)));
         QCOMPARE(window->editor()->Text(), model.current().text);

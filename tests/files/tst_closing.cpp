@@ -15,7 +15,7 @@ namespace {
 
 int openWindows(const FrameTestBed &bed)
 {
-    return bed.context.DocumentWindowCount;
+    return bed.frame->documents().count();
 }
 
 } // namespace
@@ -98,7 +98,7 @@ void TestClosing::newDocumentSavedThroughTheDialog()
     bed.frame->runCommand(FrameCommand::Close);
     // Cancelling the dialog keeps the window, still unsaved.
     QCOMPARE(openWindows(bed), 1);
-    QCOMPARE(bed.frame->activeDocumentWindow()->Saved, false);
+    QCOMPARE(bed.frame->activeDocumentWindow()->Saved(), false);
 
     const QString path = bed.folder.filePath("kept.htm");
     bed.prompts.buttonAnswers.enqueue(QMessageBox::Yes);

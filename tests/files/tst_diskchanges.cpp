@@ -4,6 +4,7 @@
 #include "frmmdi.h"
 #include "openpage.h"
 #include "richtextbox.h"
+#include "richtextformat.h"
 #include "testfiles.h"
 
 #include <QFile>
@@ -36,6 +37,7 @@ class TestDiskChanges : public QObject {
 private slots:
     void unchangedOrOnlyTouchedAsksNothing();
     void changedAndReloaded();
+    void aReloadGivesWhatOpeningGives();
     void changedAndKept();
     void deletedKeepsTheTextUnsaved();
     void comingForwardAsks();
@@ -51,7 +53,7 @@ void TestDiskChanges::unchangedOrOnlyTouchedAsksNothing()
     file.close();
     noticeChangesOnDisk(bed.context, bed.window, bed.frame.get());
     QVERIFY(bed.prompts.messagesAsked.isEmpty());
-    QVERIFY(!bed.window->Saved);
+    QVERIFY(!bed.window->Saved());
 }
 
 void TestDiskChanges::changedAndReloaded()
@@ -63,7 +65,7 @@ void TestDiskChanges::changedAndReloaded()
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
     QVERIFY(bed.prompts.messagesAsked.first().text.contains(QStringLiteral("would be lost")));
     QCOMPARE(bed.window->editor()->Text(), QStringLiteral("<p>theirs</p>\n"));
-    QVERIFY(bed.window->Saved);
+    QVERIFY(bed.window->Saved());
     // The page's own line ends are known again, and the reload is one step of the history.
     bed.window->Undo();
     QCOMPARE(bed.window->editor()->Text(), QStringLiteral("typed<p>mine</p>"));
@@ -72,6 +74,30 @@ void TestDiskChanges::changedAndReloaded()
     bed.window->editor()->setSelText(QStringLiteral("!"));
     bed.frame->runCommand(FrameCommand::Save);
     QCOMPARE(readBytes(bed.path), QByteArray("!<p>theirs</p>\r\n"));
+}
+
+void TestDiskChanges::aReloadGivesWhatOpeningGives()
+{
+    ChangedBed bed;
+    bed.context.settings.DefaultFontName = QStringLiteral("DejaVu Sans Mono");
+    bed.context.settings.DefaultFontSize = 13;
+    writeBytes(bed.path, "<p title=\"t\">theirs</p>\r\n<!-- c -->\n");
+    bed.prompts.buttonAnswers.enqueue(QMessageBox::Yes);
+    noticeChangesOnDisk(bed.context, bed.window, bed.frame.get());
+    frmMain *opened = ::openPage(bed.context, bed.path, RecentListUpdate::None).window;
+
+    // Font, size and colours of every run, as a window opened from the file has them.
+    QCOMPARE(bed.window->editor()->TextRTF(), opened->editor()->TextRTF());
+    const RichText reloaded = parseRichText(bed.window->editor()->TextRTF());
+    for (const FormatRun &run : reloaded.runs) {
+        QCOMPARE(run.fontName, QStringLiteral("DejaVu Sans Mono"));
+        QCOMPARE(run.fontSize, qint16(13));
+    }
+    QCOMPARE(bed.window->format().encoding, opened->format().encoding);
+    QCOMPARE(bed.window->format().lineEndings.forNewLines(), opened->format().lineEndings.forNewLines());
+    QCOMPARE(bed.window->format().stamp, opened->format().stamp);
+    QCOMPARE(bed.window->Saved(), opened->Saved());
+    QCOMPARE(bed.window->SavedBeforePath(), opened->SavedBeforePath());
 }
 
 void TestDiskChanges::changedAndKept()
@@ -83,7 +109,7 @@ void TestDiskChanges::changedAndKept()
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
     QVERIFY(!bed.prompts.messagesAsked.first().text.contains(QStringLiteral("would be lost")));
     QCOMPARE(bed.window->editor()->Text(), QStringLiteral("<p>mine</p>"));
-    QVERIFY(!bed.window->Saved);
+    QVERIFY(!bed.window->Saved());
     // Kept as this window's text: saving it replaces theirs without a second question.
     bed.frame->runCommand(FrameCommand::Save);
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
@@ -99,7 +125,7 @@ void TestDiskChanges::deletedKeepsTheTextUnsaved()
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
     QVERIFY(bed.prompts.messagesAsked.first().text.contains(QStringLiteral("deleted")));
     QCOMPARE(bed.window->editor()->Text(), QStringLiteral("<p>mine</p>"));
-    QVERIFY(!bed.window->Saved);
+    QVERIFY(!bed.window->Saved());
     bed.frame->runCommand(FrameCommand::Save);
     QCOMPARE(readBytes(bed.path), QByteArray("<p>mine</p>"));
 }

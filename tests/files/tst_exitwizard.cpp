@@ -5,6 +5,7 @@
 #include "frmmain.h"
 #include "frmmdi.h"
 #include "openpage.h"
+#include "recentlist.h"
 #include "richtextbox.h"
 #include "testfiles.h"
 
@@ -88,6 +89,7 @@ private slots:
     void saveAllRuleWithoutAFolderAsks();
     void aFailedWriteKeepsTheProgramRunning();
     void aSaveFolderGoneMeanwhileFailsItsPages();
+    void pagesWrittenAsTheProgramRunsOnHaveTheirFiles();
     void continueWithNothingCheckedFinishes();
     void pagesSaveTheCheckedDocuments();
     void aFailedWriteOnThePagesKeepsTheProgramRunning();
@@ -112,7 +114,7 @@ void TestExitWizard::savedDocumentsEndAtOnceWhateverTheRule()
     bed.openPage("<p></p>");
     bed.frame->runCommand(FrameCommand::Exit);
     QVERIFY(!bed.frame->isVisible());
-    QCOMPARE(bed.context.DocumentWindowCount, 0);
+    QCOMPARE(bed.frame->documents().count(), 0);
 }
 
 void TestExitWizard::listsAreSortedAndBoundToTheirWindows()
@@ -207,11 +209,12 @@ void TestExitWizard::aFailedWriteKeepsTheProgramRunning()
 {
     WizardBed bed;
     bed.context.settings.ExitMode = 1;
-    QDir(bed.folder.path()).mkdir("b.htm.gone");
-    bed.windows().first()->SavedBeforePath = bed.folder.filePath("b.htm.gone");
+    // A folder stands where b.htm was: its page cannot be written.
+    QVERIFY(QFile::remove(bed.folder.filePath("b.htm")));
+    QVERIFY(QDir(bed.folder.path()).mkdir("b.htm"));
     QCOMPARE(bed.run(), frmExit::Outcome::KeepRunning);
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
-    QVERIFY(bed.prompts.messagesAsked.first().text.contains("b.htm.gone"));
+    QVERIFY(bed.prompts.messagesAsked.first().text.contains(bed.folder.filePath("b.htm")));
     QCOMPARE(readBytes(bed.folder.filePath("a.htm")), QByteArray("a.htm<p></p>"));
 }
 
@@ -236,6 +239,35 @@ void TestExitWizard::aSaveFolderGoneMeanwhileFailsItsPages()
     QVERIFY2(failure.contains("Zeta (the folder " + out + " is no longer there)"), qPrintable(failure));
     QCOMPARE(readBytes(bed.folder.filePath("a.htm")), QByteArray("a.htm<p></p>"));
     QVERIFY(!QFileInfo::exists(out));
+}
+
+void TestExitWizard::pagesWrittenAsTheProgramRunsOnHaveTheirFiles()
+{
+    WizardBed bed;
+    const QString out = bed.folder.filePath("out");
+    QDir().mkpath(out);
+    bed.context.settings.ExitMode = 3;
+    bed.context.settings.SaveToFolder = out;
+    // b.htm cannot be written, so the program runs on after the others are.
+    QVERIFY(QFile::remove(bed.folder.filePath("b.htm")));
+    QVERIFY(QDir(bed.folder.path()).mkdir("b.htm"));
+    QCOMPARE(bed.run(), frmExit::Outcome::KeepRunning);
+
+    const QString path = out + "/Alpha.html";
+    QVERIFY(bed.bed1->Saved());
+    QCOMPARE(bed.bed1->SavedBeforePath(), path);
+    QCOMPARE(bed.bed1->caption(), QStringLiteral("Alpha.html"));
+    QCOMPARE(bed.bed1->format().stamp, stampOf(path, readBytes(path)));
+    bool listed = false;
+    for (const RecentEntry &entry : RecentList(bed.fileSystem, bed.context.programFolder).entries())
+        listed = listed || entry.folder + entry.name == QDir::toNativeSeparators(path);
+    QVERIFY(listed);
+    // Its next save goes to that file, without a question.
+    bed.bed1->editor()->setSelText("more ");
+    const qsizetype asked = bed.prompts.filesAsked.size();
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(bed.prompts.filesAsked.size(), asked);
+    QVERIFY(readBytes(path).startsWith("more "));
 }
 
 void TestExitWizard::continueWithNothingCheckedFinishes()
@@ -286,8 +318,10 @@ void TestExitWizard::pagesSaveTheCheckedDocuments()
     QCOMPARE(wizard.lblProgress->text(), QStringLiteral("2 of 2 files saved."));
     QCOMPARE(wizard.ProgressBar->value(), 2);
     QCOMPARE(wizard.page(), 4);
-    // The wizard never changes a document's state.
-    QCOMPARE(bed.bed2->Saved, false);
+    // The page written is saved there, whatever becomes of the program.
+    QVERIFY(bed.bed2->Saved());
+    QCOMPARE(bed.bed2->SavedBeforePath(), path);
+    QCOMPARE(bed.bed2->caption(), QStringLiteral("zeta.htm"));
 }
 
 void TestExitWizard::aFailedWriteOnThePagesKeepsTheProgramRunning()

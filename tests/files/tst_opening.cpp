@@ -169,7 +169,7 @@ void TestOpening::openButtonMessages()
         QCOMPARE(bed.prompts.messagesAsked.last().text, message);
         QCOMPARE(bed.prompts.messagesAsked.last().title, QStringLiteral("Error"));
         QCOMPARE(bed.prompts.messagesAsked.last().icon, QMessageBox::Information);
-        QCOMPARE(bed.context.DocumentWindowCount, 0);
+        QCOMPARE(bed.frame->documents().count(), 0);
     };
     openAndExpect("Please select a file to open.");
     panes.tExisting->setCurrentItem(panes.tExisting->topLevelItem(0));
@@ -200,11 +200,11 @@ void TestOpening::openingFromTheTree()
         }
     }
     // The same file opened twice gives two windows.
-    QCOMPARE(bed.context.DocumentWindowCount, 4);
+    QCOMPARE(bed.frame->documents().count(), 4);
     frmMain *window = bed.frame->activeDocumentWindow();
     QCOMPARE(window->caption(), QStringLiteral("page.html"));
-    QCOMPARE(window->SavedBeforePath, tree.path("page.html"));
-    QCOMPARE(window->Saved, true);
+    QCOMPARE(window->SavedBeforePath(), tree.path("page.html"));
+    QCOMPARE(window->Saved(), true);
     QCOMPARE(window->editor()->Text(), QStringLiteral("<p></p>"));
     // A name the list shows already is not added again; another goes on top.
     QCOMPARE(readBytes(bed.folder.filePath("Recent")),
@@ -230,8 +230,8 @@ void TestOpening::openingFromRecent()
 
     recent->setCurrentItem(recent->topLevelItem(0));
     dialog.cmdOpen->click();
-    QCOMPARE(bed.context.DocumentWindowCount, 1);
-    QCOMPARE(bed.frame->activeDocumentWindow()->SavedBeforePath, tree.path("page.htm"));
+    QCOMPARE(bed.frame->documents().count(), 1);
+    QCOMPARE(bed.frame->activeDocumentWindow()->SavedBeforePath(), tree.path("page.htm"));
     QCOMPARE(readBytes(bed.folder.filePath("Recent")), list);
 }
 
@@ -270,16 +270,16 @@ void TestOpening::toolbarOpen()
     frmMain *window = bed.frame->activeDocumentWindow();
     QVERIFY(window);
     QCOMPARE(window->caption(), QStringLiteral("page.htm"));
-    QCOMPARE(window->SavedBeforePath, tree.path("page.htm"));
-    QCOMPARE(window->Saved, true);
-    QCOMPARE(window->SavedBefore, true);
+    QCOMPARE(window->SavedBeforePath(), tree.path("page.htm"));
+    QCOMPARE(window->Saved(), true);
+    QCOMPARE(window->SavedBefore(), true);
     QCOMPARE(
         readBytes(bed.folder.filePath("Recent")), ("page.htm\r\n" + tree.root.path() + "/\r\n").toUtf8());
 
     // The next dialog starts from the file it last held; cancelling opens nothing.
     bed.frame->Toolbar_ButtonClick("Open");
     QCOMPARE(bed.prompts.filesAsked.last().initialName, tree.path("page.htm"));
-    QCOMPARE(bed.context.DocumentWindowCount, 1);
+    QCOMPARE(bed.frame->documents().count(), 1);
 }
 
 void TestOpening::unreadablePagesAreReported_data()
@@ -309,7 +309,7 @@ void TestOpening::unreadablePagesAreReported()
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
     QVERIFY(bed.prompts.messagesAsked.first().text.contains(tree.path(name)));
     QVERIFY(bed.prompts.messagesAsked.first().text.contains(reason));
-    QCOMPARE(bed.context.DocumentWindowCount, 0);
+    QCOMPARE(bed.frame->documents().count(), 0);
     QFETCH(bool, tooLarge);
     QCOMPARE(openPage(bed.context, tree.path(name), RecentListUpdate::None).tooLarge, tooLarge);
 }
@@ -359,8 +359,8 @@ void TestOpening::unwritableRecentListIsToldOnce()
     for (const QString name : { "page.htm", "b.htm" })
         openByRoute(bed, tree, route, name);
     // Both pages open; the list's fault is told once.
-    QCOMPARE(bed.context.DocumentWindowCount, 2);
-    QCOMPARE(bed.frame->activeDocumentWindow()->SavedBeforePath, tree.path("b.htm"));
+    QCOMPARE(bed.frame->documents().count(), 2);
+    QCOMPARE(bed.frame->activeDocumentWindow()->SavedBeforePath(), tree.path("b.htm"));
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
     const Prompts::Message &told = bed.prompts.messagesAsked.first();
     QCOMPARE(told.title, QStringLiteral("Tagwright"));
@@ -382,7 +382,7 @@ void TestOpening::anotherReasonIsToldAgain()
     openByRoute(bed, tree, "toolbar", "page.html");
     QCOMPARE(bed.prompts.messagesAsked.size(), 2);
     QVERIFY(bed.prompts.messagesAsked.last().text.contains(bed.folder.filePath("gone/Recent")));
-    QCOMPARE(bed.context.DocumentWindowCount, 3);
+    QCOMPARE(bed.frame->documents().count(), 3);
 }
 
 void TestOpening::encodingsAreShownAndKept_data()
@@ -406,7 +406,7 @@ void TestOpening::encodingsAreShownAndKept()
     frmMain *window = openPage(bed.context, path, RecentListUpdate::None).window;
     QCOMPARE(window->editor()->Text(), text);
     // Saved back unchanged, byte for byte.
-    window->Saved = false;
+    window->RichTextBox_Change();
     bed.frame->runCommand(FrameCommand::Save);
     QCOMPARE(readBytes(path), bytes);
 }

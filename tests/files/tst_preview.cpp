@@ -6,6 +6,7 @@
 #include "frmmain.h"
 #include "frmmdi.h"
 #include "openpage.h"
+#include "pagescript.h"
 #include "previewpane.h"
 #include "previewsource.h"
 #include "richtextbox.h"
@@ -71,16 +72,7 @@ bool runAndWaitForPage(FrameTestBed &bed, FrameCommand command)
 
 QVariant evaluate(QWebEngineView *view, const QString &script)
 {
-    QVariant result;
-    QEventLoop loop;
-    view->page()->runJavaScript(script, [&](const QVariant &value) {
-        result = value;
-        loop.quit();
-    });
-    // A script that never answers gives no value, which fails the comparison it feeds.
-    QTimer::singleShot(PageTimeout, &loop, &QEventLoop::quit);
-    loop.exec();
-    return result;
+    return evaluateInPage(view->page(), script, PageTimeout);
 }
 
 QString bodyText(QWebEngineView *view)
@@ -231,7 +223,7 @@ void TestPreview::newPageIsShownFromTheTemporaryFile()
 
     // Exactly the document's text, written as Save would write it; the document stays unsaved.
     QCOMPARE(readBytes(path), window->editor()->Text().replace(u'\n', QStringLiteral("\r\n")).toUtf8());
-    QCOMPARE(window->Saved, false);
+    QCOMPARE(window->Saved(), false);
     QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
 
     QWebEngineView *view = browserOf(window);
@@ -273,12 +265,12 @@ void TestPreview::changedFileIsSavedFirst()
     frmMain *window = openPage(bed.context, path, RecentListUpdate::None).window;
     QVERIFY(window);
     typeAtStart(window, QStringLiteral("<p>New</p>"));
-    QCOMPARE(window->Saved, false);
+    QCOMPARE(window->Saved(), false);
 
     bed.frame->runCommand(FrameCommand::Preview);
     QCOMPARE(statusText(bed), QStringLiteral("Opening page ") + path);
     QCOMPARE(readBytes(path), QByteArray("<p>New</p><p>Old</p>\r\n"));
-    QCOMPARE(window->Saved, true);
+    QCOMPARE(window->Saved(), true);
     QVERIFY(waitFor(window, &PreviewPane::NavigateComplete2));
     QCOMPARE(statusText(bed), QStringLiteral("Done"));
     QCOMPARE(localPathOf(browserOf(window)), path);
@@ -523,7 +515,7 @@ void TestPreview::unreadablePageShowsTheEnginesError()
     FrameTestBed bed;
     const QString path = QDir::toNativeSeparators(m_pages.filePath(QStringLiteral("gone.htm")));
     frmMain *window = bed.openPage(QStringLiteral("<p>text</p>"), QStringLiteral("gone.htm"), path);
-    QVERIFY(window->Saved);
+    QVERIFY(window->Saved());
 
     bed.frame->runCommand(FrameCommand::Preview);
     QVERIFY(waitFor(window, &PreviewPane::NavigateError));

@@ -1,11 +1,15 @@
 #include "frametestbed.h"
 #include "frmmain.h"
 #include "frmmdi.h"
+#include "opendocumentwindow.h"
+#include "openpage.h"
 #include "recoveryfile.h"
 #include "recoveryjournal.h"
 #include "recoveryoffer.h"
 #include "richtextbox.h"
 #include "savebackups.h"
+#include "testfiles.h"
+#include "warnings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,7 +30,7 @@ struct RecoveryBed : FrameTestBed {
     RecoveryBed()
         : journal(std::make_unique<RecoveryJournal>(recoveryFolder(), 20))
     {
-        QObject::connect(frame.get(), &frmMDI::documentWindowAdded, journal.get(), &RecoveryJournal::watch);
+        journal->follow(frame->documents());
     }
 
     QString recoveryFolder() const { return folder.filePath(QStringLiteral("recovery")); }
@@ -56,6 +60,9 @@ private slots:
     void aCutShortFileIsNotTaken();
     void unsavedTextIsWrittenAfterAPauseAndGoesWithASave();
     void aCleanCloseLeavesNothing();
+    void aCopyThatCannotBeWrittenIsTold_data();
+    void aCopyThatCannotBeWrittenIsTold();
+    void aFileChangedSinceTheCrashIsAskedAbout();
     void onlyDeadRunsAreOffered();
     void offerRestoresDiscardsOrKeeps_data();
     void offerRestoresDiscardsOrKeeps();
@@ -67,14 +74,16 @@ private slots:
 void TestRecovery::recoveryFileKeepsEveryCharacter_data()
 {
     QTest::addColumn<RecoveredPage>("page");
-    QTest::newRow("new page") << RecoveredPage { "New Page 1", {}, "<html>\n</html>", {} };
-    QTest::newRow("names with line breaks") << RecoveredPage { "a\nb", "/x/a\nb.htm", "x", {} };
+    QTest::newRow("new page") << RecoveredPage { "New Page 1", {}, "<html>\n</html>", {}, {} };
+    QTest::newRow("names with line breaks") << RecoveredPage { "a\nb", "/x/a\nb.htm", "x", {}, {} };
     QTest::newRow("odd characters, UTF-16 with a BOM")
-        << RecoveredPage { "é€中", "/p/é.htm", oddText(), { TextEncoding::Utf16Be, true, {} } };
+        << RecoveredPage { "é€中", "/p/é.htm", oddText(), { TextEncoding::Utf16Be, true, {} }, {} };
     QTest::newRow("empty text, Windows-1252")
-        << RecoveredPage { "e", "/e.htm", {}, { TextEncoding::Windows1252, false, {} } };
+        << RecoveredPage { "e", "/e.htm", {}, { TextEncoding::Windows1252, false, {} }, {} };
     QTest::newRow("a declared encoding")
-        << RecoveredPage { "s", "/s.htm", "x", { TextEncoding::Declared, false, "Shift_JIS" } };
+        << RecoveredPage { "s", "/s.htm", "x", { TextEncoding::Declared, false, "Shift_JIS" }, {} };
+    QTest::newRow("the stamp of the file the edits began from")
+        << RecoveredPage { "t", "/t.htm", "x", {}, FileStamp { 12, 1700000000123, 987654321 } };
 }
 
 void TestRecovery::recoveryFileKeepsEveryCharacter()
@@ -85,14 +94,14 @@ void TestRecovery::recoveryFileKeepsEveryCharacter()
 
 void TestRecovery::aCutShortFileIsNotTaken()
 {
-    const QByteArray whole = serializeRecoveredPage({ "c", "/c.htm", "some text", {} });
+    const QByteArray whole = serializeRecoveredPage({ "c", "/c.htm", "some text", {}, {} });
     for (qsizetype length : { qsizetype(0), qsizetype(5), whole.size() - 1 })
         QVERIFY(!parseRecoveredPage(whole.left(length)));
     QVERIFY(!parseRecoveredPage(whole + "x"));
     QVERIFY(!parseRecoveredPage(QByteArray(whole).replace("\n0 0 \n", "\n9 0 \n")));
     // A copy an earlier version left, without the encoding, is a UTF-8 page.
     const QByteArray first = QByteArray("TWRECOVER1\nc\n%2Fc.htm\n2\n\n") + QByteArray("x\0", 2);
-    QCOMPARE(parseRecoveredPage(first), (RecoveredPage { "c", "/c.htm", "x", {} }));
+    QCOMPARE(parseRecoveredPage(first), (RecoveredPage { "c", "/c.htm", "x", {}, {} }));
 }
 
 void TestRecovery::unsavedTextIsWrittenAfterAPauseAndGoesWithASave()
@@ -112,7 +121,7 @@ void TestRecovery::unsavedTextIsWrittenAfterAPauseAndGoesWithASave()
     QCOMPARE(page->text, window->editor()->Text());
     QVERIFY(page->text.startsWith(QStringLiteral("typed")));
 
-    window->Saved = true;
+    markSaved(window);
     QTRY_VERIFY(bed.copies().isEmpty());
 }
 
@@ -172,11 +181,12 @@ void TestRecovery::offerRestoresDiscardsOrKeeps()
         RecoveryBed dead;
         QDir().rmdir(dead.recoveryFolder());
         dead.journal = std::make_unique<RecoveryJournal>(bed.recoveryFolder(), 20);
-        QObject::connect(
-            dead.frame.get(), &frmMDI::documentWindowAdded, dead.journal.get(), &RecoveryJournal::watch);
+        dead.journal->follow(dead.frame->documents());
         dead.newBlankPage()->editor()->setSelText(QStringLiteral("new "));
-        frmMain *page = dead.openPage(QStringLiteral("<p>on disk</p>"), QStringLiteral("old.htm"), pagePath);
-        page->format.encoding = { TextEncoding::Windows1252, false, {} };
+        FileFormat format;
+        format.encoding = { TextEncoding::Windows1252, false, {} };
+        frmMain *page = OpenDocumentWindow(dead.context,
+            { QStringLiteral("<p>on disk</p>"), pagePath, format, true }, QStringLiteral("old.htm"));
         page->editor()->setSelText(QStringLiteral("changed"));
         dead.journal->preserveForNextStart();
         dead.frame->endProgram();
@@ -186,19 +196,81 @@ void TestRecovery::offerRestoresDiscardsOrKeeps()
     QCOMPARE(restored, windowsOpened > 0);
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
     QVERIFY(bed.prompts.messagesAsked.first().text.contains(pagePath));
-    QCOMPARE(bed.context.DocumentWindowCount, windowsOpened);
+    QCOMPARE(bed.frame->documents().count(), windowsOpened);
     QCOMPARE(bed.journal->leftovers().size(), leftAfter);
     if (windowsOpened == 0)
         return;
     frmMain *changed = bed.frame->activeDocumentWindow();
     QCOMPARE(changed->caption(), QStringLiteral("old.htm"));
-    QCOMPARE(changed->SavedBeforePath, pagePath);
+    QCOMPARE(changed->SavedBeforePath(), pagePath);
     QCOMPARE(changed->editor()->Text(), QStringLiteral("changed<p>on disk</p>"));
     // Saved in the encoding it had, though its file now reads as another.
-    QCOMPARE(changed->format.encoding.encoding, TextEncoding::Windows1252);
-    QVERIFY(!changed->Saved);
+    QCOMPARE(changed->format().encoding.encoding, TextEncoding::Windows1252);
+    QVERIFY(!changed->Saved());
     // The restored pages are this run's to keep now.
     QTRY_COMPARE(bed.copies().size(), 2);
+}
+
+void TestRecovery::aCopyThatCannotBeWrittenIsTold_data()
+{
+    QTest::addColumn<bool>("folderMade");
+    QTest::newRow("the run's folder went") << true;
+    QTest::newRow("no folder can be made") << false;
+}
+
+void TestRecovery::aCopyThatCannotBeWrittenIsTold()
+{
+    QFETCH(bool, folderMade);
+    RecoveryBed bed;
+    if (folderMade) {
+        // A file where the run's folder was: no copy fits in it now.
+        QVERIFY(QDir(bed.journal->runFolder()).removeRecursively());
+        writeBytes(bed.journal->runFolder(), "not a folder");
+    } else {
+        writeBytes(bed.folder.filePath("blocked"), "not a folder");
+        bed.journal = std::make_unique<RecoveryJournal>(bed.folder.filePath("blocked/recovery"), 20);
+        bed.journal->follow(bed.frame->documents());
+        QVERIFY(!bed.journal->isActive());
+    }
+    QObject::connect(bed.journal.get(), &RecoveryJournal::copyFailed, bed.frame.get(),
+        [&bed](const QString &reason) { reportRecoveryCopyFailure(bed.context, bed.frame.get(), reason); });
+    frmMain *window = bed.newBlankPage();
+    window->editor()->setSelText(QStringLiteral("typed"));
+    QTRY_COMPARE(bed.prompts.messagesAsked.size(), 1);
+    QVERIFY(
+        bed.prompts.messagesAsked.first().text.contains(QStringLiteral("cannot be kept against a crash")));
+    // Once for the reason, however often it fails again.
+    window->editor()->setSelText(QStringLiteral("more"));
+    bed.journal->writePending();
+    QTest::qWait(100);
+    QCOMPARE(bed.prompts.messagesAsked.size(), 1);
+}
+
+void TestRecovery::aFileChangedSinceTheCrashIsAskedAbout()
+{
+    RecoveryBed bed;
+    const QString pagePath = bed.folder.filePath(QStringLiteral("page.htm"));
+    writeBytes(pagePath, "<p>as read</p>");
+    {
+        RecoveryBed dead;
+        dead.journal = std::make_unique<RecoveryJournal>(bed.recoveryFolder(), 20);
+        dead.journal->follow(dead.frame->documents());
+        openPage(dead.context, pagePath, RecentListUpdate::None).window->editor()->setSelText("edited ");
+        dead.journal->preserveForNextStart();
+        dead.frame->endProgram();
+    }
+    // Another program writes the page before the next start.
+    writeBytes(pagePath, "<p>their new version</p>");
+    bed.prompts.buttonAnswers.enqueue(QMessageBox::Open);
+    QVERIFY(offerRecoveredPages(bed.context, *bed.journal));
+    frmMain *window = bed.frame->activeDocumentWindow();
+    QCOMPARE(window->editor()->Text(), QStringLiteral("edited <p>as read</p>"));
+    // Saving asks first; No leaves their version whole.
+    bed.prompts.buttonAnswers.enqueue(QMessageBox::No);
+    bed.frame->runCommand(FrameCommand::Save);
+    QVERIFY(bed.prompts.messagesAsked.last().text.contains(QStringLiteral("changed by another program")));
+    QCOMPARE(readBytes(pagePath), QByteArray("<p>their new version</p>"));
+    QVERIFY(!window->Saved());
 }
 
 void TestRecovery::pagesTypedBeforeAKillAreOfferedBack()
@@ -248,13 +320,13 @@ void TestRecovery::interruptedSavesAreOfferedBack()
     QCOMPARE(leftoverSaveBackups().size(), kept ? 1 : 0);
     for (const SaveBackup &backup : leftoverSaveBackups())
         removeSaveBackup(backup);
-    QCOMPARE(bed.context.DocumentWindowCount, opened ? 1 : 0);
+    QCOMPARE(bed.frame->documents().count(), opened ? 1 : 0);
     if (!opened)
         return;
     frmMain *window = bed.frame->activeDocumentWindow();
     QCOMPARE(window->caption(), QStringLiteral("cut.htm"));
     QCOMPARE(window->editor()->Text(), QStringLiteral("<p>the old page</p>\n"));
-    QVERIFY(!window->Saved);
+    QVERIFY(!window->Saved());
     // Saving puts the old page back, line ends and all, without asking about the half-written file.
     bed.frame->runCommand(FrameCommand::Save);
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
@@ -269,7 +341,7 @@ int dieTyping(int argc, char *argv[])
     QApplication app(argc, argv);
     FrameTestBed bed;
     RecoveryJournal journal(QString::fromLocal8Bit(argv[2]), 20);
-    QObject::connect(bed.frame.get(), &frmMDI::documentWindowAdded, &journal, &RecoveryJournal::watch);
+    journal.follow(bed.frame->documents());
     bed.newBlankPage()->editor()->setSelText(QStringLiteral("typed before the kill"));
     const QDir run(journal.runFolder());
     while (run.entryList({ QStringLiteral("*.recovery") }, QDir::Files).isEmpty())

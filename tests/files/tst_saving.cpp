@@ -58,9 +58,9 @@ void TestSaving::saveAsWritesTheNameAsTypedAndRenamesTheWindow()
     QVERIFY(readBytes(path).startsWith("x<html>\r\n\r\n<head>\r\n<title>New Page 1</title>"));
     QVERIFY(readBytes(path).endsWith("</body>\r\n</html>"));
     QCOMPARE(window->caption(), QStringLiteral("page"));
-    QCOMPARE(window->Saved, true);
-    QCOMPARE(window->SavedBefore, true);
-    QCOMPARE(window->SavedBeforePath, path);
+    QCOMPARE(window->Saved(), true);
+    QCOMPARE(window->SavedBefore(), true);
+    QCOMPARE(window->SavedBeforePath(), path);
     QCOMPARE(readBytes(bed.folder.filePath("Recent")),
         (QStringLiteral("page\r\n") + bed.folder.path() + "/\r\n").toUtf8());
 
@@ -80,7 +80,7 @@ void TestSaving::saveAsWithAnUnwritableRecentListSavesAndTellsOnce()
         typeAt(window, 0, "x");
         bed.prompts.fileAnswers.enqueue(bed.folder.filePath(name));
         bed.frame->runCommand(FrameCommand::Save);
-        QVERIFY(window->Saved);
+        QVERIFY(window->Saved());
         QVERIFY(readBytes(bed.folder.filePath(name)).startsWith("x<html>"));
     }
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
@@ -94,8 +94,8 @@ void TestSaving::saveAsCancelledChangesNothing()
     frmMain *window = bed.newBlankPage();
     bed.frame->runCommand(FrameCommand::SaveAs);
     QCOMPARE(window->caption(), QStringLiteral("New Page 1"));
-    QCOMPARE(window->Saved, false);
-    QCOMPARE(window->SavedBefore, false);
+    QCOMPARE(window->Saved(), false);
+    QCOMPARE(window->SavedBefore(), false);
     QCOMPARE(QDir(bed.folder.path()).entryList(QDir::Files), QStringList({ "Recent" }));
     QVERIFY(bed.prompts.messagesAsked.isEmpty());
 }
@@ -147,11 +147,11 @@ void TestSaving::saveWritesOnlyWhenChanged()
                        "Replace it with this window's text?")
             .arg(path));
     QCOMPARE(readBytes(path), QByteArray("changed elsewhere"));
-    QCOMPARE(window->Saved, false);
+    QCOMPARE(window->Saved(), false);
     bed.prompts.buttonAnswers.enqueue(QMessageBox::Yes);
     bed.frame->runCommand(FrameCommand::Save);
     QCOMPARE(readBytes(path), QByteArray("!<p>on disk</p>"));
-    QCOMPARE(window->Saved, true);
+    QCOMPARE(window->Saved(), true);
     // What this window wrote is its own: the next save asks nothing.
     const qsizetype asked = bed.prompts.messagesAsked.size();
     typeAt(window, 0, "?");
@@ -184,7 +184,7 @@ void TestSaving::failedSaveTellsTheUserAndKeepsTheDocumentUnsaved()
     QDir(folder).removeRecursively();
     typeAt(window, 0, "a");
     bed.frame->runCommand(FrameCommand::Save);
-    QCOMPARE(window->Saved, false);
+    QCOMPARE(window->Saved(), false);
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
     QVERIFY(bed.prompts.messagesAsked.first().text.contains(path));
     QCOMPARE(bed.prompts.messagesAsked.first().icon, QMessageBox::Warning);
@@ -194,7 +194,7 @@ void TestSaving::failedSaveTellsTheUserAndKeepsTheDocumentUnsaved()
     bed.frame->runCommand(FrameCommand::SaveAs);
     QCOMPARE(bed.prompts.messagesAsked.size(), 2);
     QCOMPARE(window->caption(), QStringLiteral("page.htm"));
-    QCOMPARE(window->SavedBeforePath, path);
+    QCOMPARE(window->SavedBeforePath(), path);
     QCOMPARE(readBytes(bed.folder.filePath("Recent")), QByteArray());
 }
 
@@ -215,7 +215,7 @@ void TestSaving::readOnlyFileIsNotReplaced()
         QSKIP("the file cannot be made read-only for this user");
     typeAt(window, 0, "x");
     bed.frame->runCommand(FrameCommand::Save);
-    QCOMPARE(window->Saved, false);
+    QCOMPARE(window->Saved(), false);
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
     QVERIFY(bed.prompts.messagesAsked.first().text.contains(path));
     QCOMPARE(readBytes(path), QByteArray("<p>kept</p>"));
@@ -235,7 +235,7 @@ void TestSaving::fullDiskKeepsTheOldFileWhole()
     window->editor()->setSelStart(3);
     window->editor()->setSelText(QString(64 * 1024, u'x'));
     bed.frame->runCommand(FrameCommand::Save);
-    QCOMPARE(window->Saved, false);
+    QCOMPARE(window->Saved(), false);
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
     QCOMPARE(readBytes(path), QByteArray("<p>old</p>"));
 }
@@ -267,7 +267,7 @@ void TestSaving::savingKeepsTheFileItsKind()
     QCOMPARE(readBytes(path), saved);
 
     // A character the encoding cannot hold is written as a reference.
-    if (window->format.encoding.encoding == TextEncoding::Windows1252) {
+    if (window->format().encoding.encoding == TextEncoding::Windows1252) {
         window->editor()->setSelStart(3);
         window->editor()->setSelText(QString::fromUtf8("α"));
         bed.frame->runCommand(FrameCommand::Save);

@@ -178,7 +178,7 @@ void TestInsertedText::typedCharactersAreSavedAsTyped()
     insertThrough(this, window, typed.insertion);
     if (!typed.clipboard.isNull())
         QCOMPARE(QApplication::clipboard()->text(), typed.clipboard);
-    const QString saved = QString::fromUtf8(documentBytes(window->editor()->Text(), window->format));
+    const QString saved = QString::fromUtf8(documentBytes(window->editor()->Text(), window->format()));
     QCOMPARE(saved, QStringLiteral("<p>") + typed.inserted + QStringLiteral("abc</p>"));
 }
 

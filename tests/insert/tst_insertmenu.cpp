@@ -338,7 +338,7 @@ void TestInsertMenu::fixedItemsInsertTheirText()
     QCOMPARE(bed.editor().Text(), expected);
     QCOMPARE(bed.editor().SelStart(), expected.size() - (Page.size() - start - length));
     QCOMPARE(bed.editor().SelLength(), 0);
-    QCOMPARE(bed.window->Saved, false);
+    QCOMPARE(bed.window->Saved(), false);
 }
 
 void TestInsertMenu::dialogItemsInsertTheirText_data()
@@ -387,7 +387,7 @@ void TestInsertMenu::cancelledDialogsInsertNothing()
     bed.trigger(item);
     QCOMPARE(bed.editor().Text(), Page);
     QCOMPARE(bed.editor().SelText(), QStringLiteral("abc"));
-    QCOMPARE(bed.window->Saved, true);
+    QCOMPARE(bed.window->Saved(), true);
 }
 
 void TestInsertMenu::numberItems_data()

@@ -116,7 +116,7 @@ void TestNewDialog::enterAtOnceOpensNormalPage()
     QCOMPARE(runNewDialog(bed, [](frmNew &dialog) { pressKey(dialog, Qt::Key_Return); }),
         QStringLiteral("frmNew"));
     QCOMPARE(bed.context.NewDocumentCount, 2);
-    QCOMPARE(bed.context.DocumentWindowCount, 2);
+    QCOMPARE(bed.frame->documents().count(), 2);
     frmMain *window = bed.frame->activeDocumentWindow();
     QCOMPARE(window->caption(), QStringLiteral("New Page 2"));
     QCOMPARE(window->editor()->Text(),
@@ -144,7 +144,7 @@ void TestNewDialog::cancelAndEscapeTakeNoNumber()
     });
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(bed.context.NewDocumentCount, 0);
-    QCOMPARE(bed.context.DocumentWindowCount, 0);
+    QCOMPARE(bed.frame->documents().count(), 0);
     QCOMPARE(bed.newBlankPage()->caption(), QStringLiteral("New Page 1"));
 }
 
@@ -177,7 +177,7 @@ void TestNewDialog::ctrlNShowsIt()
     });
     QTest::keyClick(bed.frame.get(), Qt::Key_N, Qt::ControlModifier);
     QTRY_COMPARE(shown, QStringLiteral("frmNew"));
-    QCOMPARE(bed.context.DocumentWindowCount, 0);
+    QCOMPARE(bed.frame->documents().count(), 0);
 }
 
 void TestNewDialog::lastItemOpensOneFrameSetPage()
@@ -189,13 +189,13 @@ void TestNewDialog::lastItemOpensOneFrameSetPage()
         dialog.lNew->setCurrentRow(dialog.lNew->count() - 1);
         dialog.cmdOK->click();
     });
-    QCOMPARE(bed.context.DocumentWindowCount, 1);
+    QCOMPARE(bed.frame->documents().count(), 1);
     frmMain *window = bed.frame->activeDocumentWindow();
     QCOMPARE(window->editor()->Text(),
         editorText(*BuildTemplatePage("Vertical Split", "New Page 1", programPictureFolder())));
-    QVERIFY(!window->Saved);
-    QVERIFY(!window->SavedBefore);
-    QVERIFY(window->SavedBeforePath.isEmpty());
+    QVERIFY(!window->Saved());
+    QVERIFY(!window->SavedBefore());
+    QVERIFY(window->SavedBeforePath().isEmpty());
     // The pages its frames name are neither made nor opened.
     QCOMPARE(
         QDir(bed.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
@@ -212,7 +212,7 @@ void TestNewDialog::okWithoutSelectionKeepsTheDialog()
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(bed.context.NewDocumentCount, 0);
-    QCOMPARE(bed.context.DocumentWindowCount, 0);
+    QCOMPARE(bed.frame->documents().count(), 0);
 }
 
 void TestNewDialog::doubleClickOnlySelects()
@@ -241,10 +241,10 @@ void TestNewDialog::templatesAndBlankPagesShareOneCounter()
         QStringLiteral("<html>\n\n<head>\n<title>New Page 1</title>\n"
                        "<meta name=\"GENERATOR\" content=\"Tagwright\">\n</head>\n\n"
                        "<body>\n</body>\n</html>"));
-    QVERIFY(!first->Saved);
-    QVERIFY(!first->SavedBefore);
-    QVERIFY(first->SavedBeforePath.isEmpty());
-    QCOMPARE(first->format.lineEndings.forNewLines(), LineEnding::CrLf);
+    QVERIFY(!first->Saved());
+    QVERIFY(!first->SavedBefore());
+    QVERIFY(first->SavedBeforePath().isEmpty());
+    QCOMPARE(first->format().lineEndings.forNewLines(), LineEnding::CrLf);
     QCOMPARE(bed.newBlankPage()->caption(), QStringLiteral("New Page 2"));
     QCOMPARE(NewDocumentFromTemplate(bed.context, "Footer", [] {})->caption(), QStringLiteral("New Page 3"));
 }
@@ -272,7 +272,7 @@ void TestNewDialog::sameTemplateTwiceDiffersOnlyInTheNumber()
     }
     QCOMPARE(first[3], QStringLiteral("<title>New Page 1</title>"));
     QCOMPARE(second[3], QStringLiteral("<title>New Page 2</title>"));
-    QCOMPARE(bed.context.DocumentWindowCount, 2);
+    QCOMPARE(bed.frame->documents().count(), 2);
 }
 
 void TestNewDialog::callerClosesAfterTheNumberBeforeTheWindow()
@@ -281,11 +281,11 @@ void TestNewDialog::callerClosesAfterTheNumberBeforeTheWindow()
     int numberWhenClosed = -1, windowsWhenClosed = -1;
     NewDocumentFromTemplate(bed.context, "Header", [&] {
         numberWhenClosed = bed.context.NewDocumentCount;
-        windowsWhenClosed = bed.context.DocumentWindowCount;
+        windowsWhenClosed = bed.frame->documents().count();
     });
     QCOMPARE(numberWhenClosed, 1);
     QCOMPARE(windowsWhenClosed, 0);
-    QCOMPARE(bed.context.DocumentWindowCount, 1);
+    QCOMPARE(bed.frame->documents().count(), 1);
 }
 
 void TestNewDialog::unknownNameTakesNoNumber()
@@ -295,7 +295,7 @@ void TestNewDialog::unknownNameTakesNoNumber()
     QVERIFY(!NewDocumentFromTemplate(bed.context, "normal page", [&] { closed = true; }));
     QVERIFY(!closed);
     QCOMPARE(bed.context.NewDocumentCount, 0);
-    QCOMPARE(bed.context.DocumentWindowCount, 0);
+    QCOMPARE(bed.frame->documents().count(), 0);
 }
 
 QTEST_MAIN(TestNewDialog)

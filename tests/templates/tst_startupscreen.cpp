@@ -120,7 +120,7 @@ void TestStartUpScreen::openAtOnceOpensNormalPageAndWritesNothing()
     });
     frmStartUp(bed.context, bed.frame.get()).exec();
     QCOMPARE(shown, QStringLiteral("frmStartUp"));
-    QCOMPARE(bed.context.DocumentWindowCount, 1);
+    QCOMPARE(bed.frame->documents().count(), 1);
     frmMain *window = bed.frame->activeDocumentWindow();
     QCOMPARE(window->caption(), QStringLiteral("New Page 3"));
     QVERIFY(window->editor()->Text().endsWith(QStringLiteral("</head>\n\n<body>\n</body>\n</html>")));
@@ -173,7 +173,7 @@ void TestStartUpScreen::clearedBoxAndAFolderOnExisting()
     QCOMPARE(bed.prompts.messagesAsked[0].title, QStringLiteral("Error"));
     QCOMPARE(bed.prompts.messagesAsked[0].icon, QMessageBox::Information);
     QVERIFY(screen.isVisible());
-    QCOMPARE(bed.context.DocumentWindowCount, 0);
+    QCOMPARE(bed.frame->documents().count(), 0);
     QCOMPARE(bed.context.NewDocumentCount, 0);
     const QByteArray off = "False" + DefaultSettings.mid(4);
     QCOMPARE(settingsBytes(bed), off);
@@ -212,7 +212,7 @@ void TestStartUpScreen::clearedBoxAndCancelWritesNothing()
     QCOMPARE(frmStartUp(bed.context, bed.frame.get()).exec(), int(QDialog::Rejected));
     QCOMPARE(settingsBytes(bed), DefaultSettings);
     QVERIFY(bed.context.settings.ShowStartUpScreen);
-    QCOMPARE(bed.context.DocumentWindowCount, 0);
+    QCOMPARE(bed.frame->documents().count(), 0);
     QCOMPARE(bed.context.NewDocumentCount, 0);
 }
 
@@ -249,8 +249,8 @@ void TestStartUpScreen::newTabOpensWhatTheNewDialogOpens()
     QCOMPARE(actual->caption(), QStringLiteral("New Page 7"));
     QCOMPARE(actual->caption(), expected->caption());
     QCOMPARE(actual->editor()->Text(), expected->editor()->Text());
-    QCOMPARE(actual->Saved, expected->Saved);
-    QCOMPARE(actual->SavedBeforePath, expected->SavedBeforePath);
+    QCOMPARE(actual->Saved(), expected->Saved());
+    QCOMPARE(actual->SavedBeforePath(), expected->SavedBeforePath());
 }
 
 void TestStartUpScreen::openWithoutSelectionTakesNoNumber()
@@ -262,7 +262,7 @@ void TestStartUpScreen::openWithoutSelectionTakesNoNumber()
     screen.cmdOpen->click();
     QVERIFY(screen.isVisible());
     QCOMPARE(bed.context.NewDocumentCount, 0);
-    QCOMPARE(bed.context.DocumentWindowCount, 0);
+    QCOMPARE(bed.frame->documents().count(), 0);
     QVERIFY(bed.prompts.messagesAsked.isEmpty());
 }
 
@@ -286,7 +286,7 @@ void TestStartUpScreen::recentTabOpensAListedPage()
     frmMain *window = bed.frame->activeDocumentWindow();
     QVERIFY(window);
     QCOMPARE(window->caption(), QStringLiteral("visit.htm"));
-    QCOMPARE(window->SavedBeforePath, path);
+    QCOMPARE(window->SavedBeforePath(), path);
     QCOMPARE(window->editor()->Text(), QStringLiteral("<p>visit</p>\n"));
     QCOMPARE(bed.context.NewDocumentCount, 0);
 }
@@ -312,7 +312,7 @@ void TestStartUpScreen::aRewriteThatFailsIsReported()
     QCOMPARE(message.title, QStringLiteral("Error"));
     QCOMPARE(message.icon, QMessageBox::Warning);
     // The page still opens: the rewrite is no reason to refuse the user's choice.
-    QCOMPARE(bed.context.DocumentWindowCount, 1);
+    QCOMPARE(bed.frame->documents().count(), 1);
     QVERIFY(!bed.context.settings.ShowStartUpScreen);
 }
 

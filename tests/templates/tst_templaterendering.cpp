@@ -2,6 +2,7 @@
 // page names is found and drawn, from a build and from an installed copy.
 #include "browserengine.h"
 #include "buildtemplatepage.h"
+#include "pagescript.h"
 #include "templatecatalogue.h"
 #include "testfiles.h"
 
@@ -100,19 +101,12 @@ QList<int> TestTemplateRendering::pictureWidthsShown(const QString &page)
     }
 
     // The page's load event waits for its pictures, so each is decoded or broken by now.
-    QVariant answer;
-    QEventLoop loop;
     auto *view = qobject_cast<QWebEngineView *>(m_browser->widget());
     if (!view)
         return {};
-    view->page()->runJavaScript(
+    const QVariant answer = evaluateInPage(view->page(),
         QStringLiteral("Array.from(document.images).map(image => image.complete ? image.naturalWidth : -1)"),
-        [&](const QVariant &value) {
-            answer = value;
-            loop.quit();
-        });
-    QTimer::singleShot(PageTimeout, &loop, &QEventLoop::quit);
-    loop.exec();
+        PageTimeout);
     QList<int> widths;
     for (const QVariant &width : answer.toList())
         widths << width.toInt();
