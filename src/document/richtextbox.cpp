@@ -320,12 +320,20 @@ void RichTextBox::applyPending(int from, int to)
     if (!m_pending || !m_pending->lacks(from, to))
         return;
     const QList<PendingFormats::Step> steps = m_pending->take(from, to);
-    // The document now takes formats the control has already reported. Lines out of view are not
-    // repainted for them: a slice while idle would otherwise repaint the whole view each time.
+    // The document now takes formats the control has already reported, as one change, so that a long
+    // line is laid out once rather than again for each tag in it. Lines out of view are not repainted
+    // for them: a slice while idle would otherwise repaint the whole view.
     QScopedValueRollback applying(m_applyingPending, true);
-    const ColoringWindow shown = shownStretch();
-    m_layout->setUnseen(m_breaks.toDocument(to) <= shown.begin || m_breaks.toDocument(from) >= shown.end);
-    const auto seen = qScopeGuard([this] { m_layout->setUnseen(false); });
+    // The one change is reported as the edit block ends, and is no change of the text.
+    QScopedValueRollback quiet(m_quiet, true);
+    const ColoringWindow inView = viewStretch();
+    m_layout->setUnseen(m_breaks.toDocument(to) <= inView.begin || m_breaks.toDocument(from) >= inView.end);
+    QTextCursor oneChange(document());
+    oneChange.beginEditBlock();
+    const auto applied = qScopeGuard([&] {
+        oneChange.endEditBlock();
+        m_layout->setUnseen(false);
+    });
     DocumentFormats pieces = formats();
     for (const PendingFormats::Step &step : steps) {
         if (step.font) {
@@ -333,7 +341,6 @@ void RichTextBox::applyPending(int from, int to)
             for (const ColoringWindow &range : step.fontRanges)
                 differing.append(
                     pieces.fontDifferences(range.begin, range.end, step.fontName, step.fontSize));
-            QScopedValueRollback quiet(m_quiet, true);
             pieces.setFont(differing, step.fontName, step.fontSize);
         } else {
             recolor(pieces.colorChanges(step.colors));
@@ -361,18 +368,31 @@ void RichTextBox::applyShownPending()
     m_shownPendingQueued = false;
     if (!m_pending || !m_pending->hasSteps())
         return;
-    // The rest waits for the lines in view to be painted: see eventFilter.
+    // The lines shown now, and as many again below them; the rest waits for the lines in view to be
+    // painted: see eventFilter.
     const ColoringWindow shown = shownStretch();
     applyPending(m_breaks.toReal(shown.begin), m_breaks.toReal(shown.end));
 }
 
 ColoringWindow RichTextBox::shownStretch() const
 {
-    // The lines shown now, and as many again below them: lines in another font than the editor's own
-    // may be smaller.
+    return linesFromFirstShown(qMax(LinesShownAtLeast, 2 * linesInView()));
+}
+
+ColoringWindow RichTextBox::viewStretch() const
+{
+    return linesFromFirstShown(2 * linesInView());
+}
+
+int RichTextBox::linesInView() const
+{
+    // Lines in another font than the editor's own may be smaller: twice as many count.
+    return m_edit->viewport()->height() / qMax(1, m_edit->fontMetrics().lineSpacing()) + 1;
+}
+
+ColoringWindow RichTextBox::linesFromFirstShown(int lines) const
+{
     const QTextBlock first = m_edit->firstShownBlock();
-    const int lines = qMax(
-        LinesShownAtLeast, 2 * m_edit->viewport()->height() / qMax(1, m_edit->fontMetrics().lineSpacing()));
     QTextBlock last = first;
     for (int line = 0; line < lines && last.next().isValid(); ++line)
         last = last.next();

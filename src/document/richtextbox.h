@@ -101,8 +101,11 @@ private:
     void applyPending(int from, int to);
     void applyPendingAround(int from, int to);
     void applyShownPending();
-    // The document's stretch of the lines in view, and more.
+    // The document's stretch of the lines that get their formats first; of those that may be in view.
     ColoringWindow shownStretch() const;
+    ColoringWindow viewStretch() const;
+    int linesInView() const;
+    ColoringWindow linesFromFirstShown(int lines) const;
     void applyPendingSlice();
     void flushPending();
 
