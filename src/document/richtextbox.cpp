@@ -320,19 +320,25 @@ void RichTextBox::applyPending(int from, int to)
     if (!m_pending || !m_pending->lacks(from, to))
         return;
     const QList<PendingFormats::Step> steps = m_pending->take(from, to);
-    // The document now takes formats the control has already reported, as one change, so that a long
-    // line is laid out once rather than again for each tag in it. Lines out of view are not repainted
-    // for them: a slice while idle would otherwise repaint the whole view.
+    // The document now takes formats the control has already reported. Lines out of view take them as
+    // one change, without a repaint, and are laid out once, when next shown: a slice while idle would
+    // otherwise repaint the whole view, and lay out a long line again for each tag in it. Lines in view
+    // are repainted each by itself.
     QScopedValueRollback applying(m_applyingPending, true);
     // The one change is reported as the edit block ends, and is no change of the text.
     QScopedValueRollback quiet(m_quiet, true);
     const ColoringWindow inView = viewStretch();
-    m_layout->setUnseen(m_breaks.toDocument(to) <= inView.begin || m_breaks.toDocument(from) >= inView.end);
+    const bool unseen = m_breaks.toDocument(to) <= inView.begin || m_breaks.toDocument(from) >= inView.end;
     QTextCursor oneChange(document());
-    oneChange.beginEditBlock();
+    if (unseen) {
+        m_layout->setUnseen(true);
+        oneChange.beginEditBlock();
+    }
     const auto applied = qScopeGuard([&] {
-        oneChange.endEditBlock();
-        m_layout->setUnseen(false);
+        if (unseen) {
+            oneChange.endEditBlock();
+            m_layout->setUnseen(false);
+        }
     });
     DocumentFormats pieces = formats();
     for (const PendingFormats::Step &step : steps) {
