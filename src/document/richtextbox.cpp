@@ -319,16 +319,28 @@ void RichTextBox::applyPending(int from, int to)
 {
     if (!m_pending || !m_pending->lacks(from, to))
         return;
-    const QList<PendingFormats::Step> steps = m_pending->take(from, to);
-    // The document now takes formats the control has already reported. Lines out of view take them as
-    // one change, without a repaint, and are laid out once, when next shown: a slice while idle would
-    // otherwise repaint the whole view, and lay out a long line again for each tag in it. Lines in view
-    // are repainted each by itself.
-    QScopedValueRollback applying(m_applyingPending, true);
-    // The one change is reported as the edit block ends, and is no change of the text.
-    QScopedValueRollback quiet(m_quiet, true);
+    // Lines out of view take their formats as one change, without a repaint, and are laid out once, when
+    // next shown: a slice while idle would otherwise repaint the whole view, and lay out a long line
+    // again for each tag in it. Lines in view are repainted each by itself.
     const ColoringWindow inView = viewStretch();
-    const bool unseen = m_breaks.toDocument(to) <= inView.begin || m_breaks.toDocument(from) >= inView.end;
+    const int viewFrom = qBound(from, m_breaks.toReal(inView.begin), to);
+    const int viewTo = qBound(viewFrom, m_breaks.toReal(inView.end), to);
+    applyPendingPart(from, viewFrom, true);
+    applyPendingPart(viewFrom, viewTo, false);
+    applyPendingPart(viewTo, to, true);
+    if (m_pending->allApplied())
+        m_pending.reset();
+}
+
+void RichTextBox::applyPendingPart(int from, int to, bool unseen)
+{
+    if (from >= to || !m_pending->lacks(from, to))
+        return;
+    const QList<PendingFormats::Step> steps = m_pending->take(from, to);
+    // The document now takes formats the control has already reported: no change of the text, also when
+    // reported as the edit block ends.
+    QScopedValueRollback applying(m_applyingPending, true);
+    QScopedValueRollback quiet(m_quiet, true);
     QTextCursor oneChange(document());
     if (unseen) {
         m_layout->setUnseen(true);
@@ -352,8 +364,6 @@ void RichTextBox::applyPending(int from, int to)
             recolor(pieces.colorChanges(step.colors));
         }
     }
-    if (m_pending->allApplied())
-        m_pending.reset();
 }
 
 void RichTextBox::applyPendingAround(int from, int to)
@@ -407,8 +417,13 @@ ColoringWindow RichTextBox::linesFromFirstShown(int lines) const
 
 bool RichTextBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Paint && m_pending && m_pending->hasSteps() && !m_pendingTimer->isActive())
-        m_pendingTimer->start();
+    if (event->type() == QEvent::Paint && m_pending && m_pending->hasSteps()) {
+        // The view may have moved without its scroll bar telling, as a jump of the caret does: the lines
+        // about to be painted get their formats first.
+        applyShownPending();
+        if (m_pending && !m_pendingTimer->isActive())
+            m_pendingTimer->start();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -99,6 +99,7 @@ private:
     bool defersFormats() const;
     void noteDeferred(int from, int to);
     void applyPending(int from, int to);
+    void applyPendingPart(int from, int to, bool unseen);
     void applyPendingAround(int from, int to);
     void applyShownPending();
     // The document's stretch of the lines that get their formats first; of those that may be in view.

@@ -74,6 +74,7 @@ private slots:
     void aKeyTypedAtOnceFindsTheFormats_data();
     void aKeyTypedAtOnceFindsTheFormats();
     void scrolledLinesGetTheirFormatsBeforeTheyAreShown();
+    void linesShownAfterEditsAboveThemHaveTheirFormats();
 
 private:
     QPlainTextEdit *edit() const { return m_box->findChild<QPlainTextEdit *>(); }
@@ -189,6 +190,27 @@ void TestPendingFormats::scrolledLinesGetTheirFormatsBeforeTheyAreShown()
     QVERIFY2(shownContent == m_box->richTextRange(from, to),
         qPrintable(firstDifference(shownContent, m_box->richTextRange(from, to))));
     QCOMPARE(m_box->richTextRange(from, to).runs.first().color, Blue);
+}
+
+// A jump of the caret far down, after edits above lines whose formats are still due: the lines shown have
+// them, in their places, before they are painted.
+void TestPendingFormats::linesShownAfterEditsAboveThemHaveTheirFormats()
+{
+    const RichText given = setFormattedText(manyLines(20000));
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 20; ++i) {
+        m_box->setSelStart(0);
+        QTest::keyClick(edit(), Qt::Key_Delete);
+    }
+    m_box->setSelStart(int(given.text.size() / 2));
+    QCoreApplication::processEvents();
+    const QTextBlock shown = edit()->cursorForPosition(QPoint(5, 5)).block();
+    const int from = shown.position();
+    const int to = from + 20 * shown.length();
+    const RichText inDocument = DocumentFormats(edit()->document(), m_noBreaks).read(from, to);
+    QCOMPARE(inDocument.runs.first().color, Blue);
+    const RichText answered = m_box->richTextRange(from, to);
+    QVERIFY2(inDocument == answered, qPrintable(firstDifference(inDocument, answered)));
 }
 
 QTEST_MAIN(TestPendingFormats)
