@@ -162,8 +162,14 @@ struct Bench {
             journal.writePending();
         });
         printRow(QStringLiteral("key + recovery copy on disk"), copy, QStringLiteral("-"));
-        const Timings taken = measure(10, [&] { window->editor()->Text(); });
+        // What the journal takes on the typing thread: the history's newest state, its chunks shared.
+        const Timings taken = measure(10, [&] {
+            const RichTextSnapshot state = window->document().history().current();
+            Q_UNUSED(state);
+        });
         printRow(QStringLiteral("  of it on the typing thread"), taken, QStringLiteral("-"));
+        const Timings whole = measure(10, [&] { window->editor()->Text(); });
+        printRow(QStringLiteral("  (the whole text, as it was taken before)"), whole, QStringLiteral("-"));
         window->unload();
         QCoreApplication::processEvents();
     }

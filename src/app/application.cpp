@@ -2,6 +2,7 @@
 
 #include "appcontext.h"
 #include "desktopstart.h"
+#include "filenames.h"
 #include "filesystemobject.h"
 #include "fixedtexts.h"
 #include "frmmdi.h"
@@ -33,13 +34,14 @@ void loadSettingsInto(AppContext &context)
     context.settings = SettingsFile(context.fileSystem, context.programFolder).LoadSettings();
 }
 
-int runTagwright(QApplication &app, const LaunchActivation &activation)
+int runTagwright(QApplication &app, const LaunchActivation &activation, const QStringList &arguments)
 {
     prepareApplication(app);
-    DesktopStart start(app.arguments(), activation);
+    DesktopStart start(arguments, activation);
     if (const std::optional<int> exitCode = start.exitCode())
         return *exitCode;
-    QtPrompts prompts;
+    // The file dialogs' names by their bytes, as the file layer holds them.
+    QtPrompts prompts(FileUrlMapping { urlOfLocalFile, localFileOf });
     FileSystemObject fileSystem;
     AppContext context(prompts, fileSystem, resolveProgramFolder());
     // The pages of the command line are read while the frame is made.

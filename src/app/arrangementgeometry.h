@@ -15,3 +15,15 @@ enum class WindowArrangement {
 // and right by step from the one before, starting again at the top left where a window would leave the
 // area; tiles share the area out exactly, the first at the top or at the left.
 QList<QRect> arrangementGeometry(WindowArrangement arrangement, const QRect &area, int count, int step);
+
+// Where a new window goes among the others of the area: the first place of a cascade that no other
+// window's top left holds, with the cascade's size, whole inside the area.
+QRect newWindowGeometry(const QRect &area, const QList<QRect> &others, int step);
+
+// The rectangle moved, and made smaller only where it is larger than the area, so that it lies whole
+// inside the area; one already inside stays as it is.
+QRect fittedInto(const QRect &rect, const QRect &area);
+
+// What is left of the area for the windows an arrangement places: the area above the row of minimized
+// windows' title bars that lie in it.
+QRect areaAboveMinimized(const QRect &area, const QList<QRect> &minimized);

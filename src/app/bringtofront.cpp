@@ -3,7 +3,7 @@
 #include "launchactivation.h"
 #include "x11launchanswer.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QWidget>
 
 void bringToFront(QWidget *frame, const LaunchActivation &activation)
@@ -15,6 +15,13 @@ void bringToFront(QWidget *frame, const LaunchActivation &activation)
     frame->setWindowState((frame->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     frame->show();
     frame->raise();
-    if (!answerX11Launch(frame, activation.startupId))
-        frame->activateWindow();
+    // A dialog that waits for an answer comes in front of the frame, which takes no input meanwhile:
+    // without a window manager to keep it above, raising the frame alone would hide it.
+    QWidget *front = frame;
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->window() != frame) {
+        front = modal->window();
+        front->raise();
+    }
+    if (!answerX11Launch(front, activation.startupId))
+        front->activateWindow();
 }

@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "filenames.h"
 #include "fixedtexts.h"
 
 #include <QCommandLineParser>
@@ -16,7 +17,34 @@ QString versionText()
     return CommandLine::tr("%1 %2").arg(FixedTexts::ApplicationTitle, QStringLiteral(TAGWRIGHT_VERSION));
 }
 
+// The toolkit's own options of Qt 6 (its GUI, widgets and X11 parts), bar the leading dash; the last of
+// each pair of words is the option's value.
+const QStringList ToolkitOptionsWithValue { "platform", "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "session", "style",
+    "stylesheet", "display", "name", "visual" };
+const QStringList ToolkitFlags { "reverse", "testability", "widgetcount", "qdevel", "qdebug", "nograb",
+    "dograb" };
+
 } // namespace
+
+QStringList withoutToolkitOptions(const QStringList &arguments)
+{
+    QStringList left;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (i == 0 || !argument.startsWith(u'-')) {
+            left << argument;
+            continue;
+        }
+        const QString word = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (ToolkitOptionsWithValue.contains(word))
+            ++i;
+        else if (!ToolkitFlags.contains(word) && !word.startsWith(QLatin1String("style="))
+            && !word.startsWith(QLatin1String("stylesheet=")))
+            left << argument;
+    }
+    return left;
+}
 
 CommandLine parseCommandLine(const QStringList &arguments, const QString &currentFolder)
 {
@@ -75,6 +103,14 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &curren
     return commandLine;
 }
 
+QStringList argumentsOf(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << decodeFileName(argv[i]);
+    return arguments;
+}
+
 int printAnswer(const CommandLine &commandLine)
 {
     const bool mistake = commandLine.request == CommandLine::Request::Mistake;
@@ -86,15 +122,9 @@ std::optional<int> answerOnConsole(int &argc, char **argv)
 {
     // A console-only application gives the usage line the program's name without reaching a display.
     const QCoreApplication console(argc, argv);
-    const CommandLine commandLine = parseCommandLine(console.arguments(), QDir::currentPath());
-    switch (commandLine.request) {
-    case CommandLine::Request::ShowHelp:
-    case CommandLine::Request::ShowVersion:
-        return printAnswer(commandLine);
-    case CommandLine::Request::Start:
-    // Options of the desktop toolkit (-platform, -style …) are known only once it starts.
-    case CommandLine::Request::Mistake:
-        break;
-    }
-    return std::nullopt;
+    const CommandLine commandLine
+        = parseCommandLine(withoutToolkitOptions(console.arguments()), QDir::currentPath());
+    if (commandLine.request == CommandLine::Request::Start)
+        return std::nullopt;
+    return printAnswer(commandLine);
 }

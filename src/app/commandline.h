@@ -27,9 +27,17 @@ public:
 // Reads the program's arguments, its own name first; a relative path is taken from currentFolder.
 CommandLine parseCommandLine(const QStringList &arguments, const QString &currentFolder);
 
+// The program's arguments by their bytes (decodeFileName): QCoreApplication::arguments() loses those of a
+// file name that are no UTF-8. Read after the application took its own arguments out of argv.
+QStringList argumentsOf(int argc, char **argv);
+
 // Prints the help or version text on standard output, a mistake on standard error; returns the exit code.
 int printAnswer(const CommandLine &commandLine);
 
-// Answers --help and --version before any display is reached, so they work on a bare console; nothing
-// when the program should go on to start.
+// The arguments without those the desktop toolkit takes for itself as it starts (-platform NAME, -style=NAME,
+// -reverse …, with one dash or two), as the program sees them once the toolkit has started.
+QStringList withoutToolkitOptions(const QStringList &arguments);
+
+// Answers --help, --version and mistakes before any display is reached, so they work on a bare console, as
+// they would with one; nothing when the program should go on to start.
 std::optional<int> answerOnConsole(int &argc, char **argv);

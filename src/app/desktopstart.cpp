@@ -1,7 +1,10 @@
 #include "desktopstart.h"
 
+#include "appcontext.h"
 #include "bringtofront.h"
+#include "documentoffile.h"
 #include "filedrops.h"
+#include "frameinterface.h"
 #include "frameservice.h"
 #include "frmmain.h"
 #include "launchactivation.h"
@@ -10,6 +13,7 @@
 #include "pagereadahead.h"
 #include "richtextbox.h"
 #include "singleframe.h"
+#include "windowforward.h"
 
 #include <QDBusConnection>
 #include <QDir>
@@ -26,8 +30,8 @@ DesktopStart::DesktopStart(const QStringList &arguments, const LaunchActivation 
     if (m_commandLine.newInstance)
         return;
     m_service = std::make_unique<FrameService>(QDBusConnection::sessionBus());
-    const FrameRole role = meetRunningFrame(
-        *m_service, FrameService::nameForThisDisplay(), m_commandLine.files, activation, HandOverTimeoutMs);
+    const FrameRole role = meetRunningFrame(*m_service, FrameService::nameForThisDisplay(),
+        m_commandLine.files, m_commandLine.line, activation, HandOverTimeoutMs);
     if (role == FrameRole::HandedOver)
         m_exitCode = 0;
 }
@@ -42,9 +46,9 @@ void DesktopStart::serve(AppContext &context, QWidget *frame)
     if (!m_service)
         return;
     QObject::connect(m_service.get(), &FrameService::openRequested, frame,
-        [&context, frame](const QStringList &paths, const LaunchActivation &activation) {
+        [&context, frame](const QStringList &paths, int line, const LaunchActivation &activation) {
             bringToFront(frame, activation);
-            openGivenPages(context, paths, frame);
+            openGivenPages(context, paths, frame, line);
         });
 }
 
@@ -56,9 +60,18 @@ void openGivenPages(
         std::optional<PageRead> read;
         if (readAhead)
             read = readAhead->take(i);
+        // A page already open comes forward as it stands, its unsaved changes with it, rather than in a
+        // second window that would hold another copy of the same file.
+        if (const Document *open = documentOfFile(context.frame().documents(), paths[i])) {
+            if (auto *window = qobject_cast<frmMain *>(open->parent())) {
+                bringWindowForward(window);
+                last = window;
+                continue;
+            }
+        }
         if (frmMain *window = openPageOrReport(context, paths[i], parent, std::move(read)))
             last = window;
     }
     if (last && line > 0)
-        last->editor()->setSelStart(lineStart(last->editor()->Text(), line));
+        goToLine(*last->editor(), line);
 }

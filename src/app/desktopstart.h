@@ -43,6 +43,7 @@ private:
 
 // Opens each page given from outside the frame (command line, later start, drop) in its own window, as
 // the toolbar's Open does; each one that cannot be read is reported over parent, and the rest still open.
+// A page that is open already, under any name of its file, is brought forward in its window instead.
 // The caret of the last page opened starts at the given line (counted from 1), when there is one. Pages
 // read ahead are taken from readAhead, which holds them in the same order.
 void openGivenPages(AppContext &context, const QStringList &paths, QWidget *parent, int line = 0,

@@ -1,5 +1,7 @@
 #include "filedrops.h"
 
+#include "filenames.h"
+
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
@@ -25,7 +27,7 @@ QStringList FileDrops::localFiles(const QMimeData *data)
         return files;
     for (const QUrl &url : data->urls()) {
         if (url.isLocalFile())
-            files << url.toLocalFile();
+            files << localFileOf(url);
     }
     return files;
 }

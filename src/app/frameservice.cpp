@@ -1,10 +1,14 @@
 #include "frameservice.h"
 
+#include "filenames.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QUrl>
+
+#include <algorithm>
 
 QString FrameService::nameForDisplay(const QString &platformName, const QString &display)
 {
@@ -67,12 +71,12 @@ bool FrameService::publish(const QString &serviceName, Claim claim)
 
 void FrameService::Activate(const QVariantMap &platformData)
 {
-    requestLater({}, platformData);
+    requestLater({}, 0, platformData);
 }
 
 void FrameService::ActivateAction(const QString &, const QVariantList &, const QVariantMap &platformData)
 {
-    requestLater({}, platformData);
+    requestLater({}, 0, platformData);
 }
 
 void FrameService::Open(const QStringList &uris, const QVariantMap &platformData)
@@ -81,14 +85,17 @@ void FrameService::Open(const QStringList &uris, const QVariantMap &platformData
     // Anything but a local file goes on as it is, so that opening it fails in the user's sight.
     for (const QString &uri : uris) {
         const QUrl url(uri);
-        paths << (url.isLocalFile() ? url.toLocalFile() : uri);
+        paths << (url.isLocalFile() ? localFileOf(url) : uri);
     }
-    requestLater(paths, platformData);
+    // A line that is no number from 1 on is the top, as for a start of its own given none.
+    const int line = platformData.value(LineKey).toInt();
+    requestLater(paths, std::max(line, 0), platformData);
 }
 
-void FrameService::requestLater(const QStringList &paths, const QVariantMap &platformData)
+void FrameService::requestLater(const QStringList &paths, int line, const QVariantMap &platformData)
 {
     const LaunchActivation activation = LaunchActivation::fromPlatformData(platformData);
     QMetaObject::invokeMethod(
-        this, [this, paths, activation] { emit openRequested(paths, activation); }, Qt::QueuedConnection);
+        this, [this, paths, line, activation] { emit openRequested(paths, line, activation); },
+        Qt::QueuedConnection);
 }

@@ -15,6 +15,8 @@ class FrameService final : public QObject {
 public:
     static inline const QString Interface = QStringLiteral("org.freedesktop.Application");
     static inline const QString ObjectPath = QStringLiteral("/org/tagwright/Tagwright");
+    // Our own key of Open's platform data: the line, from 1, where the caret of the last page starts.
+    static inline const QString LineKey = QStringLiteral("tagwright-line");
 
     // The frame's well-known name for a display. One frame serves each display: a start on another
     // display of the same user gets a frame of its own there.
@@ -45,11 +47,11 @@ public slots:
 
 signals:
     // Raised once the caller has its answer, so a page that asks the user something never keeps it
-    // waiting. No paths: only to the front.
-    void openRequested(const QStringList &paths, const LaunchActivation &activation);
+    // waiting. No paths: only to the front. The line is where the last page's caret starts, 0 for the top.
+    void openRequested(const QStringList &paths, int line, const LaunchActivation &activation);
 
 private:
-    void requestLater(const QStringList &paths, const QVariantMap &platformData);
+    void requestLater(const QStringList &paths, int line, const QVariantMap &platformData);
 
     QDBusConnection m_bus;
     bool m_exported = false;

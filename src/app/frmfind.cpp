@@ -1,8 +1,10 @@
 #include "frmfind.h"
 
 #include "appcontext.h"
+#include "fieldlength.h"
 #include "prompts.h"
 #include "richtextbox.h"
+#include "screencentring.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -16,6 +18,7 @@ frmFind::frmFind(AppContext &context, std::function<RichTextBox *()> activeEdito
     , m_context(context)
     , m_activeEditor(std::move(activeEditor))
 {
+    ScreenCentring::keepCentred(this);
     setObjectName(QStringLiteral("frmFind"));
     setWindowTitle(tr("Find"));
     setModal(false);
@@ -24,6 +27,7 @@ frmFind::frmFind(AppContext &context, std::function<RichTextBox *()> activeEdito
     Label1->setObjectName(QStringLiteral("Label1"));
     Text = new QLineEdit(this);
     Text->setObjectName(QStringLiteral("Text"));
+    allowAnyLength(Text);
     Label1->setBuddy(Text);
     Check = new QCheckBox(tr("Match Case"), this);
     Check->setObjectName(QStringLiteral("Check"));

@@ -2,23 +2,33 @@
 
 #include "appcontext.h"
 #include "buildtemplatepage.h"
+#include "checkpagecommand.h"
 #include "commandactions.h"
 #include "commandtable.h"
 #include "diskchanges.h"
 #include "fixedtexts.h"
 #include "frametoolbar.h"
+#include "frmediting.h"
 #include "frmexit.h"
+#include "frmgotoline.h"
 #include "frmmain.h"
 #include "frmnew.h"
 #include "frmopen.h"
 #include "frmoptions.h"
+#include "frmtidyoptions.h"
 #include "frmwindows.h"
+#include "htmlediting.h"
 #include "insertmenu.h"
+#include "linenumberscommand.h"
+#include "linestart.h"
 #include "livepreviewcommand.h"
 #include "menubars.h"
+#include "menuitemplaces.h"
 #include "openfromdialog.h"
 #include "previewcommands.h"
+#include "richtextbox.h"
 #include "statusarea.h"
+#include "statuspanels.h"
 #include "statustexts.h"
 #include "twips.h"
 #include "windowarrangement.h"
@@ -43,6 +53,7 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     , m_context(context)
     , m_commands(context, *this)
     , m_documentCommands(context)
+    , m_tidyUp(context)
     , m_find(
           context,
           [this]() -> RichTextBox * {
@@ -50,6 +61,11 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
               return window ? window->editor() : nullptr;
           },
           this)
+    , m_search(
+          context, m_find, [this] { return activeDocumentWindow(); },
+          [this](const QString &text) { m_picStatus->txtStatus()->setText(text); }, this)
+    , m_encodings(
+          context, [this](frmMain *window) { return m_documentCommands.Save(window); }, this)
     , m_mdiArea(new QMdiArea(this))
     , m_toolbar(new QToolBar(tr("Toolbar"), this))
     , m_actions(new CommandActions(*this, m_toolbar, this))
@@ -80,6 +96,7 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     statusBar->setSizeGripEnabled(false);
     statusBar->addWidget(m_picStatus, 1);
     setStatusBar(statusBar);
+    m_panels = new StatusPanels(statusBar);
 
     m_preview = new PreviewCommands(context, m_documentCommands,
         { [this] { return activeDocumentWindow(); }, [this] { return m_previewButtonMode; },
@@ -87,6 +104,8 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
             { m_picStatus->txtStatus(), m_picStatus->pStatus(), statusBar } },
         this);
     m_livePreview = new LivePreviewCommand(*this, programPictureFolder(), this);
+    m_lineNumbers = new LineNumbersCommand(*this, context.preferences, this);
+    m_checkPage = new CheckPageCommand(context, statusBar, this);
 
     m_timer->setObjectName(QStringLiteral("Timer"));
     m_timer->setSingleShot(true);
@@ -98,11 +117,14 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     m_documentMenus = buildMenus(this, m_documentMenuBar, actionOf);
     // The popups' items read the same in every menu bar; their own Paste is seen nowhere else.
     applyCaptions(popupItems(), actionOf);
+    new MenuItemPlaces(this);
     showMenusFor(false);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] {
         showMenusFor(activeDocumentWindow() != nullptr);
         m_preview->followWindow(activeDocumentWindow());
         m_livePreview->followWindow(activeDocumentWindow());
+        m_panels->followWindow(activeDocumentWindow());
+        m_checkPage->followWindow(activeDocumentWindow());
         UpdateView();
         checkActiveFileLater();
     });
@@ -113,10 +135,22 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     });
     connect(m_fileWatcher, &QFileSystemWatcher::fileChanged, this, [this] { checkActiveFileLater(); });
 
-    // Find Next again, from any of the program's windows, the Find dialog's included.
-    auto *findNext = new QShortcut(QKeySequence::FindNext, this);
-    findNext->setContext(Qt::ApplicationShortcut);
-    connect(findNext, &QShortcut::activated, this, [this] { m_find.findNextAgain(); });
+    // Find Next again, from any of the program's windows, the dialogs' included: the last search of the
+    // Find or the Replace dialog, backwards with Shift. F3 alone, not the desktop's Find Next keys, among
+    // which some desktops count Ctrl+G, Go to Line's.
+    for (const bool backwards : { false, true }) {
+        auto *findAgain = new QShortcut(
+            backwards ? QKeySequence(Qt::SHIFT | Qt::Key_F3) : QKeySequence(Qt::Key_F3), this);
+        findAgain->setContext(Qt::ApplicationShortcut);
+        connect(findAgain, &QShortcut::activated, this, [this, backwards] { m_search.findAgain(backwards); });
+    }
+
+    // Each document's editor knows its HTML: it closes, matches and completes tags.
+    connect(&m_documents, &DocumentRegistry::added, this, [this](Document *document) {
+        auto *window = qobject_cast<frmMain *>(document->parent());
+        if (window && !window->findChild<HtmlEditing *>(QString(), Qt::FindDirectChildrenOnly))
+            new HtmlEditing(*window->editor(), *document, m_context.preferences, window);
+    });
 
     // Dragging the frame smaller than this snaps back.
     setMinimumSize(twipsToPixels(this, 7000, 5000));
@@ -151,8 +185,8 @@ void frmMDI::addDocumentWindow(frmMain *window)
     fillInsertMenu(*window, m_context);
     QMdiSubWindow *subWindow = m_mdiArea->addSubWindow(window);
     subWindow->setObjectName(QStringLiteral("frmMainSubWindow"));
-    // Restored for the first time, a window takes the size a cascade gives it, not its tiny least size.
-    subWindow->resize(m_mdiArea->size() * 2 / 3);
+    // Restored for the first time, a window takes the place and size a cascade gives it, whole in sight.
+    placeNewSubWindow(m_mdiArea, subWindow);
     if (previousMaximized || m_documents.count() == 0)
         subWindow->showMaximized();
     else
@@ -173,8 +207,10 @@ void frmMDI::showMenusFor(bool documentWindow)
 {
     QMenuBar *bar = menuBar();
     bar->clear();
-    for (QMenu *menu : documentWindow ? m_documentMenus : m_frameMenus)
+    for (QMenu *menu : documentWindow ? m_documentMenus : m_frameMenus) {
         bar->addMenu(menu);
+        MenuItemPlaces::claim(menu);
+    }
     applyCaptions(documentWindow ? m_documentMenuBar : m_frameMenuBar,
         [this](FrameCommand command) { return commandAction(command); });
 }
@@ -214,6 +250,7 @@ void frmMDI::UpdateView()
     // Every key release asks for the text; the box repaints itself for any text set, even its own.
     if (m_picStatus->txtStatus()->text() != StatusTexts::done())
         m_picStatus->txtStatus()->setText(StatusTexts::done());
+    m_panels->showFormat();
 }
 
 void frmMDI::setPreviewButtonMode(PreviewButtonMode mode)
@@ -290,6 +327,7 @@ void frmMDI::runCommand(FrameCommand command)
         break;
     case FrameCommand::Find:
         m_find.Find();
+        m_search.findUsed();
         break;
     case FrameCommand::Cascade:
         arrangeSubWindows(m_mdiArea, WindowArrangement::Cascade);
@@ -324,10 +362,59 @@ void frmMDI::runCommand(FrameCommand command)
     case FrameCommand::LivePreview:
         m_livePreview->toggle();
         break;
+    case FrameCommand::Replace:
+        m_search.Replace();
+        break;
+    case FrameCommand::GoToLine:
+        goToLine();
+        break;
+    case FrameCommand::LineNumbers:
+        m_lineNumbers->toggle();
+        break;
+    case FrameCommand::ReopenWithEncoding:
+        m_encodings.reopenWithEncoding(activeDocumentWindow());
+        break;
+    case FrameCommand::SaveWithEncoding:
+        m_encodings.saveWithEncoding(activeDocumentWindow());
+        break;
+    case FrameCommand::LineEndingsCrLf:
+    case FrameCommand::LineEndingsLf:
+    case FrameCommand::LineEndingsCr:
+        if (frmMain *window = activeDocumentWindow())
+            window->document().convertLineEndings(command == FrameCommand::LineEndingsCrLf ? LineEnding::CrLf
+                    : command == FrameCommand::LineEndingsLf                               ? LineEnding::Lf
+                                                                                           : LineEnding::Cr);
+        break;
     // About is a command of the toolbar and the Help menus that does nothing.
     case FrameCommand::About:
         break;
+    case FrameCommand::CheckPage:
+        m_checkPage->toggle();
+        break;
+    case FrameCommand::TidyUpPage:
+        m_tidyUp.run(activeDocumentWindow());
+        break;
+    case FrameCommand::TidyOptions:
+        frmTidyOptions::run(m_context.preferences, this);
+        break;
+    case FrameCommand::GoToMatchingTag:
+        if (HtmlEditing *editing = htmlEditing())
+            editing->goToMatchingTag();
+        break;
+    case FrameCommand::SelectElement:
+        if (HtmlEditing *editing = htmlEditing())
+            editing->selectElement();
+        break;
+    case FrameCommand::EditingOptions:
+        frmEditing::run(m_context.preferences, this);
+        break;
     }
+}
+
+HtmlEditing *frmMDI::htmlEditing() const
+{
+    frmMain *window = activeDocumentWindow();
+    return window ? window->findChild<HtmlEditing *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void frmMDI::mnuclose_Click()
@@ -348,9 +435,21 @@ void frmMDI::Exit()
         endProgram();
 }
 
+void frmMDI::goToLine()
+{
+    frmMain *window = activeDocumentWindow();
+    if (!window)
+        return;
+    RichTextBox *editor = window->editor();
+    if (const auto line = frmGoToLine::ask(editor->lineCount(), editor->caretPlace().line, this))
+        ::goToLine(*editor, *line);
+    editor->SetFocus();
+}
+
 void frmMDI::endProgram()
 {
     m_find.unload();
+    m_search.unload();
     // Each window leaves the list as it closes.
     const QList<Document *> documents = m_documents.documents();
     for (Document *document : documents) {
@@ -375,8 +474,10 @@ void frmMDI::closeEvent(QCloseEvent *event)
 void frmMDI::changeEvent(QEvent *event)
 {
     // Minimized, the frame takes the Find dialog out of sight; only the next Find shows it again.
-    if (event->type() == QEvent::WindowStateChange && isMinimized())
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
         m_find.hide();
+        m_search.hide();
+    }
     QMainWindow::changeEvent(event);
 }
 

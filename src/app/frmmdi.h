@@ -2,17 +2,23 @@
 
 #include "documentcommands.h"
 #include "documentregistry.h"
+#include "encodingcommands.h"
 #include "findcommand.h"
 #include "framecommands.h"
 #include "frameinterface.h"
 #include "frmmain.h"
 #include "menubuilder.h"
+#include "searchcommands.h"
+#include "tidyupcommand.h"
 
 #include <QIcon>
 #include <QMainWindow>
 
+class CheckPageCommand;
 class CommandActions;
+class HtmlEditing;
 class QFileSystemWatcher;
+class LineNumbersCommand;
 class LivePreviewCommand;
 class QMdiArea;
 class QMenu;
@@ -20,6 +26,7 @@ class QTimer;
 class QToolBar;
 class PreviewCommands;
 class StatusArea;
+class StatusPanels;
 
 struct AppContext;
 
@@ -44,6 +51,7 @@ public:
     PreviewButtonMode previewButtonMode() const { return m_previewButtonMode; }
     QMdiArea *documentArea() const { return m_mdiArea; }
     StatusArea *statusArea() const { return m_picStatus; }
+    StatusPanels *statusPanels() const { return m_panels; }
     QToolBar *toolbar() const { return m_toolbar; }
 
     void Toolbar_ButtonClick(const QString &key);
@@ -64,19 +72,28 @@ private:
     void checkActiveFileLater();
     void Timer_Timer();
     void Exit();
+    void goToLine();
+    // The HTML features of the active window's editor, or none.
+    HtmlEditing *htmlEditing() const;
 
     AppContext &m_context;
     // Outlives the document windows, which leave it as they go.
     DocumentRegistry m_documents;
     FrameCommands m_commands;
     DocumentCommands m_documentCommands;
+    TidyUpCommand m_tidyUp;
     FindCommand m_find;
+    SearchCommands m_search;
+    EncodingCommands m_encodings;
     QMdiArea *m_mdiArea;
     QToolBar *m_toolbar;
     CommandActions *m_actions;
     StatusArea *m_picStatus;
     PreviewCommands *m_preview;
     LivePreviewCommand *m_livePreview;
+    LineNumbersCommand *m_lineNumbers;
+    StatusPanels *m_panels;
+    CheckPageCommand *m_checkPage;
     QTimer *m_timer;
     QFileSystemWatcher *m_fileWatcher;
     QList<MenuDefinition> m_frameMenuBar;

@@ -1,31 +1,21 @@
 #include "frmwindows.h"
 
 #include "appcontext.h"
+#include "dialogbuttons.h"
 #include "frmmain.h"
 #include "prompts.h"
-#include "richtextbox.h"
+#include "screencentring.h"
 #include "twips.h"
+#include "windowforward.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
 // Where OK goes when nothing is selected: normally the earliest opened document window still open.
 constexpr int PositionWithoutSelection = 1;
-
-void activate(frmMain *window)
-{
-    if (auto *subWindow = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
-        if (QMdiArea *area = subWindow->mdiArea())
-            area->setActiveSubWindow(subWindow);
-    }
-    window->editor()->SetFocus();
-}
 
 } // namespace
 
@@ -50,21 +40,14 @@ frmWindows::frmWindows(AppContext &context, QWidget *parent)
     lstIndex = new QListWidget(this);
     lstIndex->setObjectName(QStringLiteral("lstIndex"));
     lstIndex->hide();
-    cmdOK = new QPushButton(tr("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(tr("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
+    cmdOK = dialogButton(this, tr("OK"), QStringLiteral("cmdOK"), EnterPresses::ThisButton);
+    cmdCancel = dialogButton(this, tr("Cancel"), QStringLiteral("cmdCancel"));
 
-    auto *buttons = new QVBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(List, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonColumn({ cmdOK, cmdCancel }));
     setFixedSize(twipsToPixels(this, 5655, 3015).expandedTo(sizeHint()));
+    ScreenCentring::keepCentred(this);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmWindows::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmWindows::cmdCancel_Click);
@@ -112,7 +95,7 @@ void frmWindows::cmdOK_Click()
     hide();
     // Anything but a document window at that position, such as the Find dialog, is left alone.
     if (auto *window = qobject_cast<frmMain *>(m_context.loadedWindows.windows().value(target)))
-        activate(window);
+        bringWindowForward(window);
     accept();
 }
 

@@ -1,5 +1,6 @@
 #include "handover.h"
 
+#include "filenames.h"
 #include "frameservice.h"
 #include "launchactivation.h"
 
@@ -8,7 +9,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
-bool handOverPages(const QDBusConnection &bus, const QString &serviceName, const QStringList &paths,
+bool handOverPages(const QDBusConnection &bus, const QString &serviceName, const QStringList &paths, int line,
     const LaunchActivation &activation, int timeoutMs)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(serviceName, FrameService::ObjectPath,
@@ -16,9 +17,12 @@ bool handOverPages(const QDBusConnection &bus, const QString &serviceName, const
     if (!paths.isEmpty()) {
         QStringList uris;
         for (const QString &path : paths)
-            uris << QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+            uris << urlOfLocalFile(path).toString(QUrl::FullyEncoded);
         call << uris;
     }
-    call << activation.platformData();
+    QVariantMap platformData = activation.platformData();
+    if (!paths.isEmpty() && line > 0)
+        platformData.insert(FrameService::LineKey, line);
+    call << platformData;
     return bus.call(call, QDBus::Block, timeoutMs).type() == QDBusMessage::ReplyMessage;
 }

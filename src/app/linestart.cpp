@@ -1,5 +1,7 @@
 #include "linestart.h"
 
+#include "richtextbox.h"
+
 int lineStart(const QString &text, int line)
 {
     qsizetype start = 0;
@@ -10,4 +12,10 @@ int lineStart(const QString &text, int line)
         start = lineBreak + 1;
     }
     return int(start);
+}
+
+void goToLine(RichTextBox &editor, int line)
+{
+    editor.setSelStart(lineStart(editor.Text(), line));
+    editor.centerCaret();
 }

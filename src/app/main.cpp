@@ -11,5 +11,5 @@ int main(int argc, char *argv[])
     // Before the application connects to the display, which takes the launch's startup id away.
     const LaunchActivation activation = LaunchActivation::fromEnvironment();
     QApplication app(argc, argv);
-    return runTagwright(app, activation);
+    return runTagwright(app, activation, argumentsOf(argc, argv));
 }

@@ -15,7 +15,7 @@ enum class FrameRole {
 };
 
 // One frame per user and display. The first start takes the display's name; a later one hands its
-// pages to the frame under it. When that frame is gone or gives no answer (ending, hung), the new start
-// takes the name over, so later starts reach a frame that answers.
+// pages (and the line of the last one's caret) to the frame under it. When that frame is gone or gives no
+// answer (ending, hung), the new start takes the name over, so later starts reach a frame that answers.
 FrameRole meetRunningFrame(FrameService &service, const QString &serviceName, const QStringList &paths,
-    const LaunchActivation &activation, int timeoutMs);
+    int line, const LaunchActivation &activation, int timeoutMs);

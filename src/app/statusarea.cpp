@@ -1,5 +1,6 @@
 #include "statusarea.h"
 
+#include "fieldlength.h"
 #include "fixedtexts.h"
 #include "twips.h"
 
@@ -27,6 +28,8 @@ StatusArea::StatusArea(QWidget *parent)
     m_picture->setAccessibleName(FixedTexts::ApplicationTitle);
 
     m_txtStatus->setReadOnly(true);
+    // A browser's status can name a long address.
+    allowAnyLength(m_txtStatus);
     m_txtStatus->setFrame(false);
     m_txtStatus->setFocusPolicy(Qt::NoFocus);
     m_txtStatus->setBackgroundRole(QPalette::Button);

@@ -39,6 +39,20 @@ enum class FrameCommand {
     LivePreview,
     Options,
     About,
+    Replace,
+    GoToLine,
+    LineNumbers,
+    ReopenWithEncoding,
+    SaveWithEncoding,
+    LineEndingsCrLf,
+    LineEndingsLf,
+    LineEndingsCr,
+    CheckPage,
+    TidyUpPage,
+    TidyOptions,
+    GoToMatchingTag,
+    SelectElement,
+    EditingOptions,
 };
 
 // The face of the toolbar's Preview button: "Preview" offers the preview, "Edit" the way back.

@@ -1,5 +1,7 @@
 #include "browsernames.h"
 
+#include "filenames.h"
+
 #include <QDir>
 #include <QUrl>
 
@@ -26,5 +28,6 @@ QString engineEncodingName(const EncodedForm &form)
 
 QString userAddress(const QUrl &url)
 {
-    return url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toDisplayString();
+    return url.isLocalFile() ? QDir::toNativeSeparators(readableFileName(localFileOf(url)))
+                             : url.toDisplayString();
 }

@@ -96,6 +96,15 @@ void Document::keepTextOverFile(const std::optional<FileStamp> &onDisk)
     setSaved(false);
 }
 
+void Document::setEncoding(const EncodedForm &encoding)
+{
+    if (encoding == m_format.encoding)
+        return;
+    m_format.encoding = encoding;
+    setSaved(false);
+    emit fileChanged();
+}
+
 void Document::setSaved(bool saved)
 {
     if (saved == m_saved)
@@ -135,7 +144,7 @@ void Document::colorAroundCaret()
 {
     // Colours change in place; the selection is never moved, so it stays as the user left it. Undo and
     // Redo put back a whole snapshot, whose pass is the whole text's, as is a new window's.
-    const int start = m_firstLoad || SuppressHistory ? 0 : m_editor.SelStart();
+    const int start = m_firstLoad || SuppressHistory || m_wholeTextPassAsked ? 0 : m_editor.SelStart();
     const TagColors colors { m_settings.TagsColor, m_settings.CommentsColor };
     if (start == 0) {
         // Only where the text may differ from the pass's colours: everywhere else it has them already.
@@ -163,18 +172,56 @@ void Document::showSnapshot(const EditHistory::Step &step)
 
 void Document::Undo()
 {
-    if (const auto step = m_EditHistory.undo(m_editor.textLength()))
+    const quint64 undone = m_EditHistory.currentSerial();
+    const int caret = m_editor.SelStart();
+    if (const auto step = m_EditHistory.undo(m_editor.textLength())) {
         showSnapshot(*step);
+        if (const auto endings = m_endingSteps.constFind(undone); endings != m_endingSteps.cend()) {
+            // The text did not change: the caret stays where it was.
+            m_editor.setSelStart(caret);
+            m_format.lineEndings = endings->before;
+            m_format.lines = endings->linesBefore;
+            emit fileChanged();
+        }
+    }
 }
 
 void Document::Redo()
 {
-    if (const auto step = m_EditHistory.redo(m_editor.textLength()))
+    const int caret = m_editor.SelStart();
+    if (const auto step = m_EditHistory.redo(m_editor.textLength())) {
         showSnapshot(*step);
+        if (const auto endings = m_endingSteps.constFind(m_EditHistory.currentSerial());
+            endings != m_endingSteps.cend()) {
+            m_editor.setSelStart(caret);
+            m_format.lineEndings = endings->after;
+            m_format.lines.clear();
+            emit fileChanged();
+        }
+    }
+}
+
+void Document::convertLineEndings(LineEnding ending)
+{
+    const EndingsStep step { m_format.lineEndings, m_format.lines, LineEndings::uniform(ending) };
+    // A step of its own, where the text is what it was.
+    recordSnapshot();
+    m_endingSteps.insert(m_EditHistory.currentSerial(), step);
+    m_format.lineEndings = step.after;
+    m_format.lines.clear();
+    emit fileChanged();
+    setSaved(false);
+    emit changed();
 }
 
 void Document::replaceSelection(const std::function<void()> &replace)
 {
     QScopedValueRollback<std::optional<int>> insertion(m_insertionStart, m_editor.SelStart());
+    replace();
+}
+
+void Document::replaceWithWholeTextPass(const std::function<void()> &replace)
+{
+    QScopedValueRollback asked(m_wholeTextPassAsked, true);
     replace();
 }

@@ -4,6 +4,7 @@
 #include "edithistory.h"
 #include "wholetextcoloring.h"
 
+#include <QHash>
 #include <QObject>
 
 #include <functional>
@@ -45,6 +46,8 @@ public:
     // caret at caret; the page's file, format and save state become the document's. The text's change
     // is one step of the edit history, as any edit is.
     void load(const LoadedPage &page, int caret = 0);
+    // The next saves write the page in this encoding; until one does, the file is not what it will be.
+    void setEncoding(const EncodedForm &encoding);
     // The one way out: the text was written to path, which is now the document's file, as stamped.
     void savedAs(const QString &path, QStringView writtenText, const FileStamp &written);
     // How the document's own file stands now against its stamp: Unchanged also when it has none.
@@ -62,9 +65,15 @@ public:
     void RichTextBox_Change();
     void Undo();
     void Redo();
+    // Every line of the page is written with this ending from now on: one step of the edit history, the
+    // text unchanged, which Undo takes back to the endings before it.
+    void convertLineEndings(LineEnding ending);
     // Runs replace, which replaces the editor's selection, so that the colouring pass of its change handling
     // covers all the new text, however long: the pass around the caret alone reaches back only so far.
     void replaceSelection(const std::function<void()> &replace);
+    // Runs replace, whose change handling colours by the whole-text pass: replacements anywhere in the
+    // page may change the colours of all that follows them.
+    void replaceWithWholeTextPass(const std::function<void()> &replace);
 
     const EditHistory &history() const { return m_EditHistory; }
 
@@ -92,6 +101,13 @@ private:
     const SettingsStore &m_settings;
     EditHistory m_EditHistory;
     WholeTextColoring m_wholeText;
+    // The line endings a step of the history changed: put back when it is undone, again when redone.
+    struct EndingsStep {
+        LineEndings before;
+        QList<size_t> linesBefore;
+        LineEndings after;
+    };
+    QHash<quint64, EndingsStep> m_endingSteps;
     bool m_saved = false;
     QString m_path;
     FileFormat m_format;
@@ -103,4 +119,5 @@ private:
     bool m_coloringPending = false;
     // Where the text that replaceSelection puts in begins, while it does.
     std::optional<int> m_insertionStart;
+    bool m_wholeTextPassAsked = false;
 };

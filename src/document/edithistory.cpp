@@ -117,7 +117,7 @@ void EditHistory::record(const EditorReader &read, int editorLength)
     }
     for (qsizetype i = stretches.size() - 1; i >= 0; --i)
         next = replacedBySlices(next, snapshotFrom[i], stretches[i], read);
-    Slot slot { next, 0, 0, 0 };
+    Slot slot { next, 0, 0, 0, ++m_lastSerial };
     if (!stretches.isEmpty()) {
         slot.position = stretches.first().from;
         slot.after = stretches.last().to - slot.position;

@@ -17,6 +17,10 @@ public:
     EditHistory();
 
     int HistoryIndex() const { return m_index; }
+    // What names the slot the editor shows, whatever slots come and go around it; 0 for slot 0.
+    quint64 currentSerial() const { return slotAt(m_index).serial; }
+    // The snapshot of the slot the editor shows; the editor's text once its change is handled.
+    const RichTextSnapshot &current() const { return slotAt(m_index).snapshot; }
     int newestIndex() const { return int(m_slots.size()); }
 
     // A change of the editor's text or formats, in positions before the change.
@@ -48,6 +52,7 @@ private:
         int position = 0;
         int before = 0;
         int after = 0;
+        quint64 serial = 0;
     };
 
     // A stretch the editor changed since it last showed the current snapshot exactly, in editor positions,
@@ -77,4 +82,5 @@ private:
     QList<Slot> m_slots;
     int m_index = 0;
     QList<Dirty> m_dirty;
+    quint64 m_lastSerial = 0;
 };

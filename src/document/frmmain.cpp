@@ -3,6 +3,7 @@
 #include "appcontext.h"
 #include "clipboardtext.h"
 #include "documentregistry.h"
+#include "filenames.h"
 #include "frameinterface.h"
 #include "menubars.h"
 #include "menubuilder.h"
@@ -98,8 +99,8 @@ void frmMain::buildPopup()
 
 void frmMain::setCaption(const QString &caption)
 {
-    m_caption = caption;
-    setWindowTitle(caption);
+    m_caption = readableFileName(caption);
+    setWindowTitle(m_caption);
 }
 
 void frmMain::markCounted()

@@ -6,6 +6,10 @@
 #include "webbrowser.h"
 
 #include <QDesktopServices>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QTimer>
 #include <QUrl>
@@ -64,6 +68,7 @@ bool LivePane::createBrowser()
     events.loadStopped = [this](const QUrl &) { WebBrowser_LoadStopped(); };
     events.loadFailed = [this](const QUrl &url, const QString &error) { WebBrowser_LoadFailed(url, error); };
     events.linkClicked = [this](const QUrl &url) { return WebBrowser_LinkClicked(url); };
+    events.messageFromPage = [this](const QString &text) { WebBrowser_MessageFromPage(text); };
     QString error;
     m_webBrowser = startWebBrowser(this, std::move(events), &error);
     if (!m_webBrowser) {
@@ -71,7 +76,58 @@ bool LivePane::createBrowser()
         return false;
     }
     layout()->addWidget(m_webBrowser->widget());
+    QFile follow(QStringLiteral(":/livepane/follow.js"));
+    if (follow.open(QIODevice::ReadOnly))
+        m_webBrowser->addPageScript(QStringLiteral("tagwright-follow"), QString::fromUtf8(follow.readAll()));
     return true;
+}
+
+namespace {
+
+QJsonArray jsonArrayOf(const QList<int> &numbers)
+{
+    QJsonArray array;
+    for (const int number : numbers)
+        array.append(number);
+    return array;
+}
+
+QList<int> numbersOf(const QJsonValue &value)
+{
+    QList<int> numbers;
+    for (const QJsonValue &number : value.toArray())
+        numbers.append(number.toInt(-1));
+    return numbers;
+}
+
+} // namespace
+
+void LivePane::outline(const QList<int> &path, const PageMap::Check &check, bool scroll)
+{
+    if (!m_webBrowser)
+        return;
+    const QJsonArray arguments { jsonArrayOf(path), QJsonArray::fromStringList(check.names),
+        jsonArrayOf(check.childCounts), scroll };
+    // The call is its own JSON: nothing of the page's text reaches the script but as data.
+    const QString call = QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact));
+    m_webBrowser->runInPage(
+        QStringLiteral("window.tagwrightFollow && window.tagwrightFollow.outline(...%1)").arg(call));
+}
+
+void LivePane::clearOutline()
+{
+    if (m_webBrowser)
+        m_webBrowser->runInPage(QStringLiteral("window.tagwrightFollow && window.tagwrightFollow.clear()"));
+}
+
+void LivePane::WebBrowser_MessageFromPage(const QString &text)
+{
+    const QJsonObject clicked = QJsonDocument::fromJson(text.toUtf8()).object();
+    QStringList names;
+    for (const QJsonValue &name : clicked.value(QStringLiteral("names")).toArray())
+        names.append(name.toString());
+    emit elementClicked(numbersOf(clicked.value(QStringLiteral("path"))), names,
+        numbersOf(clicked.value(QStringLiteral("counts"))));
 }
 
 bool LivePane::showPage(const QString &path, const QByteArray &bytes, const EncodedForm &encoding)
@@ -79,6 +135,8 @@ bool LivePane::showPage(const QString &path, const QByteArray &bytes, const Enco
     if (!m_webBrowser && !createBrowser())
         return false;
     startLoading();
+    m_shownPath = path;
+    m_declined.clear();
     m_webBrowser->showContent(QUrl::fromLocalFile(path), bytes, engineEncodingName(encoding));
     return true;
 }
@@ -121,8 +179,9 @@ void LivePane::showFailure(const QString &text)
 
 void LivePane::WebBrowser_LoadStarted(const QUrl &url)
 {
-    // A link the pane did not follow starts a load of no page, which leaves its failure shown.
-    if (url.isEmpty())
+    // A link the pane did not follow starts a load of no page, or of the link's page that never comes,
+    // which leaves its failure shown.
+    if (url.isEmpty() || url == m_declined)
         return;
     startLoading();
     m_lblFailure->hide();
@@ -150,8 +209,15 @@ void LivePane::WebBrowser_LoadFailed(const QUrl &url, const QString &error)
 
 bool LivePane::WebBrowser_LinkClicked(const QUrl &url)
 {
-    if (routeOfLink(url) == LinkRoute::Pane)
+    switch (routeOfLink(url, m_shownPath)) {
+    case LinkRoute::Pane:
         return false;
+    case LinkRoute::Stay:
+        return true;
+    case LinkRoute::UsersBrowser:
+        break;
+    }
+    m_declined = url;
     if (!QDesktopServices::openUrl(url))
         showFailure(tr("The link %1 could not be opened.").arg(url.toDisplayString()));
     return true;

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "pagemap.h"
 #include "textcodec.h"
 
+#include <QUrl>
 #include <QWidget>
 
 #include <memory>
 
 class QLabel;
 class QTimer;
-class QUrl;
 class WebBrowser;
 
 // The browser beside a document's editor, showing the editor's text as it stands. Its engine starts with
@@ -34,12 +35,19 @@ public:
     // time it does, the next load may take twice as long.
     static constexpr int LoadLimitMs = 10000;
     void setLoadLimit(int ms);
+    // Outlines the element at the path of the page's tree, when the names and child counts along it are
+    // the page's; otherwise, and with clearOutline, none.
+    // Scrolled into view when asked and out of view.
+    void outline(const QList<int> &path, const PageMap::Check &check, bool scroll);
+    void clearOutline();
 
 signals:
     // The pane's load has ended: shown when the page loaded whole, not when it failed or was stopped.
     void loadEnded(bool shown);
     // The pane stopped waiting for a load that told nothing for too long; loadEnded(false) follows.
     void loadGaveUp();
+    // The user Ctrl+clicked this element of the page: its path, and the names and child counts along it.
+    void elementClicked(const QList<int> &path, const QStringList &names, const QList<int> &counts);
 
 private:
     bool createBrowser();
@@ -52,10 +60,15 @@ private:
     void WebBrowser_LoadStopped();
     void WebBrowser_LoadFailed(const QUrl &url, const QString &error);
     bool WebBrowser_LinkClicked(const QUrl &url);
+    void WebBrowser_MessageFromPage(const QString &text);
 
     QLabel *m_lblFailure;
     std::unique_ptr<WebBrowser> m_webBrowser;
     QTimer *m_loadLimit;
     int m_loadLimitMs = LoadLimitMs;
+    // The file the page shown stands for: its links are taken against it.
+    QString m_shownPath;
+    // The last link handed to the user's programs, whose load the engine may still begin to tell of.
+    QUrl m_declined;
     bool m_loading = false;
 };

@@ -1,13 +1,14 @@
 #include "livepreview.h"
 
+#include "caretfollower.h"
 #include "documentfile.h"
 #include "filenames.h"
 #include "frmmain.h"
 #include "livepane.h"
+#include "paneplace.h"
 #include "richtextbox.h"
 
 #include <QEvent>
-#include <QLayout>
 #include <QPromise>
 #include <QSplitter>
 #include <QThreadPool>
@@ -48,8 +49,7 @@ LivePreview::LivePreview(frmMain *window, const QString &programFolder)
     RichTextBox *editor = window->editor();
     // The editor keeps its focus through the move into the split.
     const bool focused = editor->hasFocus();
-    delete window->editPane()->layout()->replaceWidget(editor, m_splitter);
-    m_splitter->addWidget(editor);
+    splitInPlaceOf(editor, m_splitter);
     m_splitter->addWidget(m_pane);
     m_pane->hide();
     if (focused)
@@ -64,6 +64,7 @@ LivePreview::LivePreview(frmMain *window, const QString &programFolder)
     connect(m_pane, &LivePane::loadGaveUp, this, &LivePreview::LivePane_LoadGaveUp);
     connect(editor, &RichTextBox::Change, this, &LivePreview::RichTextBox_Change);
     window->installEventFilter(this);
+    new CaretFollower(this, m_pane, editor);
     followShape();
 }
 

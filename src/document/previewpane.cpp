@@ -2,6 +2,7 @@
 
 #include "browserengine.h"
 #include "browsernames.h"
+#include "filenames.h"
 #include "statustexts.h"
 #include "webbrowser.h"
 
@@ -84,7 +85,8 @@ bool PreviewPane::Navigate(const QString &path, const EncodedForm &encoding)
         return false;
     m_stack->setCurrentWidget(m_webBrowser->widget());
     m_lblReason->clear();
-    m_webBrowser->navigate(QUrl::fromLocalFile(path), engineEncodingName(encoding));
+    m_reason.clear();
+    m_webBrowser->navigate(urlOfLocalFile(path), engineEncodingName(encoding));
     return true;
 }
 
@@ -92,13 +94,20 @@ void PreviewPane::showReason(const QString &text)
 {
     if (m_webBrowser)
         m_webBrowser->stop();
-    m_lblReason->setText(text);
+    showReasonPage(text, text, Qt::PlainText);
+}
+
+void PreviewPane::showReasonPage(const QString &reason, const QString &page, Qt::TextFormat format)
+{
+    m_reason = reason;
+    m_lblReason->setTextFormat(format);
+    m_lblReason->setText(page);
     m_stack->setCurrentWidget(m_lblReason);
 }
 
 QString PreviewPane::reason() const
 {
-    return showsPage() ? QString() : m_lblReason->text();
+    return showsPage() ? QString() : m_reason;
 }
 
 bool PreviewPane::showsPage() const
@@ -150,6 +159,15 @@ void PreviewPane::WebBrowser_LoadFailed(const QUrl &url, const QString &error)
 {
     m_loading = false;
     m_restingText = tr("The page %1 could not be shown: %2").arg(userAddress(url), error);
+    // The engine's own page about it would name our internal address scheme and blame a block; ours says
+    // what is wrong in the user's terms. Back and Forward bring the pages back.
+    const bool missing = url.isLocalFile() && !isNameTaken(localFileOf(url));
+    const QString cause = missing ? tr("There is no file %1.").arg(userAddress(url)) : m_restingText;
+    showReasonPage(cause,
+        QStringLiteral("<h2>%1</h2><p>%2</p><p>%3</p>")
+            .arg(missing ? tr("Page not found") : tr("Page not shown"), cause.toHtmlEscaped(),
+                tr("Back returns to the page before.")),
+        Qt::RichText);
     emit NavigateError(m_restingText);
 }
 

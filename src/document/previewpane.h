@@ -57,6 +57,8 @@ signals:
 private:
     explicit PreviewPane(QWidget *picPreview);
     bool createBrowser();
+    // In place of the browser: the reason, as reason() tells it, and the page that says it.
+    void showReasonPage(const QString &reason, const QString &page, Qt::TextFormat format);
     void WebBrowser_LoadStarted(const QUrl &url);
     void WebBrowser_LoadEnded(const QUrl &url);
     void WebBrowser_LoadFailed(const QUrl &url, const QString &error);
@@ -65,6 +67,7 @@ private:
 
     QStackedLayout *m_stack;
     QLabel *m_lblReason;
+    QString m_reason;
     std::unique_ptr<WebBrowser> m_webBrowser;
     // What the status shows when no link is hovered: the loading page, "Done" or why it failed.
     QString m_restingText;

@@ -3,18 +3,22 @@
 #include "coloronlylayout.h"
 #include "documentformats.h"
 #include "documenttextsource.h"
+#include "editoraccessible.h"
 #include "filesystemobject.h"
+#include "linenumbergutter.h"
 #include "longlines.h"
 #include "pendingformats.h"
 #include "sourceedit.h"
 
 #include <QFontDatabase>
+#include <QHelpEvent>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -70,6 +74,7 @@ RichTextBox::RichTextBox(QWidget *parent)
     m_edit->setPalette(palette);
 
     setObjectName(QStringLiteral("RichTextBox"));
+    EditorAccessible::install(m_edit);
     m_edit->setAccessibleName(tr("Page source"));
     m_edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto *layout = new QVBoxLayout(this);
@@ -79,7 +84,9 @@ RichTextBox::RichTextBox(QWidget *parent)
 
     connect(document, &QTextDocument::contentsChanged, this, &RichTextBox::onContentsChanged);
     connect(document, &QTextDocument::contentsChange, this, &RichTextBox::onContentsChange);
-    m_edit->setKeyHandler([this](QKeyEvent *event) { return m_longLines->handleKey(event); });
+    m_edit->setKeyHandler([this](QKeyEvent *event) {
+        return (m_keyFilter && m_keyFilter(event)) || m_longLines->handleKey(event);
+    });
     m_edit->setSelectionText([this] { return SelText(); });
     connect(m_edit, &SourceEdit::keyPressed, this, &RichTextBox::KeyDown);
     connect(m_edit, &SourceEdit::clipboardKeyPressed, this, &RichTextBox::ClipboardKey);
@@ -88,6 +95,7 @@ RichTextBox::RichTextBox(QWidget *parent)
     connect(m_edit, &SourceEdit::mouseReleased, this, &RichTextBox::MouseUp);
     connect(m_edit, &SourceEdit::focusGained, this, &RichTextBox::GotFocus);
     connect(m_edit, &SourceEdit::focusLost, this, &RichTextBox::LostFocus);
+    connect(m_edit, &QPlainTextEdit::cursorPositionChanged, this, &RichTextBox::caretMoved);
 
     m_pendingTimer = new QTimer(this);
     m_pendingTimer->setSingleShot(true);
@@ -256,6 +264,11 @@ void RichTextBox::replaceRange(int from, int to, const RichText &content)
     QScopedValueRollback quiet(m_quiet, true);
     from = qBound(0, from, textLength());
     to = qBound(from, to, textLength());
+    editRange(from, to, content);
+}
+
+void RichTextBox::editRange(int from, int to, const RichText &content)
+{
     applyPendingAround(m_breaks.toDocument(from), m_breaks.toDocumentEnd(to));
     QTextCursor cursor(document());
     cursor.beginEditBlock();
@@ -417,6 +430,16 @@ ColoringWindow RichTextBox::linesFromFirstShown(int lines) const
 
 bool RichTextBox::eventFilter(QObject *watched, QEvent *event)
 {
+    // A mark's tip shows over the character it marks.
+    if (watched == m_edit->viewport() && event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QString tip = markToolTipAt(m_breaks.toReal(m_edit->cursorForPosition(help->pos()).position()));
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, m_edit->viewport());
+        return true;
+    }
     if (event->type() == QEvent::Paint && m_pending && m_pending->hasSteps()) {
         // The view may have moved without its scroll bar telling, as a jump of the caret does: the lines
         // about to be painted get their formats first.
@@ -506,6 +529,21 @@ void RichTextBox::mergeSelectionFormat(const QTextCharFormat &format)
     QScopedValueRollback quiet(m_quiet, true);
     QScopedValueRollback formatOnly(m_formatOnly, true);
     m_edit->mergeCurrentCharFormat(format);
+}
+
+QFont RichTextBox::SelFont() const
+{
+    // The first selected character, or the one before the caret; the text's formats may still wait to be
+    // given to the document, so they are read where they are held.
+    const int start = SelStart();
+    const int from = SelLength() > 0 || start == 0 ? start : start - 1;
+    const FormatRun run = richTextRange(from, qMin(from + 1, textLength())).runs.value(0);
+    QFont font = m_edit->font();
+    if (!run.fontName.isEmpty())
+        font.setFamilies({ run.fontName });
+    if (run.fontSize > 0)
+        font.setPointSize(run.fontSize);
+    return font;
 }
 
 void RichTextBox::setSelColor(quint32 color)
@@ -610,7 +648,92 @@ void RichTextBox::SetFocus()
     m_edit->setFocus();
 }
 
+void RichTextBox::showCaret()
+{
+    const QRect caret = m_edit->cursorRect();
+    if (!m_edit->viewport()->rect().contains(caret))
+        m_edit->centerCursor();
+    else
+        m_edit->ensureCursorVisible();
+}
+
 QPoint RichTextBox::caretGlobalPosition() const
 {
     return m_edit->viewport()->mapToGlobal(m_edit->cursorRect().bottomLeft());
+}
+
+void RichTextBox::replaceSpan(int from, int to, const RichText &content)
+{
+    from = qBound(0, from, textLength());
+    to = qBound(from, to, textLength());
+    // A stretch this long goes in faster as a whole new text, read as a page is, than through a cursor.
+    constexpr int LongestCursorEdit = 256 * 1024;
+    if (to - from > LongestCursorEdit) {
+        const QString text = Text();
+        RichText whole { text.left(from) + content.text + text.mid(to), {} };
+        // The fonts only: a colour for each tag would cost a format change each, and the colouring pass of
+        // the change gives every changed character its colour again.
+        for (const QList<FormatRun> &runs :
+            { richTextRange(0, from).runs, content.runs, richTextRange(to, textLength()).runs }) {
+            for (FormatRun run : runs) {
+                run.color = 0;
+                if (!whole.runs.isEmpty() && whole.runs.last().sameFormat(run))
+                    whole.runs.last().length += run.length;
+                else
+                    whole.runs.append(std::move(run));
+            }
+        }
+        replaceContent(whole);
+        return;
+    }
+    flushPending();
+    editRange(from, to, content);
+}
+
+CaretPlace RichTextBox::caretPlace() const
+{
+    const QTextCursor cursor = m_edit->textCursor();
+    const QTextBlock block = cursor.block();
+    const QTextBlock first = m_longLines->lineStart(block);
+    const int line = first.blockNumber() - (first.position() - m_breaks.toReal(first.position()));
+    // The line's pieces hold its text apart from the breaks between them.
+    QString before;
+    for (QTextBlock piece = first; piece != block; piece = piece.next())
+        before += piece.text();
+    before += QStringView(block.text()).left(cursor.positionInBlock());
+    return { line + 1, charactersAsSeen(before) + 1 };
+}
+
+int RichTextBox::lineCount() const
+{
+    return document()->blockCount() - m_breaks.count();
+}
+
+void RichTextBox::centerCaret()
+{
+    m_edit->centerCursor();
+}
+
+int RichTextBox::firstShownPosition() const
+{
+    return m_breaks.toReal(m_longLines->lineStart(m_edit->firstShownBlock()).position());
+}
+
+void RichTextBox::showFromPosition(int position)
+{
+    const int documentPosition = m_breaks.toDocument(qBound(0, position, textLength()));
+    m_edit->verticalScrollBar()->setValue(document()->findBlock(documentPosition).blockNumber());
+}
+
+void RichTextBox::setLineNumbersShown(bool shown)
+{
+    if (shown == lineNumbersShown())
+        return;
+    if (shown) {
+        m_gutter = new LineNumberGutter(m_edit, m_breaks);
+    } else {
+        delete m_gutter;
+        m_gutter = nullptr;
+        m_edit->setGutterWidth(0);
+    }
 }

@@ -287,6 +287,17 @@ RichTextSnapshot RichTextSnapshot::replaced(int position, int removed, const Ric
     return result;
 }
 
+QString RichTextSnapshot::text() const
+{
+    QString out;
+    out.reserve(m_length);
+    for (const GroupPointer &group : m_groups) {
+        for (const ChunkPointer &chunk : group->chunks)
+            out += chunk->text;
+    }
+    return out;
+}
+
 RichText RichTextSnapshot::extract(int position, int length) const
 {
     RichText out;

@@ -44,6 +44,8 @@ public:
     // This snapshot with [position, position + removed) replaced by the content.
     RichTextSnapshot replaced(int position, int removed, const RichText &content) const;
     RichText extract(int position, int length) const;
+    // The whole text, without its formats. Safe on any thread: a snapshot never changes.
+    QString text() const;
 
     // Characters a chunk holds at most, after an edit split it.
     static constexpr int ChunkSize = 1024;

@@ -68,6 +68,7 @@ bool SourceEdit::viewportEvent(QEvent *event)
 
 void SourceEdit::keyPressEvent(QKeyEvent *event)
 {
+    m_keysDown.insert(event->key());
     emit keyPressed(event->key());
     // Qt's own paste reads the clipboard's data objects, which crash when no program owns the clipboard,
     // and its copy turns no-break spaces into spaces: the owner's commands do neither.
@@ -97,6 +98,11 @@ void SourceEdit::keyPressEvent(QKeyEvent *event)
 void SourceEdit::keyReleaseEvent(QKeyEvent *event)
 {
     QPlainTextEdit::keyReleaseEvent(event);
+    if (!m_keysDown.contains(event->key()))
+        return;
+    // A held key repeats as releases and presses; it is down until its last release.
+    if (!event->isAutoRepeat())
+        m_keysDown.remove(event->key());
     emit keyReleased(event->key());
 }
 
@@ -145,6 +151,8 @@ void SourceEdit::focusInEvent(QFocusEvent *event)
 void SourceEdit::focusOutEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusOutEvent(event);
+    // Keys released elsewhere never come back here.
+    m_keysDown.clear();
     emit focusLost();
 }
 

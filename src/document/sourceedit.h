@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTextBlock>
 
 #include <functional>
@@ -17,6 +18,12 @@ public:
     enum class ClipboardKey { Cut, Copy, Paste };
 
     QTextBlock firstShownBlock() const { return firstVisibleBlock(); }
+    // For a gutter beside the text: the room it takes, and where a block is shown.
+    void setGutterWidth(int width) { setViewportMargins(width, 0, 0, 0); }
+    QRectF shownRect(const QTextBlock &block) const
+    {
+        return blockBoundingGeometry(block).translated(contentOffset());
+    }
     // A key the owner handles itself when it returns true.
     void setKeyHandler(std::function<bool(QKeyEvent *)> handler) { m_keyHandler = std::move(handler); }
     // The text of the selection, as the owner holds it: what a drag or the desktop's selection carries.
@@ -28,6 +35,7 @@ signals:
     void aboutToEdit(int from, int to);
     void clipboardKeyPressed(SourceEdit::ClipboardKey key);
     void keyPressed(int key);
+    // Only for keys pressed here: the release of a key that closed a dialog over the editor is not its own.
     void keyReleased(int key);
     void mousePressed(Qt::MouseButton button, QPoint globalPosition);
     void mouseReleased(Qt::MouseButton button);
@@ -52,5 +60,7 @@ private:
     void pasteSelectionAt(const QPoint &position);
 
     std::function<bool(QKeyEvent *)> m_keyHandler;
+    // The keys pressed while the editor had the focus and not yet released.
+    QSet<int> m_keysDown;
     std::function<QString()> m_selectionText;
 };

@@ -23,6 +23,9 @@ struct WebBrowserEvents {
     // A link the user clicked: true when the receiver has taken it, and the browser does not follow it.
     // Unset, every link is followed.
     std::function<bool(const QUrl &url)> linkClicked;
+    // What a script of ours in the page said through tagwrightPost(text); the page's own scripts cannot
+    // speak here.
+    std::function<void(const QString &text)> messageFromPage;
 };
 
 // The browser engine's view, as the preview pane uses it.
@@ -38,6 +41,11 @@ public:
     // the file, replaces it in the history, keeps its scroll position (or the place the user scrolled it
     // to while it loaded) and cuts short a load of it still under way.
     virtual void showContent(const QUrl &url, const QByteArray &content, const QString &encoding) = 0;
+    // Runs in every page shown from now on, once its document is parsed, in a world of our own out of
+    // reach of the page's scripts (which share only its document), with tagwrightPost at hand.
+    virtual void addPageScript(const QString &name, const QString &source) = 0;
+    // Runs a script in that world of the page shown now.
+    virtual void runInPage(const QString &script) = 0;
     virtual void goBack() = 0;
     virtual void goForward() = 0;
     virtual void stop() = 0;

@@ -2,6 +2,7 @@
 
 #include "appcontext.h"
 #include "documentfile.h"
+#include "filenames.h"
 #include "fixedtexts.h"
 #include "frmmain.h"
 #include "prompts.h"
@@ -40,7 +41,7 @@ bool mayReplaceOwnFile(AppContext &context, frmMain *window, const QString &path
                QObject::tr(
                    "The file %1 was changed by another program since this window read or saved it.\n\n"
                    "Replace it with this window's text?")
-                   .arg(path),
+                   .arg(readableFileName(path)),
                QMessageBox::No)
         == QMessageBox::Yes;
 }
@@ -61,7 +62,7 @@ void noticeChangesOnDisk(AppContext &context, frmMain *window, QWidget *parent)
         message.title = FixedTexts::ApplicationTitle;
         message.text = QObject::tr("The file %1 was deleted by another program. This window keeps its text; "
                                    "Save writes the file again.")
-                           .arg(path);
+                           .arg(readableFileName(path));
         message.icon = QMessageBox::Warning;
         context.prompts.message(parent, message);
         return;
@@ -70,11 +71,11 @@ void noticeChangesOnDisk(AppContext &context, frmMain *window, QWidget *parent)
         break;
     }
     const QString question = window->Saved()
-        ? QObject::tr("The file %1 was changed by another program.\n\nReload it?").arg(path)
+        ? QObject::tr("The file %1 was changed by another program.\n\nReload it?").arg(readableFileName(path))
         : QObject::tr(
             "The file %1 was changed by another program.\n\nReload it? The changes made in this window "
             "would be lost.")
-              .arg(path);
+              .arg(readableFileName(path));
     QString error;
     const auto file = readDocumentFile(context.fileSystem, path, &error);
     // The question may outlast the window: a session's end closes it.

@@ -3,6 +3,7 @@
 #include "appcontext.h"
 #include "diskchanges.h"
 #include "documentfile.h"
+#include "filenames.h"
 #include "filesystemobject.h"
 #include "fixedtexts.h"
 #include "frameinterface.h"
@@ -33,12 +34,14 @@ void DocumentCommands::reportWriteFailure(const QString &path, const QString &re
 {
     Prompts::Message message;
     message.title = FixedTexts::ApplicationTitle;
-    message.text = QObject::tr("The document could not be saved to %1.\n\n%2").arg(path, reason);
+    message.text
+        = QObject::tr("The document could not be saved to %1.\n\n%2").arg(readableFileName(path), reason);
     message.icon = QMessageBox::Warning;
     m_context.prompts.message(dialogParent(), message);
 }
 
-bool DocumentCommands::saveTo(frmMain *window, const QString &path, RecentEntry recent, bool reportFailure)
+bool DocumentCommands::saveTo(
+    frmMain *window, const QString &path, RecentEntry recent, bool reportFailure, WriteMode mode)
 {
     // A question about another program's change may outlast the window: a session's end closes it.
     const QPointer<frmMain> guarded(window);
@@ -47,7 +50,7 @@ bool DocumentCommands::saveTo(frmMain *window, const QString &path, RecentEntry 
     QString error;
     const QString text = window->editor()->Text();
     FileStamp written;
-    if (!writeDocumentFile(m_context.fileSystem, path, text, window->format(), true, &error, &written)) {
+    if (!writeDocumentFile(m_context.fileSystem, path, text, window->format(), mode, &error, &written)) {
         if (reportFailure)
             reportWriteFailure(path, error);
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documentfile.h"
+
 #include <QString>
 
 class QWidget;
@@ -25,7 +27,9 @@ public:
     // which becomes the document's file, with its stamp, Saved, and the caption of its name; the recent
     // list gains it when asked. A change another program made to the document's own file is replaced only
     // when the user says so; a failed write leaves the document as it was and is told unless quiet.
-    bool saveTo(frmMain *window, const QString &path, RecentEntry recent, bool reportFailure = true);
+    // A file that must be new (NewFile) is made without following or replacing anything there.
+    bool saveTo(frmMain *window, const QString &path, RecentEntry recent, bool reportFailure = true,
+        WriteMode mode = WriteMode::CreateIfMissing);
     // The file's entry at the top of the recent list, as Save As puts it; a list that cannot be written is
     // told.
     void addToRecent(const QString &path);

@@ -3,11 +3,10 @@
 #include "filenames.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 bool isUsableSaveFolder(const QString &folder)
 {
-    return !folder.isEmpty() && folder != u"NONE" && QFileInfo(folder).isDir();
+    return !folder.isEmpty() && folder != u"NONE" && isFolder(folder);
 }
 
 std::optional<QString> saveToFolderFile(const QString &folder, const QString &caption)
@@ -20,7 +19,7 @@ std::optional<QString> saveToFolderFile(const QString &folder, const QString &ca
 std::optional<QString> freeSaveToFolderFile(const QString &folder, const QString &caption)
 {
     auto path = saveToFolderFile(folder, caption);
-    for (int number = 2; path && QFileInfo::exists(*path); ++number)
+    for (int number = 2; path && isNameTaken(*path); ++number)
         path = saveToFolderFile(folder, QStringLiteral("%1 (%2)").arg(caption).arg(number));
     return path;
 }

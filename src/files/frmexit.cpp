@@ -1,11 +1,14 @@
 #include "frmexit.h"
 
 #include "appcontext.h"
+#include "dialogbuttons.h"
 #include "documentcommands.h"
 #include "exitplan.h"
+#include "filenames.h"
 #include "fixedtexts.h"
 #include "frmmain.h"
 #include "prompts.h"
+#include "screencentring.h"
 #include "twips.h"
 
 #include <QCollator>
@@ -53,6 +56,7 @@ frmExit::frmExit(
     , m_context(context)
     , m_commands(commands)
 {
+    ScreenCentring::keepCentred(this);
     setObjectName(QStringLiteral("frmExit"));
     setWindowTitle(tr("Exit"));
     setModal(true);
@@ -91,9 +95,7 @@ void frmExit::buildParts()
     lblLocation->setObjectName(QStringLiteral("lblLocation"));
     lblLocation->setMinimumHeight(twipsToPixelsY(this, 1815));
     lblLocation->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    cmdOK = new QPushButton(tr("Select Location"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setAutoDefault(false);
+    cmdOK = dialogButton(this, tr("Select Location"), QStringLiteral("cmdOK"));
 
     Frame3 = new QGroupBox(tr("Progress"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
@@ -109,15 +111,9 @@ void frmExit::buildParts()
     Label4 = new QLabel(tr("Done, click Finish to exit."), this);
     Label4->setObjectName(QStringLiteral("Label4"));
 
-    cmdCancel = new QPushButton(tr("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
-    cmdExit = new QPushButton(tr("Exit"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit->setAutoDefault(false);
-    cmdContinue = new QPushButton(tr("Continue"), this);
-    cmdContinue->setObjectName(QStringLiteral("cmdContinue"));
-    cmdContinue->setDefault(true);
+    cmdCancel = dialogButton(this, tr("Cancel"), QStringLiteral("cmdCancel"));
+    cmdExit = dialogButton(this, tr("Exit"), QStringLiteral("cmdExit"));
+    cmdContinue = dialogButton(this, tr("Continue"), QStringLiteral("cmdContinue"), EnterPresses::ThisButton);
 
     auto *lists = new QHBoxLayout;
     lists->addWidget(Frame1);
@@ -185,9 +181,9 @@ bool frmExit::writeToOwnFile(frmMain *window)
     return m_commands.saveTo(window, window->SavedBeforePath(), DocumentCommands::RecentEntry::Leave);
 }
 
-bool frmExit::writeNewPage(frmMain *window, const QString &path, bool reportFailure)
+bool frmExit::writeNewPage(frmMain *window, const QString &path, bool reportFailure, WriteMode mode)
 {
-    if (!m_commands.saveTo(window, path, DocumentCommands::RecentEntry::Leave, reportFailure))
+    if (!m_commands.saveTo(window, path, DocumentCommands::RecentEntry::Leave, reportFailure, mode))
         return false;
     m_writtenNewPages << path;
     return true;
@@ -220,7 +216,7 @@ std::optional<frmExit::Outcome> frmExit::actOnExitMode()
             continue;
         const QString path = window->SavedBeforePath();
         if (!m_commands.saveTo(window, path, DocumentCommands::RecentEntry::Leave, false))
-            failed << path;
+            failed << readableFileName(path);
     }
     for (int row = 0; saveCreated && row < lstCreated->count(); ++row) {
         frmMain *window = windowOf(lstCreated->item(row));
@@ -231,11 +227,13 @@ std::optional<frmExit::Outcome> frmExit::actOnExitMode()
         const auto named = saveToFolderFile(folder, window->caption());
         const auto path = freeSaveToFolderFile(folder, window->caption());
         if (!path)
-            failed << tr("%1 (the folder %2 is no longer there)").arg(window->caption(), folder);
-        else if (!writeNewPage(window, *path, false))
-            failed << *path;
+            failed << tr("%1 (the folder %2 is no longer there)")
+                          .arg(window->caption(), readableFileName(folder));
+        // The free name found is claimed without following a link planted there meanwhile.
+        else if (!writeNewPage(window, *path, false, WriteMode::NewFile))
+            failed << readableFileName(*path);
         else if (path != named)
-            renamed << tr("%1 as %2").arg(window->caption(), *path);
+            renamed << tr("%1 as %2").arg(window->caption(), readableFileName(*path));
     }
     if (failed.isEmpty() && !renamed.isEmpty()) {
         // The user looks for a page by its name; one saved under another must be found.
@@ -390,8 +388,8 @@ void frmExit::cmdOK_Click()
         return;
     }
     // A write that fails is reported at once; the page stays open and the program with it.
-    if (!m_current || !writeNewPage(m_current, path, true))
-        m_failed << path;
+    if (!m_current || !writeNewPage(m_current, path, true, WriteMode::CreateIfMissing))
+        m_failed << readableFileName(path);
     ProgressBar->setValue(ProgressBar->value() + 1);
     showProgress();
     askForNextLocation();
@@ -406,7 +404,7 @@ void frmExit::saveOpenedDocuments()
             lblLocation->setText(tr("The next file is %1.\n\nPlease wait.").arg(window->caption()));
             const QString path = window->SavedBeforePath();
             if (!writeToOwnFile(window))
-                m_failed << path;
+                m_failed << readableFileName(path);
             ++m_saved;
             ProgressBar->setValue(ProgressBar->value() + 1);
             showProgress();

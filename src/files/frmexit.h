@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documentfile.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -64,7 +66,7 @@ private:
     frmMain *windowOf(const QListWidgetItem *item) const;
     bool writeToOwnFile(frmMain *window);
     // Writes a new page to a file of its own, which the page then has.
-    bool writeNewPage(frmMain *window, const QString &path, bool reportFailure);
+    bool writeNewPage(frmMain *window, const QString &path, bool reportFailure, WriteMode mode);
     // The program runs on: the new pages written have their files in the recent list, as Save As gives.
     void addWrittenToRecentList();
 

@@ -1,32 +1,26 @@
 #include "frmopen.h"
 
+#include "dialogbuttons.h"
 #include "openpanes.h"
+#include "screencentring.h"
 #include "twips.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 frmOpen::frmOpen(AppContext &context, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
     , panes(new OpenPanes(context, this))
-    , cmdOpen(new QPushButton(tr("Open"), this))
-    , cmdCancel(new QPushButton(tr("Cancel"), this))
+    , cmdOpen(dialogButton(this, tr("Open"), QStringLiteral("cmdOpen"), EnterPresses::ThisButton))
+    , cmdCancel(dialogButton(this, tr("Cancel"), QStringLiteral("cmdCancel")))
 {
+    ScreenCentring::keepCentred(this);
     setObjectName(QStringLiteral("frmOpen"));
     setWindowTitle(tr("Open"));
-    cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
-    cmdOpen->setDefault(true);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
 
-    auto *buttons = new QVBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOpen);
-    buttons->addWidget(cmdCancel);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(panes, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonColumn({ cmdOpen, cmdCancel }));
     setFixedSize(twipsToPixels(this, 7095, 4815));
 
     connect(cmdOpen, &QPushButton::clicked, this, &frmOpen::cmdOpen_Click);

@@ -1,6 +1,7 @@
 #include "openfromdialog.h"
 
 #include "appcontext.h"
+#include "filenames.h"
 #include "fixedtexts.h"
 #include "frameinterface.h"
 #include "openpage.h"
@@ -28,7 +29,8 @@ frmMain *openPageOrReport(
     if (!opened.window) {
         Prompts::Message message;
         message.title = FixedTexts::ApplicationTitle;
-        message.text = QObject::tr("The page %1 cannot be opened.\n\n%2").arg(path, opened.error);
+        message.text
+            = QObject::tr("The page %1 cannot be opened.\n\n%2").arg(readableFileName(path), opened.error);
         message.icon = QMessageBox::Warning;
         context.prompts.message(parent, message);
     }

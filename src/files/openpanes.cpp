@@ -1,6 +1,7 @@
 #include "openpanes.h"
 
 #include "appcontext.h"
+#include "filenames.h"
 #include "filesystemobject.h"
 #include "openpage.h"
 #include "prompts.h"
@@ -23,6 +24,8 @@
 namespace {
 
 constexpr int KeyRole = Qt::UserRole;
+// A recent entry's folder as the system names it; the row shows both readably.
+constexpr int FolderRole = Qt::UserRole + 1;
 
 const QString FolderKey = QStringLiteral("FOLDER");
 const QString FileKey = QStringLiteral("FILE");
@@ -134,8 +137,10 @@ void OpenPanes::loadRecent()
     if (!m_context.fileSystem.GetFile(recent.path()))
         recent.EnsureRecentFile();
     for (const RecentEntry &entry : recent.entries()) {
-        auto *row = new QTreeWidgetItem(lRecent, { entry.name, entry.folder });
+        auto *row
+            = new QTreeWidgetItem(lRecent, { readableFileName(entry.name), readableFileName(entry.folder) });
         row->setData(0, KeyRole, entry.name);
+        row->setData(0, FolderRole, entry.folder);
         row->setIcon(0, m_icons.icon(QFileInfo(entry.folder + entry.name)));
     }
     lRecent->resizeColumnToContents(0);
@@ -160,19 +165,30 @@ QTreeWidgetItem *OpenPanes::addNode(
 void OpenPanes::addDrives()
 {
     QTreeWidgetItem *computer = m_nodesInOrder[1];
-    // The user's own folder comes first: that is where a Linux user's pages are.
+    // Every drive's node goes in before any is listed, so that the fourth node added, which the load expands,
+    // is a drive's. The user's own folder, where a Linux user's pages are, is that fourth: it follows the
+    // root volume, as the first fixed disk followed the floppy drive where drives had letters.
+    QList<QPair<QTreeWidgetItem *, QString>> listed;
     const QString home = QDir::toNativeSeparators(QDir::homePath());
-    QTreeWidgetItem *homeNode = addNode(computer, ListedDriveKey + home, tr("Home (%1)").arg(home),
-        m_icons.icon(QAbstractFileIconProvider::Folder));
-    listFolder(homeNode, home);
-
-    for (const Drive &drive : m_context.fileSystem.Drives()) {
+    const auto addHome = [&] {
+        listed.append({ addNode(computer, ListedDriveKey + home, tr("Home (%1)").arg(home),
+                            m_icons.icon(QAbstractFileIconProvider::Folder)),
+            home });
+    };
+    const QList<Drive> drives = m_context.fileSystem.Drives();
+    if (drives.isEmpty())
+        addHome();
+    for (const Drive &drive : drives) {
         const bool fixedAndReady = drive.IsReady && !drive.IsRemovable;
         QTreeWidgetItem *node = addNode(computer, (fixedAndReady ? ListedDriveKey : DriveKey) + drive.Path,
             driveText(drive), m_icons.icon(QAbstractFileIconProvider::Drive));
         if (drive.IsReady)
-            listFolder(node, drive.Path);
+            listed.append({ node, drive.Path });
+        if (node == computer->child(0))
+            addHome();
     }
+    for (const auto &[node, folder] : listed)
+        listFolder(node, folder);
 }
 
 void OpenPanes::listFolder(QTreeWidgetItem *node, const QString &folder)
@@ -180,10 +196,12 @@ void OpenPanes::listFolder(QTreeWidgetItem *node, const QString &folder)
     // Folders first, then the pages; a folder that cannot be read lists nothing.
     if (const auto listing = m_context.fileSystem.GetFolder(folder)) {
         for (const FileEntry &sub : listing->SubFolders)
-            addNode(node, FolderKey + sub.Path, sub.Name, m_icons.icon(QAbstractFileIconProvider::Folder));
+            addNode(node, FolderKey + sub.Path, readableFileName(sub.Name),
+                m_icons.icon(QAbstractFileIconProvider::Folder));
         for (const FileEntry &file : listing->Files) {
             if (isPageName(file.Name))
-                addNode(node, FileKey + file.Path, file.Name, m_icons.icon(QFileInfo(file.Path)));
+                addNode(node, FileKey + file.Path, readableFileName(file.Name),
+                    m_icons.icon(QFileInfo(file.Path)));
         }
     }
     node->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
@@ -242,7 +260,7 @@ void OpenPanes::showError(const QString &text)
 bool OpenPanes::isListedInRecent(const QString &name) const
 {
     for (int row = 0; row < lRecent->topLevelItemCount(); ++row) {
-        if (lRecent->topLevelItem(row)->text(0) == name)
+        if (keyOf(lRecent->topLevelItem(row)) == name)
             return true;
     }
     return false;
@@ -283,5 +301,5 @@ frmMain *OpenPanes::openChosen()
         return nullptr;
     }
     // The folder ends in a separator already; the doubled one is harmless.
-    return openFile(row->text(1) + QDir::separator() + row->text(0), false);
+    return openFile(row->data(0, FolderRole).toString() + QDir::separator() + keyOf(row), false);
 }

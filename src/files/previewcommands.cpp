@@ -4,6 +4,7 @@
 #include "documentcommands.h"
 #include "documentfile.h"
 #include "documentregistry.h"
+#include "filenames.h"
 #include "filesystemobject.h"
 #include "frameinterface.h"
 #include "frmmain.h"
@@ -85,9 +86,10 @@ QString PreviewCommands::showPage(frmMain *window, PreviewPane *pane)
             return showReason(pane, tr("No private temporary folder could be made for the preview."));
         path = temporaryPreviewPath(folder, window->caption());
         QString error;
-        if (!writeDocumentFile(
-                m_context.fileSystem, path, window->editor()->Text(), window->format(), true, &error))
-            return showReason(pane, tr("The preview could not be written to %1: %2").arg(path, error));
+        if (!writeDocumentFile(m_context.fileSystem, path, window->editor()->Text(), window->format(),
+                WriteMode::CreateIfMissing, &error))
+            return showReason(
+                pane, tr("The preview could not be written to %1: %2").arg(readableFileName(path), error));
         break;
     }
     }

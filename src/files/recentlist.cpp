@@ -1,5 +1,7 @@
 #include "recentlist.h"
 
+#include "filenames.h"
+#include "filestamp.h"
 #include "filesystemobject.h"
 #include "fixedtexts.h"
 
@@ -25,6 +27,47 @@ void setError(QString *error, const QString &reason)
         *error = reason;
 }
 
+const QByteArray Utf8Bom = "\xEF\xBB\xBF";
+
+// The lines of the list without their ends (CR LF, LF or a lone CR), as bytes.
+QList<QByteArray> linesOf(QByteArrayView bytes)
+{
+    if (bytes.startsWith(Utf8Bom))
+        bytes = bytes.sliced(Utf8Bom.size());
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        lines.append(bytes.sliced(start, end - start).toByteArray());
+        if (end < bytes.size() && bytes[end] == '\r')
+            ++end;
+        if (end < bytes.size() && bytes[end] == '\n')
+            ++end;
+        start = end;
+    }
+    return lines;
+}
+
+// A line of a list an older copy wrote, read as our own lists are (decodeText): Windows-1252 for bytes
+// that are no UTF-8.
+QString olderCopyLine(const QByteArray &line)
+{
+    return decodeText(line).text;
+}
+
+// A line that is no valid UTF-8 was written by an older copy in its code page, or holds the bytes of a
+// file name that are no UTF-8; the file there tells which.
+RecentEntry entryOf(const QByteArray &name, const QByteArray &folder)
+{
+    if (isValidUtf8(name) && isValidUtf8(folder))
+        return { QString::fromUtf8(name), QString::fromUtf8(folder) };
+    if (statusOf(decodeFileName(folder + (folder.endsWith('/') ? "" : "/") + name)))
+        return { decodeFileName(name), decodeFileName(folder) };
+    return { olderCopyLine(name), olderCopyLine(folder) };
+}
+
 } // namespace
 
 RecentList::RecentList(const FileSystemObject &fileSystem, const QString &programFolder)
@@ -48,19 +91,25 @@ RecentList::Ensured RecentList::EnsureRecentFile(QString *error) const
     return Ensured::Created;
 }
 
-QStringList RecentList::lines() const
+std::optional<QByteArray> RecentList::bytesOf(const QString &path, QString *error) const
 {
-    QStringList lines;
-    auto stream = m_fileSystem.OpenTextFile(m_path, IOMode::ForReading, nullptr, {}, RecentReadLimit);
-    while (stream && !stream->AtEndOfStream())
-        lines << stream->ReadLine();
-    return lines;
+    auto contents = m_fileSystem.readFile(path, RecentReadLimit, error);
+    if (!contents)
+        return std::nullopt;
+    QByteArray &bytes = contents->bytes;
+    if (!contents->complete)
+        bytes.truncate(qMax(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r')) + 1);
+    return bytes;
 }
 
 bool RecentList::AddRecentDocument(const QString &name, const QString &filePath, QString *error) const
 {
-    if (lines().contains(name))
-        return true;
+    // A line equals the name in its bytes, or as an older copy's code page reads it.
+    const QByteArray nameBytes = encodeFileName(name);
+    for (const QByteArray &line : linesOf(bytesOf(m_path, nullptr).value_or(QByteArray()))) {
+        if (line == nameBytes || (!isValidUtf8(line) && olderCopyLine(line) == name))
+            return true;
+    }
     return addEntry(name, filePath, error);
 }
 
@@ -80,33 +129,27 @@ bool RecentList::addEntry(const QString &name, const QString &filePath, QString 
     const QString copy = QDir(temporaryFolder).filePath(TemporaryCopyName);
     if (!m_fileSystem.CopyFile(m_path, copy, error))
         return false;
-    auto previous = m_fileSystem.OpenTextFile(copy, IOMode::ForReading, error, {}, RecentReadLimit);
+    const auto previous = bytesOf(copy, error);
     if (!previous)
         return false;
-    // UTF-8 holds any name; a list an older copy wrote in Windows-1252 was read as such and is now UTF-8.
-    auto recent = m_fileSystem.OpenTextFile(m_path, IOMode::ForWriting, error, EncodedForm {});
-    if (!recent)
-        return false;
-    recent->WriteLine(name);
-    recent->WriteLine(filePath.left(filePath.size() - name.size()));
-    while (!previous->AtEndOfStream())
-        recent->WriteLine(previous->ReadLine());
-    if (!recent->Close()) {
-        setError(error, recent->errorString());
-        return false;
-    }
-    return true;
+    // The new entry in UTF-8, then every old line as it was.
+    const bool hasBom = previous->startsWith(Utf8Bom);
+    QByteArray bytes = hasBom ? Utf8Bom : QByteArray();
+    bytes += encodeFileName(name) + "\r\n";
+    bytes += encodeFileName(filePath.left(filePath.size() - name.size())) + "\r\n";
+    bytes += QByteArrayView(*previous).sliced(hasBom ? Utf8Bom.size() : 0);
+    return m_fileSystem.writeFile(m_path, bytes, WriteRule { false, true, std::nullopt }, error);
 }
 
 QList<RecentEntry> RecentList::entries() const
 {
-    const QStringList all = lines();
+    const QList<QByteArray> all = linesOf(bytesOf(m_path, nullptr).value_or(QByteArray()));
     QList<RecentEntry> entries;
     for (qsizetype i = 0; i + 1 < all.size(); i += 2) {
-        QString folder = all[i + 1];
-        if (!folder.endsWith(QDir::separator()))
-            folder += QDir::separator();
-        entries.append({ all[i], folder });
+        RecentEntry entry = entryOf(all[i], all[i + 1]);
+        if (!entry.folder.endsWith(QDir::separator()))
+            entry.folder += QDir::separator();
+        entries.append(entry);
     }
     return entries;
 }

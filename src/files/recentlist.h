@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class FileSystemObject;
 
 struct RecentEntry {
@@ -11,7 +13,10 @@ struct RecentEntry {
 };
 
 // The list of recently used documents in the file "Recent" of the program's folder: two lines an
-// entry, newest first, at most one entry per file name; written in UTF-8.
+// entry, newest first, at most one entry per file name. A new entry is written in UTF-8 (a name's bytes
+// that are no UTF-8 as they are); the lines after it are written back byte for byte. Each line is read
+// on its own: UTF-8 when it is valid, otherwise as the bytes of a file name when the entry names a file
+// that way, otherwise Windows-1252 (a list an older copy wrote).
 class RecentList {
 public:
     RecentList(const FileSystemObject &fileSystem, const QString &programFolder);
@@ -31,7 +36,8 @@ public:
     QList<RecentEntry> entries() const;
 
 private:
-    QStringList lines() const;
+    // The file's bytes, of a very long one only its complete lines; nothing when it cannot be read.
+    std::optional<QByteArray> bytesOf(const QString &path, QString *error) const;
 
     const FileSystemObject &m_fileSystem;
     QString m_path;

@@ -1,5 +1,7 @@
 #include "recoveryfile.h"
 
+#include "filenames.h"
+
 #include <QUrl>
 
 #include <cstring>
@@ -43,7 +45,8 @@ QByteArray recoveredPageHead(const RecoveredPage &page)
 {
     QByteArray bytes = Header + '\n';
     bytes += QUrl::toPercentEncoding(page.caption) + '\n';
-    bytes += QUrl::toPercentEncoding(page.path) + '\n';
+    // The path by its bytes, which need not be UTF-8.
+    bytes += encodeFileName(page.path).toPercentEncoding() + '\n';
     bytes += encodingLine(page.encoding) + '\n';
     bytes += (page.stamp ? page.stamp->toString().toLatin1() : QByteArray()) + '\n';
     bytes += QByteArray::number(recoveredPageText(page).size()) + "\n\n";
@@ -94,6 +97,6 @@ std::optional<RecoveredPage> parseRecoveredPage(const QByteArray &bytes)
         return std::nullopt;
     QString text(length / qsizetype(sizeof(char16_t)), Qt::Uninitialized);
     std::memcpy(text.data(), bytes.constData() + position, size_t(length));
-    return RecoveredPage { QUrl::fromPercentEncoding(head[1]), QUrl::fromPercentEncoding(head[2]), text,
-        *encoding, stamp };
+    return RecoveredPage { QUrl::fromPercentEncoding(head[1]),
+        decodeFileName(QByteArray::fromPercentEncoding(head[2])), text, *encoding, stamp };
 }

@@ -2,6 +2,7 @@
 
 #include "document.h"
 #include "documentregistry.h"
+#include "filenames.h"
 #include "frmmain.h"
 #include "richtextbox.h"
 
@@ -144,16 +145,26 @@ void RecoveryJournal::write(Watched &watched)
     if (!m_lock) {
         // Queued: a message must not come in the middle of the program's end.
         QMetaObject::invokeMethod(
-            this, [this] { emit copyFailed(tr("The folder %1 could not be made.").arg(m_runFolder)); },
+            this,
+            [this] {
+                emit copyFailed(tr("The folder %1 could not be made.").arg(readableFileName(m_runFolder)));
+            },
             Qt::QueuedConnection);
         return;
     }
     const auto *window = qobject_cast<const frmMain *>(watched.document->parent());
     const Document &document = *watched.document;
-    // Only the text is taken here; its bytes and their way to the disk cost the typing nothing.
+    // The history's newest state is the text as it stands, in chunks shared and never changed: it is
+    // joined on the writer's thread, so that the typing thread takes no copy of a large page. Should it
+    // ever not be the editor's, the editor's own text is taken.
+    const RichTextSnapshot snapshot = document.history().current();
+    const bool shown = window && snapshot.length() == window->editor()->textLength();
     RecoveredPage page { window ? window->caption() : QString(), document.SavedBeforePath(),
-        window ? window->editor()->Text() : QString(), document.format().encoding, document.format().stamp };
-    m_writer.start([this, path = watched.file, page = std::move(page)] {
+        shown || !window ? QString() : window->editor()->Text(), document.format().encoding,
+        document.format().stamp };
+    m_writer.start([this, path = watched.file, page = std::move(page), snapshot, shown]() mutable {
+        if (shown)
+            page.text = snapshot.text();
         const QString failure = writeCopy(path, page);
         if (!failure.isEmpty())
             QMetaObject::invokeMethod(

@@ -1,6 +1,7 @@
 #include "warnings.h"
 
 #include "appcontext.h"
+#include "filenames.h"
 #include "fixedtexts.h"
 #include "prompts.h"
 #include "recentlist.h"
@@ -27,7 +28,7 @@ void reportRecentListFailure(AppContext &context, QWidget *parent, const QString
             "The list of recent documents %1 cannot be written, so the page is not added to it:\n\n%2\n\n"
             "The page itself is not affected. %3 does not say this again for the same reason until it is "
             "started again.")
-            .arg(RecentList(context.fileSystem, context.programFolder).path(), reason,
+            .arg(readableFileName(RecentList(context.fileSystem, context.programFolder).path()), reason,
                 FixedTexts::ApplicationTitle));
 }
 

@@ -15,8 +15,8 @@ QString tooLargeReason()
 
 } // namespace
 
-std::optional<DocumentFile> readDocumentFile(
-    const FileSystemObject &fileSystem, const QString &path, QString *error, bool *tooLarge)
+std::optional<DocumentFile> readDocumentFile(const FileSystemObject &fileSystem, const QString &path,
+    QString *error, bool *tooLarge, const std::optional<EncodedForm> &readAs)
 {
     const auto contents = fileSystem.readFile(path, LargestEditablePage, error);
     if (tooLarge)
@@ -28,12 +28,21 @@ std::optional<DocumentFile> readDocumentFile(
             *error = tooLargeReason();
         return std::nullopt;
     }
-    DecodedText decoded = decodePage(contents->bytes);
+    std::optional<DecodedText> read = readAs
+        ? decodeAs(contents->bytes, readAs->encoding, readAs->declaredName)
+        : std::optional<DecodedText>(decodePage(contents->bytes));
+    if (!read) {
+        if (error)
+            *error = QCoreApplication::translate("DocumentFile", "Its bytes are not text in %1.")
+                         .arg(QString::fromLatin1(encodingLabel(*readAs)));
+        return std::nullopt;
+    }
+    DecodedText decoded = std::move(*read);
     DocumentFile file;
     file.format.encoding = decoded.form;
     file.format.lineEndings = LineEndings::split(decoded.text);
     file.format.mode = contents->mode;
-    file.format.stamp = stampOf(path, contents->bytes);
+    file.format.stamp = stampOf(contents->status, contents->bytes);
     file.text = StandIns::hideReserved(std::move(decoded.text));
     file.format.lines = LineEndings::fingerprints(file.text);
     return file;
@@ -46,10 +55,11 @@ QByteArray documentBytes(const QString &editorText, const FileFormat &format)
 }
 
 bool writeDocumentFile(const FileSystemObject &fileSystem, const QString &path, const QString &editorText,
-    const FileFormat &format, bool createIfMissing, QString *error, FileStamp *written)
+    const FileFormat &format, WriteMode mode, QString *error, FileStamp *written)
 {
     const QByteArray bytes = documentBytes(editorText, format);
-    if (!fileSystem.writeFile(path, bytes, WriteRule { createIfMissing, true, format.mode }, error))
+    const WriteRule rule { mode != WriteMode::ExistingFile, true, format.mode, mode == WriteMode::NewFile };
+    if (!fileSystem.writeFile(path, bytes, rule, error))
         return false;
     if (written)
         *written = stampOf(path, bytes);

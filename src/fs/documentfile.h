@@ -31,19 +31,24 @@ struct DocumentFile {
     FileFormat format;
 };
 
-// Reads a whole page in its own encoding; error says why when it cannot (not a regular file, too large),
-// and tooLarge whether it was the size, so that a caller need not look at the file again.
+// Reads a whole page in its own encoding, or in the one given (its BOM kept when it has one); error says
+// why when it cannot (not a regular file, too large, bytes the given encoding would not give back), and
+// tooLarge whether it was the size, so that a caller need not look at the file again.
 std::optional<DocumentFile> readDocumentFile(const FileSystemObject &fileSystem, const QString &path,
-    QString *error = nullptr, bool *tooLarge = nullptr);
+    QString *error = nullptr, bool *tooLarge = nullptr,
+    const std::optional<EncodedForm> &readAs = std::nullopt);
 
 // The bytes of the editor's text in the document's format: its encoding, and each line found unchanged
 // with its own ending, a new line with the most common one.
 QByteArray documentBytes(const QString &editorText, const FileFormat &format);
 
-// Writes the editor's text in the document's format (writeFileSafely), as documentBytes gives it. With
-// createIfMissing false, a file that does not exist is not created.
+// What a write may do about the file's name: write an existing file only, make it when it is missing, or
+// make a new file only (WriteRule::mustBeNew), for a name chosen as free.
+enum class WriteMode { ExistingFile, CreateIfMissing, NewFile };
+
+// Writes the editor's text in the document's format (writeFileSafely), as documentBytes gives it.
 bool writeDocumentFile(const FileSystemObject &fileSystem, const QString &path, const QString &editorText,
-    const FileFormat &format, bool createIfMissing, QString *error = nullptr, FileStamp *written = nullptr);
+    const FileFormat &format, WriteMode mode, QString *error = nullptr, FileStamp *written = nullptr);
 
 // After the text was written to the document's own file: its lines, endings and stamp are the ones the
 // next save starts from.

@@ -1,11 +1,19 @@
 #include "filesystemobject.h"
 
+#include "filenames.h"
+#include "posixfile.h"
 #include "privatetemporaryfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
+
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,8 +39,7 @@ std::unique_ptr<TextStream> FileSystemObject::OpenTextFile(
     const QString &path, IOMode mode, QString *error, EncodedForm form, qint64 readLimit) const
 {
     if (mode == IOMode::ForWriting) {
-        const QFileInfo info(path);
-        if (!info.exists() || info.isDir()) {
+        if (!GetFile(path)) {
             setError(error, QCoreApplication::translate("FileSystemObject", "The file does not exist."));
             return nullptr;
         }
@@ -49,7 +56,9 @@ std::unique_ptr<TextStream> FileSystemObject::OpenTextFile(
 std::unique_ptr<TextStream> FileSystemObject::CreateTextFile(
     const QString &path, QString *error, EncodedForm form) const
 {
-    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+    struct stat folder { };
+    if (::stat(nativePath(QFileInfo(path).absolutePath()).constData(), &folder) != 0
+        || !S_ISDIR(folder.st_mode)) {
         setError(error, QCoreApplication::translate("FileSystemObject", "The folder does not exist."));
         return nullptr;
     }
@@ -85,15 +94,18 @@ bool FileSystemObject::writeFile(
 
 std::optional<FileEntry> FileSystemObject::GetFile(const QString &path) const
 {
-    const QFileInfo info(path);
-    if (!info.exists() || info.isDir())
+    struct stat status { };
+    if (::stat(nativePath(path).constData(), &status) != 0 || S_ISDIR(status.st_mode))
         return std::nullopt;
+    // Names taken apart as text, never through Qt's own mapping of names, which loses bytes.
+    const QFileInfo info(path);
     return FileEntry { info.fileName(), QDir::toNativeSeparators(QDir::cleanPath(info.absoluteFilePath())) };
 }
 
 bool FileSystemObject::SetAttributes(const QString &path, int) const
 {
-    return QFileInfo::exists(path);
+    struct stat status { };
+    return ::stat(nativePath(path).constData(), &status) == 0;
 }
 
 QString FileSystemObject::GetSpecialFolder(SpecialFolder) const
@@ -106,17 +118,35 @@ QString FileSystemObject::GetSpecialFolder(SpecialFolder) const
 
 std::optional<FolderListing> FileSystemObject::GetFolder(const QString &path) const
 {
-    const QDir dir(path);
-    if (!dir.exists() || !dir.isReadable())
+    const int folderFd = ::open(nativePath(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
         return std::nullopt;
-    FolderListing listing { dir.dirName(), QDir::toNativeSeparators(dir.absolutePath()), {}, {} };
-    // Hidden entries and dangling links are left out.
-    const auto entries = dir.entryInfoList(
-        QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::DirsFirst);
-    for (const QFileInfo &entry : entries) {
-        FileEntry item { entry.fileName(), QDir::toNativeSeparators(entry.absoluteFilePath()) };
-        (entry.isDir() ? listing.SubFolders : listing.Files).append(item);
+    DIR *entries = ::fdopendir(folderFd);
+    if (!entries) {
+        ::close(folderFd);
+        return std::nullopt;
     }
+    const QDir dir(path);
+    FolderListing listing { dir.dirName(), QDir::toNativeSeparators(dir.absolutePath()), {}, {} };
+    // Hidden entries, dangling links and what is neither folder nor regular file are left out.
+    while (const dirent *entry = ::readdir(entries)) {
+        struct stat status { };
+        if (entry->d_name[0] == '.' || ::fstatat(folderFd, entry->d_name, &status, 0) != 0)
+            continue;
+        const QString name = decodeFileName(entry->d_name);
+        const FileEntry item { name, joinFolder(listing.Path, name) };
+        if (S_ISDIR(status.st_mode))
+            listing.SubFolders.append(item);
+        else if (S_ISREG(status.st_mode))
+            listing.Files.append(item);
+    }
+    ::closedir(entries);
+    const auto byName = [](const FileEntry &a, const FileEntry &b) {
+        const int order = QString::compare(a.Name, b.Name, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.Name < b.Name;
+    };
+    std::sort(listing.SubFolders.begin(), listing.SubFolders.end(), byName);
+    std::sort(listing.Files.begin(), listing.Files.end(), byName);
     return listing;
 }
 

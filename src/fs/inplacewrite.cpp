@@ -1,5 +1,6 @@
 #include "inplacewrite.h"
 
+#include "filenames.h"
 #include "posixfile.h"
 #include "savebackups.h"
 
@@ -82,7 +83,8 @@ bool writeInPlace(const QString &path, const struct stat &oldInfo, QByteArrayVie
         if (writeAndFlush(fd.get(), oldBytes, qint64(bytes.size())))
             removeSaveBackup(*backup);
         else
-            *error = tr("%1. The old contents are kept in %2.").arg(*error, backup->backupPath);
+            *error = tr("%1. The old contents are kept in %2.")
+                         .arg(*error, readableFileName(backup->backupPath));
         return false;
     }
     removeSaveBackup(*backup);

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -42,6 +43,14 @@ void LineEndings::chooseMostCommon()
         if (counts[i] > counts[size_t(m_forNewLines)])
             m_forNewLines = LineEnding(i);
     }
+}
+
+LineEndings LineEndings::uniform(LineEnding ending)
+{
+    // No line is known, so each takes the ending of new lines.
+    LineEndings endings;
+    endings.m_forNewLines = ending;
+    return endings;
 }
 
 LineEndings LineEndings::split(QString &text)
@@ -173,6 +182,12 @@ LineEndings LineEndings::following(const QList<size_t> &linesBefore, QStringView
         result.append(was >= 0 && was < known.size() ? known[was] : m_forNewLines, 1);
     }
     return result;
+}
+
+bool LineEndings::mixed() const
+{
+    return std::any_of(m_runs.cbegin(), m_runs.cend(),
+        [this](const Run &run) { return run.ending != m_runs.first().ending; });
 }
 
 qsizetype LineEndings::size() const

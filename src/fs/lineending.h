@@ -11,6 +11,8 @@ enum class LineEnding : quint8 { CrLf, Lf, Cr };
 // the file had none. Kept as runs of equal endings, so a file of one kind costs one entry.
 class LineEndings {
 public:
+    // Every line, old or new, with the one ending.
+    static LineEndings uniform(LineEnding ending);
     // Turns every CR LF, LF and lone CR of a file's text into "\n" and remembers which it was.
     static LineEndings split(QString &text);
 
@@ -24,6 +26,8 @@ public:
     LineEndings following(const QList<size_t> &linesBefore, QStringView editorTextNow) const;
 
     LineEnding forNewLines() const { return m_forNewLines; }
+    // Whether the lines end in more than one way.
+    bool mixed() const;
     // The number of line breaks whose ending is known.
     qsizetype size() const;
     LineEnding at(qsizetype index) const;

@@ -1,6 +1,6 @@
 #include "posixfile.h"
 
-#include <QFile>
+#include "filenames.h"
 
 #include <cerrno>
 #include <cstring>
@@ -40,7 +40,7 @@ bool UniqueFd::close()
 
 QByteArray nativePath(const QString &path)
 {
-    return QFile::encodeName(path);
+    return encodeFileName(path);
 }
 
 QString systemError(int errorNumber)

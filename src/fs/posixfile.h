@@ -26,6 +26,7 @@ private:
     int m_fd = -1;
 };
 
+// The bytes of a path for the system (encodeFileName).
 QByteArray nativePath(const QString &path);
 // The system's own words for an errno value, such as "No space left on device".
 QString systemError(int errorNumber);

@@ -48,6 +48,7 @@ std::optional<FileContents> readRegularFile(const QString &path, qint64 limit, Q
     }
     FileContents contents;
     contents.mode = uint(info.st_mode & 07777);
+    contents.status = statusOf(info);
     if (!readAll(fd.get(), limit, qint64(info.st_size), contents.bytes, &contents.complete)) {
         setError(error, systemError(errno));
         return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filestamp.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,6 +15,7 @@ struct FileContents {
     QByteArray bytes;
     bool complete = true; // false: the file held more than the limit
     uint mode = 0; // its permission bits
+    FileStatus status; // as it was when the read began
 };
 
 // Up to limit bytes of a regular file. Anything else (a folder, a FIFO, a device, a link to one) is

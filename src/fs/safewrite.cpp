@@ -1,15 +1,18 @@
 #include "safewrite.h"
 
 #include "extendedattributes.h"
+#include "filenames.h"
 #include "inplacewrite.h"
 #include "posixfile.h"
 #include "savetemporaries.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -30,10 +33,20 @@ std::optional<QString> resolveTarget(const QString &path, bool followLinks, QStr
         struct stat info { };
         if (::lstat(nativePath(current).constData(), &info) != 0 || !S_ISLNK(info.st_mode))
             return current;
-        const QString canonical = QFileInfo(current).canonicalFilePath();
-        if (!canonical.isEmpty())
-            return canonical;
-        current = QFile::symLinkTarget(current);
+        // Through the system's own names: Qt's mapping of names loses bytes that are no UTF-8.
+        if (char *canonical = ::realpath(nativePath(current).constData(), nullptr)) {
+            const QString resolved = decodeFileName(canonical);
+            std::free(canonical);
+            return resolved;
+        }
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length
+            = ::readlink(nativePath(current).constData(), target.data(), size_t(target.size()));
+        if (length < 0)
+            return current;
+        target.truncate(length);
+        const QString linked = decodeFileName(target);
+        current = QDir::isAbsolutePath(linked) ? linked : QFileInfo(current).absolutePath() + u'/' + linked;
     }
     *error = systemError(ELOOP);
     return std::nullopt;
@@ -130,10 +143,38 @@ bool saved(const QString &target)
     return true;
 }
 
+// The name is claimed first, so that nothing that appears under it meanwhile is replaced; a failed
+// write gives the name up again, unless something else stands there by then.
+bool createNewFile(
+    const QString &path, QByteArrayView bytes, std::optional<uint> modeIfCreated, QString *error)
+{
+    const QString target = QFileInfo(path).absoluteFilePath();
+    const QByteArray native = nativePath(target);
+    UniqueFd claim(::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!claim.isValid()) {
+        return refuse(error,
+            errno == EEXIST ? tr("Something of that name is there already, so nothing was written.")
+                            : systemError(errno));
+    }
+    struct stat claimed { };
+    const bool known = ::fstat(claim.get(), &claimed) == 0;
+    claim.close();
+    QString reason;
+    if (replaceByRename(target, bytes, nullptr, modeIfCreated, &reason) == Outcome::Done)
+        return saved(target);
+    struct stat now { };
+    if (known && ::lstat(native.constData(), &now) == 0 && now.st_dev == claimed.st_dev
+        && now.st_ino == claimed.st_ino)
+        ::unlink(native.constData());
+    return refuse(error, reason);
+}
+
 } // namespace
 
 bool writeFileSafely(const QString &path, QByteArrayView bytes, const WriteRule &rule, QString *error)
 {
+    if (rule.mustBeNew)
+        return createNewFile(path, bytes, rule.modeIfCreated, error);
     QString reason;
     const auto target = resolveTarget(path, rule.followLinks, &reason);
     if (!target)

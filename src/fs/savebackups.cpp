@@ -1,5 +1,6 @@
 #include "savebackups.h"
 
+#include "filenames.h"
 #include "posixfile.h"
 
 #include <QDir>
@@ -62,7 +63,7 @@ std::optional<SaveBackup> makeSaveBackup(const QString &originalPath, QByteArray
         UniqueFd origin = createExclusive(originPath);
         if (!origin.isValid() && errno == EEXIST)
             continue;
-        if (origin.isValid() && writeDurably(origin, originalPath.toUtf8())) {
+        if (origin.isValid() && writeDurably(origin, encodeFileName(originalPath))) {
             // Renamed once whole: a backup that is there at all holds every old byte.
             UniqueFd copy = createExclusive(partialPath);
             if (copy.isValid() && writeDurably(copy, oldBytes)
@@ -98,7 +99,7 @@ QList<SaveBackup> leftoverSaveBackups()
     for (const QFileInfo &copy : copies) {
         QFile origin(copy.absolutePath() + u'/' + copy.completeBaseName() + OriginSuffix);
         if (origin.open(QIODevice::ReadOnly))
-            backups.append({ copy.absoluteFilePath(), QString::fromUtf8(origin.readAll()) });
+            backups.append({ copy.absoluteFilePath(), decodeFileName(origin.readAll()) });
     }
     return backups;
 }

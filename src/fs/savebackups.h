@@ -7,10 +7,10 @@
 #include <optional>
 
 // While a file is written in place, a copy of its old bytes lies in the folder "Backups" of the per-user
-// data folder (mode 0700): <id>.origin holds the file's full path in UTF-8 and <id>.backup (mode 0600)
-// the bytes, renamed to that name only once whole. A save that ends removes both, so a pair left behind
-// is what a killed save left: the file's old contents, to be offered back. (An <id>.origin alone, or with
-// an <id>.partial, is a save killed before it touched the file.)
+// data folder (mode 0700): <id>.origin holds the file's full path as the system names it and <id>.backup
+// (mode 0600) the bytes, renamed to that name only once whole. A save that ends removes both, so a pair left
+// behind is what a killed save left: the file's old contents, to be offered back. (An <id>.origin alone, or
+// with an <id>.partial, is a save killed before it touched the file.)
 struct SaveBackup {
     QString backupPath;
     QString originalPath;

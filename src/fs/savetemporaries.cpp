@@ -1,8 +1,8 @@
 #include "savetemporaries.h"
 
+#include "filenames.h"
 #include "posixfile.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -73,7 +73,7 @@ bool isRunning(pid_t pid)
 
 QString temporaryNameFor(const QString &pageName)
 {
-    return QFile::decodeName(prefixFor(pageName)) + QString::number(::getpid()) + u'-'
+    return decodeFileName(prefixFor(pageName)) + QString::number(::getpid()) + u'-'
         + QString::number(QRandomGenerator::global()->generate64(), 36) + QString::fromLatin1(Suffix);
 }
 

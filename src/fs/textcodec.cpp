@@ -34,7 +34,9 @@ QByteArrayView bomOf(TextEncoding encoding)
     return {};
 }
 
-QByteArray converterName(const EncodedForm &form)
+} // namespace
+
+QByteArray encodingLabel(const EncodedForm &form)
 {
     switch (form.encoding) {
     case TextEncoding::Utf8:
@@ -54,6 +56,8 @@ QByteArray converterName(const EncodedForm &form)
     }
     return {};
 }
+
+namespace {
 
 // Byte stand-ins go out as their bytes, everything between them through the converter; without one
 // (a form naming an encoding unknown here, never one read here), as UTF-8, so no text is lost.
@@ -103,7 +107,7 @@ std::optional<QString> decodeExact(
         if (validity == Validity::Required)
             return std::nullopt;
     }
-    IcuConverter converter(converterName(form));
+    IcuConverter converter(encodingLabel(form));
     if (!converter.isValid())
         return std::nullopt;
     qsizetype undecodable = 0;
@@ -248,8 +252,22 @@ QByteArray encodeText(QStringView text, const EncodedForm &form)
     QByteArray out;
     if (form.hasBom)
         out = bomOf(form.encoding).toByteArray();
-    IcuConverter converter(converterName(form));
+    IcuConverter converter(encodingLabel(form));
     out.reserve(out.size() + text.size());
     encodeWith(converter.isValid() ? &converter : nullptr, text, out);
     return out;
+}
+
+std::optional<DecodedText> decodeAs(const QByteArray &bytes, TextEncoding encoding, const QByteArray &name)
+{
+    EncodedForm form { encoding, false, encoding == TextEncoding::Declared ? name : QByteArray() };
+    QByteArrayView content(bytes);
+    const QByteArrayView bom = bomOf(encoding);
+    if (!bom.isEmpty() && content.startsWith(bom)) {
+        form.hasBom = true;
+        content = content.sliced(bom.size());
+    }
+    if (auto text = decodeExact(form, content))
+        return DecodedText { *text, form };
+    return std::nullopt;
 }

@@ -31,8 +31,10 @@ FramesetDialog::FramesetDialog(FramesetKind kind, Prompts &prompts, QWidget *par
     addRow(tr("Division"), Combo1, cmdadd);
     addRow(lstrow);
     addButtons({ cmddelete, cmdclear, cmdinsert, cmdcancel });
-    // Enter in the Division box adds it, as the list is what is being built.
+    // Enter in the Division box adds it, as the list is what is being built; typing starts there.
     cmdadd->setDefault(true);
+    Combo1->setFocus();
+    setTabOrder(cmdadd, lstrow);
     // The division stays in its box, so pressing Add again adds it again.
     connect(cmdadd, &QPushButton::clicked, this, [this] { addItem(Combo1->currentText()); });
     connect(cmddelete, &QPushButton::clicked, this, &FramesetDialog::deleteSelectedItem);

@@ -1,5 +1,6 @@
 #include "frmhr.h"
 
+#include "screencentring.h"
 #include "textbuilders.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@ frmhr::frmhr(QWidget *parent)
     , Command1(newButton(tr("Insert"), QStringLiteral("Command1")))
     , Command2(newButton(tr("Cancel"), QStringLiteral("Command2")))
 {
+    ScreenCentring::keepCentred(this);
     addRow(tr("Size"), txtsize);
     addRow(tr("Width"), txtwidth);
     auto *frame = new QGroupBox(this);

@@ -1,6 +1,7 @@
 #include "frmhyp.h"
 
 #include "mediabuilders.h"
+#include "screencentring.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,6 +21,7 @@ frmhyp::frmhyp(Prompts &prompts, QWidget *parent)
     , Command2(newButton(tr("Cancel"), QStringLiteral("Command2")))
     , m_prompts(prompts)
 {
+    ScreenCentring::keepCentred(this);
     addRow(tr("Type"), cmbtype);
     addRow(tr("Link"), txtlink, Command3);
     addRow(tr("Title"), txttitle);

@@ -1,6 +1,7 @@
 #include "frmimg.h"
 
 #include "mediabuilders.h"
+#include "screencentring.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,6 +21,7 @@ frmimg::frmimg(Prompts &prompts, QWidget *parent)
     , Command3(newButton(tr("Cancel"), QStringLiteral("Command3")))
     , m_prompts(prompts)
 {
+    ScreenCentring::keepCentred(this);
     addRow(tr("Image URL"), txturl, Command1);
     addRow(tr("Align"), cmbalign);
     addRow(tr("Width"), txtwd);

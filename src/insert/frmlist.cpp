@@ -1,6 +1,7 @@
 #include "frmlist.h"
 
 #include "formbuilders.h"
+#include "screencentring.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -23,6 +24,7 @@ frmlist::frmlist(Prompts &prompts, QWidget *parent)
     , cmdfinalinsert(newButton(tr("Insert"), QStringLiteral("cmdfinalinsert")))
     , Command1(newButton(tr("Cancel"), QStringLiteral("Command1")))
 {
+    ScreenCentring::keepCentred(this);
     auto *kinds = new QWidget(this);
     auto *kindsLayout = new QHBoxLayout(kinds);
     kindsLayout->setContentsMargins(0, 0, 0, 0);
@@ -35,8 +37,10 @@ frmlist::frmlist(Prompts &prompts, QWidget *parent)
     addRow(tr("Size"), txtsize);
     addRow(listitem);
     addButtons({ cmddelete, cmdclear, cmdfinalinsert, Command1 });
-    // Enter in the item box adds the item, as the list is what is being built.
+    // Enter in the item box adds the item, as the list is what is being built; typing starts there.
     cmdins->setDefault(true);
+    txtitem->setFocus();
+    setTabOrder(txtsize, listitem);
     connect(cmdins, &QPushButton::clicked, this, &frmlist::cmdins_Click);
     connect(cmddelete, &QPushButton::clicked, this, &frmlist::deleteSelectedItem);
     connect(cmdclear, &QPushButton::clicked, this, &frmlist::clearItems);

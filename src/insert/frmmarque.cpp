@@ -1,6 +1,7 @@
 #include "frmmarque.h"
 
 #include "mediabuilders.h"
+#include "screencentring.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -16,6 +17,12 @@ namespace {
 
 // Lists both kinds of image, from the first press on.
 const QString ImageFilter = QStringLiteral("All image file,(*.jpg,*.gif)|*.jpg;*.gif");
+
+// The values the page's direction attribute takes, whatever the captions of their buttons read.
+const QString Left = QStringLiteral("Left");
+const QString Right = QStringLiteral("Right");
+const QString Up = QStringLiteral("Up");
+const QString Down = QStringLiteral("Down");
 
 QWidget *rowOf(QWidget *parent, const QList<QWidget *> &widgets)
 {
@@ -48,8 +55,9 @@ frmMarque::frmMarque(Prompts &prompts, QWidget *parent)
     , Command1(newButton(tr("Insert"), QStringLiteral("Command1")))
     , Command2(newButton(tr("Close"), QStringLiteral("Command2")))
     , m_prompts(prompts)
-    , m_direction(QStringLiteral("Left"))
+    , m_direction(Left)
 {
+    ScreenCentring::keepCentred(this);
     // Two sets of option buttons in one window: each set is exclusive on its own, and each starts with its
     // first.
     auto *content = new QButtonGroup(this);
@@ -60,10 +68,12 @@ frmMarque::frmMarque(Prompts &prompts, QWidget *parent)
     for (QRadioButton *option : { Option1, Option2, Option3, Option4 })
         directions->addButton(option);
     Option1->setChecked(true);
-    for (QRadioButton *option : { Option1, Option2, Option3, Option4 }) {
-        connect(option, &QRadioButton::toggled, this, [this, option](bool checked) {
+    const QList<QPair<QRadioButton *, QString>> values { { Option1, Left }, { Option2, Right },
+        { Option3, Up }, { Option4, Down } };
+    for (const auto &[option, value] : values) {
+        connect(option, &QRadioButton::toggled, this, [this, value](bool checked) {
             if (checked)
-                m_direction = option->text();
+                m_direction = value;
         });
     }
 
@@ -101,7 +111,7 @@ frmMarque::frmMarque(Prompts &prompts, QWidget *parent)
 
 QString frmMarque::GetMarquedata(QString &direction)
 {
-    m_direction = QStringLiteral("Left");
+    m_direction = Left;
     const QString result = showForResult();
     direction = m_direction;
     return result;

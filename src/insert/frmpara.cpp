@@ -1,5 +1,6 @@
 #include "frmpara.h"
 
+#include "screencentring.h"
 #include "textbuilders.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@ frmpara::frmpara(QWidget *parent)
     , Command1(newButton(tr("Insert"), QStringLiteral("Command1")))
     , Command2(newButton(tr("close"), QStringLiteral("Command2")))
 {
+    ScreenCentring::keepCentred(this);
     addRow(Text1);
     for (QCheckBox *box : { chkbold, chkul, chki })
         addRow(box);

@@ -1,5 +1,7 @@
 #include "frmpre.h"
 
+#include "screencentring.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
@@ -11,6 +13,7 @@ frmpre::frmpre(QWidget *parent)
     , Command1(newButton(tr("Insert"), QStringLiteral("Command1")))
     , Command2(newButton(tr("Close"), QStringLiteral("Command2")))
 {
+    ScreenCentring::keepCentred(this);
     addRow(RichTextBox1);
     addButtons({ Command1, Command2 });
     Command1->setDefault(true);

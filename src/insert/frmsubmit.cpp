@@ -1,6 +1,7 @@
 #include "frmsubmit.h"
 
 #include "formbuilders.h"
+#include "screencentring.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -22,6 +23,7 @@ frmsubmit::frmsubmit(Prompts &prompts, QWidget *parent)
     , cmdcancel(newButton(tr("Cancel"), QStringLiteral("cmdcancel")))
     , m_prompts(prompts)
 {
+    ScreenCentring::keepCentred(this);
     lbtxt->setObjectName(QStringLiteral("lbtxt"));
     addRow(tr("Type"), cmbtype);
     addRow(tr("Name"), txtname);

@@ -1,5 +1,6 @@
 #include "frmtable.h"
 
+#include "numberscrollbar.h"
 #include "tablebuilders.h"
 
 #include <QComboBox>
@@ -9,18 +10,23 @@
 
 namespace {
 
-// A read-only number box with the scroll bar that sets it; the box shows a number only once the bar moved.
+// A read-only number box with the scroll bar that sets it. The box stays empty until the bar is first worked,
+// and then shows its number even when the bar was already at its end, so a table of one row needs no more
+// than a press of the lower arrow, of Down or of Home.
 QScrollBar *numberScrollBar(QWidget *parent, const QString &name, int maximum, QLineEdit *box)
 {
-    auto *bar = new QScrollBar(Qt::Vertical, parent);
+    auto *bar = new NumberScrollBar(maximum, parent);
     bar->setObjectName(name);
-    bar->setRange(1, maximum);
-    bar->setValue(1);
     // As tall as its box, the pair reads as one spin control.
     bar->setFixedHeight(box->sizeHint().height());
     box->setReadOnly(true);
+    // Tab stops at the bar, which the keys move; a click on the box hands it the focus too.
+    box->setFocusPolicy(Qt::ClickFocus);
+    box->setFocusProxy(bar);
     QObject::connect(
         bar, &QScrollBar::valueChanged, box, [box](int value) { box->setText(QString::number(value)); });
+    QObject::connect(bar, &QScrollBar::actionTriggered, box,
+        [bar, box] { box->setText(QString::number(bar->sliderPosition())); });
     return bar;
 }
 
@@ -43,6 +49,9 @@ frmtable::frmtable(QWidget *parent)
     addRow(tr("Border"), txtborder, VScroll1);
     addRow(tr("Row"), txtrow, VScroll2);
     addRow(tr("Coulmn"), txtcol, VScroll3);
+    VScroll1->setAccessibleName(tr("Border"));
+    VScroll2->setAccessibleName(tr("Row"));
+    VScroll3->setAccessibleName(tr("Coulmn"));
     addButtons({ cmdinsert, cmdcancel });
     cmdinsert->setDefault(true);
     connect(cmdinsert, &QPushButton::clicked, this, &frmtable::cmdinsert_Click);

@@ -1,5 +1,6 @@
 #include "frmtxt.h"
 
+#include "screencentring.h"
 #include "textbuilders.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@ frmtxt::frmtxt(QWidget *parent)
     , Command1(newButton(tr("Insert"), QStringLiteral("Command1")))
     , Command2(newButton(tr("Close"), QStringLiteral("Command2")))
 {
+    ScreenCentring::keepCentred(this);
     addRow(tr("Text"), Text1);
     for (QCheckBox *box : { chkbold, chkul, chki, chkst })
         addRow(box);

@@ -1,6 +1,7 @@
 #include "frmtxtarea.h"
 
 #include "formbuilders.h"
+#include "screencentring.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,6 +16,7 @@ frmtxtarea::frmtxtarea(QWidget *parent)
     , cmdinsert(newButton(tr("Insert"), QStringLiteral("cmdinsert")))
     , Command1(newButton(tr("Cancel"), QStringLiteral("Command1")))
 {
+    ScreenCentring::keepCentred(this);
     addRow(tr("Name"), txtname);
     addRow(tr("Text"), txttext);
     addRow(tr("Row"), txtrow);

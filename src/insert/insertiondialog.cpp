@@ -1,5 +1,7 @@
 #include "insertiondialog.h"
 
+#include "dialogbuttons.h"
+#include "fieldlength.h"
 #include "fixedtexts.h"
 #include "prompts.h"
 #include "textbuilders.h"
@@ -95,16 +97,15 @@ void InsertionDialog::addButtons(const QList<QPushButton *> &buttons)
 
 QPushButton *InsertionDialog::newButton(const QString &caption, const QString &name)
 {
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
+    return dialogButton(this, caption, name);
 }
 
 QLineEdit *InsertionDialog::newLineEdit(const QString &name, const QString &text)
 {
-    auto *edit = new QLineEdit(text, this);
+    auto *edit = new QLineEdit(this);
     edit->setObjectName(name);
+    allowAnyLength(edit);
+    edit->setText(text);
     return edit;
 }
 
@@ -137,6 +138,7 @@ QComboBox *InsertionDialog::newCombo(const QString &name, const QStringList &ite
     auto *combo = new QComboBox(this);
     combo->setObjectName(name);
     combo->setEditable(true);
+    allowAnyLength(combo);
     // What is typed stays typed: Enter must not add it to the list.
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(items);

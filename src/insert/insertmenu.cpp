@@ -29,7 +29,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFont>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 
 void fillInsertMenu(frmMain &window, AppContext &context)
 {
@@ -79,11 +81,11 @@ QList<InsertMenu::Item> InsertMenu::items()
                 fixed(tr("Greek Delta"), QStringLiteral("mnudelta"), QStringLiteral("&delta;")) } },
         { tr("Size"), QStringLiteral("mnusize1"), {},
             { { tr("Height"), QStringLiteral("mnuheight"),
-                  [this] { insertNumber(tr("Enter height"), QStringLiteral("Height=")); }, {} },
+                  [this] { insertNumber(tr("Enter height"), QStringLiteral("Height="), tr("height")); }, {} },
                 { tr("Width"), QStringLiteral("mnuwidth"),
-                    [this] { insertNumber(tr("Enter width"), QStringLiteral("Width=")); }, {} },
+                    [this] { insertNumber(tr("Enter width"), QStringLiteral("Width="), tr("width")); }, {} },
                 { tr("Size"), QStringLiteral("mnusize"),
-                    [this] { insertNumber(tr("Enter size"), QStringLiteral("Size=")); }, {} } } },
+                    [this] { insertNumber(tr("Enter size"), QStringLiteral("Size="), tr("size")); }, {} } } },
         { tr("Works"), QStringLiteral("mnuworks"), {},
             { dialog(tr("Text Area"), QStringLiteral("mnutxtarea"),
                   [](QWidget *parent) { return frmtxtarea(parent).Gettxtareadata(); }),
@@ -146,13 +148,23 @@ InsertMenu::Item InsertMenu::fixed(const QString &caption, const QString &name, 
 InsertMenu::Item InsertMenu::dialog(
     const QString &caption, const QString &name, const std::function<QString(QWidget *)> &show)
 {
-    return { caption, name,
-        [this, show] {
-            const QString text = show(dialogParent());
-            if (!text.isEmpty())
-                insert(text);
-        },
-        {} };
+    return { caption, name, [this, show] { askAndInsert(show); }, {} };
+}
+
+bool InsertMenu::windowOutlives(const std::function<void(QWidget *)> &ask)
+{
+    // The desktop's session end closes every window from inside whatever modal loop runs, this menu's own
+    // with them: afterwards only what lives on the stack may be touched.
+    const QPointer<RichTextBox> editor(&m_editor);
+    ask(dialogParent());
+    return !editor.isNull();
+}
+
+void InsertMenu::askAndInsert(const std::function<QString(QWidget *)> &ask)
+{
+    QString text;
+    if (windowOutlives([&text, &ask](QWidget *parent) { text = ask(parent); }) && !text.isEmpty())
+        insert(text);
 }
 
 QWidget *InsertMenu::dialogParent() const
@@ -168,58 +180,96 @@ void InsertMenu::insert(const QString &text)
     m_document.replaceSelection([this, &editorText] { m_editor.setSelText(editorText); });
 }
 
-void InsertMenu::insertNumber(const QString &prompt, const QString &word)
+void InsertMenu::insertNumber(const QString &prompt, const QString &word, const QString &what)
 {
-    const QString answer
-        = m_context.prompts.inputBox(dialogParent(), prompt, FixedTexts::ApplicationTitle, QString());
+    Prompts &prompts = m_context.prompts;
+    QString answer;
+    if (!windowOutlives([&](QWidget *parent) {
+            answer = prompts.inputBox(parent, prompt, FixedTexts::ApplicationTitle, QString());
+        }))
+        return;
     if (const std::optional<qint16> number = promptedNumber(answer))
         insert(numberAttributeText(word, *number));
+    else
+        tellInStatus(numberRefusal(what, answer));
+}
+
+void InsertMenu::tellInStatus(const QString &text)
+{
+    // The frame's status box, by its name: the status area belongs to the frame, which the menu cannot see.
+    auto *status = m_editor.window()->findChild<QLineEdit *>(QStringLiteral("txtStatus"));
+    if (!status)
+        return;
+    // The frame sets its status back to "Done" as the focus comes back to the editor from the prompt; the
+    // reason is shown after that.
+    if (m_editor.isAncestorOf(QApplication::focusWidget())) {
+        status->setText(text);
+        return;
+    }
+    connect(
+        &m_editor, &RichTextBox::GotFocus, status, [status, text] { status->setText(text); },
+        Qt::SingleShotConnection);
 }
 
 void InsertMenu::mnucomment_Click()
 {
+    Prompts &prompts = m_context.prompts;
     // A cancelled box answers empty, and the empty comment still goes in.
-    insert(commentText(m_context.prompts.inputBox(
-        dialogParent(), tr("Enter comment:"), FixedTexts::ApplicationTitle, QString())));
+    askAndInsert([&prompts](QWidget *parent) {
+        return commentText(
+            prompts.inputBox(parent, tr("Enter comment:"), FixedTexts::ApplicationTitle, QString()));
+    });
 }
 
 void InsertMenu::mnumarque_Click()
 {
-    QString direction;
-    const QString content = frmMarque(m_context.prompts, dialogParent()).GetMarquedata(direction);
-    if (!content.isEmpty())
-        insert(marqueeText(direction, content));
+    Prompts &prompts = m_context.prompts;
+    askAndInsert([&prompts](QWidget *parent) {
+        QString direction;
+        const QString content = frmMarque(prompts, parent).GetMarquedata(direction);
+        return content.isEmpty() ? QString() : marqueeText(direction, content);
+    });
 }
 
 void InsertMenu::mnupara_Click()
 {
-    const QString content = frmpara(dialogParent()).Getparadata();
-    if (!content.isEmpty())
-        insert(QStringLiteral("<p>") + content + QStringLiteral("</p>"));
+    askAndInsert([](QWidget *parent) {
+        const QString content = frmpara(parent).Getparadata();
+        return content.isEmpty() ? QString() : QStringLiteral("<p>") + content + QStringLiteral("</p>");
+    });
 }
 
 void InsertMenu::mnupre_Click()
 {
     // The dialog leaves its text on the clipboard, and the page takes it from there.
-    if (!frmpre(dialogParent()).Getpredata().isEmpty())
-        insert(QStringLiteral("<pre>") + QApplication::clipboard()->text() + QStringLiteral("</pre>"));
+    askAndInsert([](QWidget *parent) {
+        return frmpre(parent).Getpredata().isEmpty()
+            ? QString()
+            : QStringLiteral("<pre>") + QApplication::clipboard()->text() + QStringLiteral("</pre>");
+    });
 }
 
 void InsertMenu::mnubgcolor_Click()
 {
+    Prompts &prompts = m_context.prompts;
+    const QColor before = m_color;
+    std::optional<QColor> chosen;
+    if (!windowOutlives([&](QWidget *parent) { chosen = prompts.chooseColor(parent, before); }))
+        return;
     // Cancelling still inserts, with the colour the dialog held before.
-    if (const std::optional<QColor> chosen = m_context.prompts.chooseColor(dialogParent(), m_color))
+    if (chosen)
         m_color = *chosen;
     insert(bgcolorText(m_color.red(), m_color.green(), m_color.blue()));
 }
 
 void InsertMenu::mnufontname_Click()
 {
-    const QFont initial = m_fontName
-        ? QFont(*m_fontName)
-        : QFont(m_context.settings.DefaultFontName, m_context.settings.DefaultFontSize);
-    if (const std::optional<QFont> chosen = m_context.prompts.chooseFont(dialogParent(), initial))
-        m_fontName = chosen->family();
-    if (m_fontName)
-        m_editor.setSelFontName(*m_fontName);
+    Prompts &prompts = m_context.prompts;
+    const QFont before = m_editor.SelFont();
+    std::optional<QFont> chosen;
+    if (!windowOutlives([&](QWidget *parent) { chosen = prompts.chooseFont(parent, before); }))
+        return;
+    // The dialog starts at the font the selection has; cancelled, it changes nothing.
+    if (chosen)
+        m_editor.setSelFontName(chosen->family());
 }

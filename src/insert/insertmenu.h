@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 class Document;
 class QMenu;
@@ -18,7 +17,7 @@ struct AppContext;
 // with the text it builds. The menu owns what the items remember between uses.
 void fillInsertMenu(frmMain &window, AppContext &context);
 
-// The Insert submenu's items and what they remember in one window: the colour and font last chosen.
+// The Insert submenu's items and what they remember in one window: the colour last chosen.
 class InsertMenu final : public QObject {
     Q_OBJECT
 
@@ -39,8 +38,15 @@ private:
     Item dialog(const QString &caption, const QString &name, const std::function<QString(QWidget *)> &show);
 
     QWidget *dialogParent() const;
+    // Shows what ask shows, parented to the frame; false when the window closed meanwhile, and then the
+    // caller returns at once, touching no member.
+    bool windowOutlives(const std::function<void(QWidget *)> &ask);
+    // Inserts what ask built, unless it is empty or the window closed while it asked.
+    void askAndInsert(const std::function<QString(QWidget *)> &ask);
     void insert(const QString &text);
-    void insertNumber(const QString &prompt, const QString &word);
+    // What asks for a number and inserts it as the attribute; says in the status text why nothing went in.
+    void insertNumber(const QString &prompt, const QString &word, const QString &what);
+    void tellInStatus(const QString &text);
     void mnucomment_Click();
     void mnumarque_Click();
     void mnupara_Click();
@@ -53,6 +59,4 @@ private:
     AppContext &m_context;
     // Black until a colour is chosen; a cancelled colour dialog keeps the last one.
     QColor m_color = Qt::black;
-    // Nothing until a font is chosen: a cancelled first font dialog changes nothing.
-    std::optional<QString> m_fontName;
 };

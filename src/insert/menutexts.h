@@ -14,6 +14,9 @@ QString commentText(const QString &answer);
 // nearest integer with a half going to the even neighbour. Nothing for an empty, non-numeric or
 // out-of-range answer.
 std::optional<qint16> promptedNumber(const QString &answer);
+// Why such an answer gives no number, told in the status text with what the item would have inserted
+// ("height"); empty when it gives one.
+QString numberRefusal(const QString &what, const QString &answer);
 // The attribute word ("Height=", …) and the number in double quotes.
 QString numberAttributeText(const QString &word, qint16 number);
 

@@ -1,12 +1,28 @@
 #include "qtprompts.h"
 
+#include "fieldlength.h"
+
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QStringList>
+
+namespace {
+
+// What the dialogs may choose: files on this system only, as the program's paths are.
+const QStringList LocalFiles { QStringLiteral("file") };
+
+} // namespace
+
+QtPrompts::QtPrompts(FileUrlMapping files)
+    : m_files(std::move(files))
+{
+}
 
 QMessageBox::StandardButton QtPrompts::message(QWidget *parent, const Message &message)
 {
@@ -34,17 +50,21 @@ QString QtPrompts::startPath(const QString &initialName) const
 
 QString QtPrompts::saveFileName(QWidget *parent, const QString &initialName, const QString &filter)
 {
-    const QString path = QFileDialog::getSaveFileName(parent, QString(), startPath(initialName),
-        qtFileFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite);
-    if (!path.isEmpty())
-        m_lastFolder = QFileInfo(path).absolutePath();
-    return QDir::toNativeSeparators(path);
+    return chosenPath(QFileDialog::getSaveFileUrl(parent, QString(), m_files.urlOf(startPath(initialName)),
+        qtFileFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite, LocalFiles));
 }
 
 QString QtPrompts::openFileName(QWidget *parent, const QString &initialName, const QString &filter)
 {
-    const QString path
-        = QFileDialog::getOpenFileName(parent, QString(), startPath(initialName), qtFileFilter(filter));
+    return chosenPath(QFileDialog::getOpenFileUrl(parent, QString(), m_files.urlOf(startPath(initialName)),
+        qtFileFilter(filter), nullptr, QFileDialog::Options(), LocalFiles));
+}
+
+QString QtPrompts::chosenPath(const QUrl &url)
+{
+    if (url.isEmpty())
+        return QString();
+    const QString path = m_files.pathOf(url);
     if (!path.isEmpty())
         m_lastFolder = QFileInfo(path).absolutePath();
     return QDir::toNativeSeparators(path);
@@ -53,10 +73,14 @@ QString QtPrompts::openFileName(QWidget *parent, const QString &initialName, con
 QString QtPrompts::inputBox(
     QWidget *parent, const QString &prompt, const QString &title, const QString &defaultAnswer)
 {
-    bool ok = false;
-    const QString answer
-        = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultAnswer, &ok);
-    return ok ? answer : QString();
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (auto *field = dialog.findChild<QLineEdit *>())
+        allowAnyLength(field);
+    dialog.setTextValue(defaultAnswer);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 std::optional<QColor> QtPrompts::chooseColor(QWidget *parent, const QColor &initial)
@@ -67,7 +91,11 @@ std::optional<QColor> QtPrompts::chooseColor(QWidget *parent, const QColor &init
 
 std::optional<QFont> QtPrompts::chooseFont(QWidget *parent, const QFont &initial)
 {
+    // The dialog finds a family only by the name it lists: a font asked for by another name, such as one that
+    // the system stands in for, would start it at the first family instead of the one shown.
+    QFont shown = initial;
+    shown.setFamilies({ QFontInfo(initial).family() });
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, parent);
+    const QFont font = QFontDialog::getFont(&ok, shown, parent);
     return ok ? std::optional<QFont>(font) : std::nullopt;
 }

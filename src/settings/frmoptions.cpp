@@ -1,12 +1,14 @@
 #include "frmoptions.h"
 
-#include "bgrcolor.h"
-
 #include "appcontext.h"
+#include "bgrcolor.h"
 #include "colorcombo.h"
 #include "colornames.h"
+#include "fieldlength.h"
+#include "filenames.h"
 #include "fixedtexts.h"
 #include "prompts.h"
+#include "screencentring.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -46,6 +48,7 @@ frmOptions::frmOptions(const SettingsStore &store, const SettingsFile &file, Pro
     , m_file(file)
     , m_prompts(prompts)
 {
+    ScreenCentring::keepCentred(this);
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(tr("Options"));
     setModal(true);
@@ -57,6 +60,8 @@ frmOptions::frmOptions(const SettingsStore &store, const SettingsFile &file, Pro
     buildDocumentNamePage();
     buildAppearancePage();
     buildExitWizardPage();
+    for (QLineEdit *box : { txtDocumentName, txtFontSize, txtSaveTo })
+        allowAnyLength(box);
 
     cmdApply = named<QPushButton>(QStringLiteral("cmdApply"), tr("Apply"), this);
     cmdApply->setAutoDefault(false);
@@ -312,7 +317,7 @@ void frmOptions::cmdApply_Click()
         Prompts::Message message;
         message.title = FixedTexts::ApplicationTitle;
         message.text = tr("The settings could not be saved to %1.\n\n%2")
-                           .arg(QDir::toNativeSeparators(m_file.path()), error);
+                           .arg(QDir::toNativeSeparators(readableFileName(m_file.path())), error);
         message.icon = QMessageBox::Warning;
         m_prompts.message(this, message);
         return;

@@ -2,6 +2,8 @@
 
 #include "colornames.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -114,7 +116,12 @@ SettingsLines OptionsChoices::applyLines() const
 
 QStringList fontChoices(const QStringList &screenFonts, const QString &storedFont)
 {
-    QStringList fonts = screenFonts;
+    // A family that several foundries make is listed once a foundry, as "C059 [urw]"; the family's name
+    // alone finds it, whoever made it.
+    static const QRegularExpression foundry(QStringLiteral(" \\[[^\\]]*\\]$"));
+    QStringList fonts;
+    for (const QString &font : screenFonts)
+        fonts.append(QString(font).remove(foundry));
     if (!storedFont.isEmpty())
         fonts.append(storedFont);
     fonts.removeDuplicates();

@@ -46,6 +46,7 @@ struct OptionsChoices {
     bool operator==(const OptionsChoices &) const = default;
 };
 
-// The font list: the screen's fonts, each once, sorted regardless of case, with the stored font among
-// them even when the screen does not have it, so it is shown and written back as it is.
+// The font list: the screen's font families, each once and without their foundries, sorted regardless of
+// case, with the stored font among them even when the screen does not have it, so it is shown and written
+// back as it is.
 QStringList fontChoices(const QStringList &screenFonts, const QString &storedFont);

@@ -1,34 +1,28 @@
 #include "frmnew.h"
 
+#include "dialogbuttons.h"
 #include "newdocumentfromtemplate.h"
+#include "screencentring.h"
 #include "templatelist.h"
 #include "twips.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 frmNew::frmNew(AppContext &context, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
     , lNew(new TemplateList(this))
-    , cmdOK(new QPushButton(tr("OK"), this))
-    , cmdCancel(new QPushButton(tr("Cancel"), this))
+    , cmdOK(dialogButton(this, tr("OK"), QStringLiteral("cmdOK"), EnterPresses::ThisButton))
+    , cmdCancel(dialogButton(this, tr("Cancel"), QStringLiteral("cmdCancel")))
     , m_context(context)
 {
+    ScreenCentring::keepCentred(this);
     setObjectName(QStringLiteral("frmNew"));
     setWindowTitle(tr("New"));
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
 
-    auto *buttons = new QVBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(lNew, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonColumn({ cmdOK, cmdCancel }));
     setFixedSize(twipsToPixels(this, 8055, 3390));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmNew::cmdOK_Click);

@@ -1,9 +1,11 @@
 #include "frmstartup.h"
 
 #include "appcontext.h"
+#include "filenames.h"
 #include "newdocumentfromtemplate.h"
 #include "openpanes.h"
 #include "prompts.h"
+#include "screencentring.h"
 #include "settingsfile.h"
 #include "templatelist.h"
 #include "twips.h"
@@ -31,6 +33,7 @@ frmStartUp::frmStartUp(AppContext &context, QWidget *parent)
     , Check(new QCheckBox(tr("Show this screen at startup."), this))
     , m_context(context)
 {
+    ScreenCentring::keepCentred(this);
     setObjectName(QStringLiteral("frmStartUp"));
     setWindowTitle(tr("New Document"));
     TabStrip->setObjectName(QStringLiteral("TabStrip"));
@@ -66,6 +69,12 @@ frmStartUp::frmStartUp(AppContext &context, QWidget *parent)
     TabStrip_Click();
 }
 
+frmStartUp::~frmStartUp()
+{
+    // The panes go while the tab strip they read is still there.
+    delete m_panes;
+}
+
 void frmStartUp::TabStrip_Click()
 {
     const int tab = TabStrip->currentIndex();
@@ -80,8 +89,12 @@ OpenPanes *frmStartUp::panes()
 {
     if (!m_panes) {
         m_panes = new OpenPanes(m_context, this);
-        // The panes' own tabs are this screen's second and third.
+        // The panes' own tabs are this screen's second and third. Taken out of the screen altogether: the
+        // accessibility interface tells of hidden children too, and would announce five tabs where three
+        // show.
         m_panes->TabStrip->hide();
+        m_panes->TabStrip->setParent(nullptr);
+        m_panesTabs.reset(m_panes->TabStrip);
         m_panes->setVisible(TabStrip->currentIndex() != NewTab);
         // In the New tab's place, above the buttons.
         static_cast<QBoxLayout *>(layout())->insertWidget(2, m_panes, 1);
@@ -115,7 +128,7 @@ void frmStartUp::rememberNotToShow()
         // The screen would come back at the next start; the user should know why.
         Prompts::Message message;
         message.text = tr("Your choice not to show this screen at startup could not be saved in %1.\n\n%2")
-                           .arg(QDir::toNativeSeparators(file.path()), error);
+                           .arg(QDir::toNativeSeparators(readableFileName(file.path())), error);
         message.title = tr("Error");
         message.icon = QMessageBox::Warning;
         m_context.prompts.message(this, message);

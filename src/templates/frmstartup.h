@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QTabBar>
+
+#include <memory>
 
 class OpenPanes;
 class QCheckBox;
 class QPushButton;
-class QTabBar;
 class TemplateList;
 struct AppContext;
 
@@ -16,6 +18,7 @@ class frmStartUp final : public QDialog {
 
 public:
     frmStartUp(AppContext &context, QWidget *parent);
+    ~frmStartUp() override;
 
     QTabBar *TabStrip;
     QWidget *picNew;
@@ -34,4 +37,6 @@ private:
 
     AppContext &m_context;
     OpenPanes *m_panes = nullptr;
+    // The panes' own tab strip, which they still read, outside this screen's widgets.
+    std::unique_ptr<QTabBar> m_panesTabs;
 };

@@ -1,10 +1,27 @@
 #include "commandline.h"
+#include "filenames.h"
 #include "linestart.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <vector>
+
+namespace {
+
+// The arguments as the program reads them from its argv.
+QStringList argumentsFromBytes(std::initializer_list<const char *> bytes)
+{
+    std::vector<QByteArray> copies(bytes.begin(), bytes.end());
+    std::vector<char *> argv;
+    for (QByteArray &copy : copies)
+        argv.push_back(copy.data());
+    return argumentsOf(int(argv.size()), argv.data());
+}
+
+} // namespace
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -19,6 +36,8 @@ private slots:
     void lineOfTheCaret();
     void lineStartsInText_data();
     void lineStartsInText();
+    void toolkitOptionsAreLeftToTheToolkit_data();
+    void toolkitOptionsAreLeftToTheToolkit();
 
 private:
     QTemporaryDir m_folder;
@@ -56,6 +75,9 @@ void TestCommandLine::filesAreTakenFromTheCurrentFolder_data()
                                          << QStringList { "site/index.html", "site/index.html" } << false;
     QTest::newRow("not ASCII") << QStringList { QStringLiteral("pages/caf\u00e9 \u00fc.html") }
                                << QStringList { QStringLiteral("site/pages/caf\u00e9 \u00fc.html") } << false;
+    // As argumentsOf reads the bytes "caf\xE9.html", kept through the path's making.
+    QTest::newRow("not UTF-8") << argumentsFromBytes({ "pages/caf\xE9.html", "--new-instance" })
+                               << argumentsFromBytes({ "site/pages/caf\xE9.html" }) << true;
 }
 
 void TestCommandLine::filesAreTakenFromTheCurrentFolder()
@@ -71,6 +93,8 @@ void TestCommandLine::filesAreTakenFromTheCurrentFolder()
     for (const QString &file : files)
         expected << m_folder.filePath(file);
     QCOMPARE(commandLine.files, expected);
+    for (qsizetype i = 0; i < files.size(); ++i)
+        QCOMPARE(encodeFileName(commandLine.files[i]), encodeFileName(expected[i]));
     QCOMPARE(commandLine.newInstance, newInstance);
 }
 
@@ -169,6 +193,45 @@ void TestCommandLine::lineStartsInText()
     QFETCH(int, start);
 
     QCOMPARE(lineStart(text, line), start);
+}
+
+void TestCommandLine::toolkitOptionsAreLeftToTheToolkit_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QString>("mistake");
+
+    QTest::newRow("with their values") << QStringList { "-platform", "xcb", "a.html", "--style", "fusion" }
+                                       << QStringList { "a.html" } << QString();
+    QTest::newRow("a value that looks like a page") << QStringList { "-qwindowtitle", "b.html", "-display",
+        ":1", "a.html" } << QStringList { "a.html" } << QString();
+    QTest::newRow("flags and joined values")
+        << QStringList { "-reverse", "--style=fusion", "-stylesheet=a.qss", "-nograb", "a.html" }
+        << QStringList { "a.html" } << QString();
+    QTest::newRow("the program's own stay")
+        << QStringList { "--line", "3", "--new-instance", "a.html" }
+        << QStringList { "--line", "3", "--new-instance", "a.html" } << QString();
+    QTest::newRow("a mistake beside them")
+        << QStringList { "-reverse", "--bogus", "-platform", "offscreen" } << QStringList { "--bogus" }
+        << QStringLiteral("Unknown option 'bogus'.");
+    QTest::newRow("a bad line beside them")
+        << QStringList { "-style", "fusion", "--line", "x", "a.html" }
+        << QStringList { "--line", "x", "a.html" }
+        << QStringLiteral("The line must be a number from 1 on, not 'x'.");
+}
+
+void TestCommandLine::toolkitOptionsAreLeftToTheToolkit()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, left);
+    QFETCH(QString, mistake);
+
+    const QStringList remaining = withoutToolkitOptions(QStringList { "tagwright" } + arguments);
+    QCOMPARE(remaining, QStringList { "tagwright" } + left);
+    const CommandLine commandLine = parseCommandLine(remaining, QDir::tempPath());
+    QCOMPARE(
+        commandLine.request, mistake.isEmpty() ? CommandLine::Request::Start : CommandLine::Request::Mistake);
+    QVERIFY2(commandLine.answer.contains(mistake), qPrintable(commandLine.answer));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

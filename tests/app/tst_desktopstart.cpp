@@ -1,13 +1,19 @@
+#include "desktopstart.h"
 #include "filesystemobject.h"
 #include "frameservice.h"
+#include "frametestbed.h"
+#include "frmmain.h"
+#include "frmmdi.h"
 #include "privatesessionbus.h"
 #include "recentlist.h"
+#include "richtextbox.h"
 #include "testfiles.h"
 
 #include <QApplication>
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -61,6 +67,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void laterStartOpensItsPagesInTheRunningFrame();
+    void laterStartsLineGoesToTheRunningFrame();
     void newInstanceMakesAFrameOfItsOwn();
     void startAfterTheFrameIsGoneMakesItsOwn();
     void withoutASessionBusAStartMakesItsOwnFrame();
@@ -131,6 +138,26 @@ void TestDesktopStart::laterStartOpensItsPagesInTheRunningFrame()
     QCOMPARE(frame->state(), QProcess::Running);
 }
 
+void TestDesktopStart::laterStartsLineGoesToTheRunningFrame()
+{
+    // The running frame is this test's own, so that its caret can be seen.
+    FrameTestBed bed;
+    DesktopStart running({ QCoreApplication::applicationFilePath() }, {});
+    QVERIFY(!running.exitCode());
+    running.serve(bed.context, bed.frame.get());
+    writeBytes(page("lines.html"), "one\r\ntwo\nthree");
+
+    const ProgramCopy later(m_programs.filePath(QStringLiteral("line")));
+    QProcess *start = launch(later, { "--line", "3", "a.html", "lines.html" });
+    QTRY_COMPARE_WITH_TIMEOUT(start->state(), QProcess::NotRunning, Slow);
+    QCOMPARE(start->exitCode(), 0);
+    QTRY_COMPARE(bed.frame->documentArea()->subWindowList().size(), 2);
+    frmMain *last = bed.frame->activeDocumentWindow();
+    QVERIFY(last);
+    QCOMPARE(last->SavedBeforePath(), page("lines.html"));
+    QCOMPARE(last->editor()->SelStart(), 8);
+}
+
 void TestDesktopStart::newInstanceMakesAFrameOfItsOwn()
 {
     const ProgramCopy first(m_programs.filePath(QStringLiteral("new/first")));
@@ -189,39 +216,50 @@ void TestDesktopStart::withoutASessionBusAStartMakesItsOwnFrame()
 void TestDesktopStart::answersNeedNoDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("platform");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output");
 
-    // The X11 platform without an X display would end the program: these never reach it.
-    QTest::newRow("--version") << QStringList { "--version" } << "xcb" << 0
+    QTest::newRow("--version") << QStringList { "--version" } << 0
                                << QStringLiteral("Tagwright " TAGWRIGHT_VERSION "\n");
-    QTest::newRow("--help") << QStringList { "a.html", "--help" } << "xcb" << 0
-                            << QStringLiteral("--new-instance");
-    QTest::newRow("a mistake, on standard error") << QStringList { "--frobnicate", "a.html" } << "offscreen"
-                                                  << 1 << QStringLiteral("Unknown option 'frobnicate'.");
+    QTest::newRow("--help") << QStringList { "a.html", "--help" } << 0 << QStringLiteral("--new-instance");
+    QTest::newRow("an unknown option, on standard error")
+        << QStringList { "--bogus", "a.html" } << 1 << QStringLiteral("Unknown option 'bogus'.");
+    QTest::newRow("a line that is no number") << QStringList { "--line", "x",
+        "a.html" } << 1 << QStringLiteral("The line must be a number from 1 on, not 'x'.");
+    QTest::newRow("a mistake beside the toolkit's options") << QStringList { "-reverse", "--bogus", "-style",
+        "fusion" } << 1 << QStringLiteral("Unknown option 'bogus'.");
 }
 
 void TestDesktopStart::answersNeedNoDisplay()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, platform);
     QFETCH(int, exitCode);
     QFETCH(QString, output);
 
     const ProgramCopy copy(m_programs.filePath(QStringLiteral("answers")));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    QProcess start;
-    start.setProcessEnvironment(environment);
-    start.start(copy.path, arguments);
-    QVERIFY(start.waitForFinished(Slow));
-    QCOMPARE(start.exitCode(), exitCode);
-    const QString printed = QString::fromLocal8Bit(
-        exitCode == 0 ? start.readAllStandardOutput() : start.readAllStandardError());
+    const auto answer = [&](const QString &platform) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        if (platform.isEmpty())
+            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        else
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        QProcess start;
+        start.setProcessEnvironment(environment);
+        start.start(copy.path, arguments);
+        if (!start.waitForFinished(Slow) || start.exitStatus() != QProcess::NormalExit)
+            return qMakePair(-1, QString::fromLocal8Bit(start.readAllStandardError()));
+        return qMakePair(start.exitCode(),
+            QString::fromLocal8Bit(
+                start.exitCode() == 0 ? start.readAllStandardOutput() : start.readAllStandardError()));
+    };
+    // No display and no platform named: the toolkit would end the program, were it reached.
+    const auto [code, printed] = answer(QString());
+    QCOMPARE(code, exitCode);
     QVERIFY2(printed.contains(output), qPrintable(printed));
+    // The same answer as where the toolkit has a display.
+    QCOMPARE(answer(QStringLiteral("offscreen")), qMakePair(code, printed));
     QVERIFY(copy.opened().isEmpty());
 }
 

@@ -10,14 +10,17 @@
 #include "statusarea.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -54,6 +57,9 @@ private slots:
     void clipboardCarriesThePageCharactersNotStandIns();
     void restoredWindowHasAUsableSize();
     void closingActivatesTheWindowUsedBefore();
+    void previewFromTheKeyboardAndTheMenus();
+    void noTwoCommandsShareAKey();
+    void menuItemsTellTheMenuTheyAreSeenIn();
 };
 
 void TestFrame::startsWithTitleToolbarAndStatus()
@@ -353,6 +359,88 @@ void TestFrame::closingActivatesTheWindowUsedBefore()
     third->unload();
     QTRY_COMPARE(bed.frame->activeDocumentWindow(), second);
     Q_UNUSED(first);
+}
+
+void TestFrame::previewFromTheKeyboardAndTheMenus()
+{
+    FrameTestBed bed;
+    QAction *preview = bed.frame->commandAction(FrameCommand::Preview);
+    QCOMPARE(preview->shortcut(), QKeySequence(Qt::Key_F12));
+    // Last in both menu bars' browser menus, after a separator, under the toolbar button's own caption.
+    for (const bool window : { false, true }) {
+        if (window)
+            bed.newBlankPage();
+        const QString menu
+            = window ? QStringLiteral("&Browser Control") : QStringLiteral("&Browser Controls");
+        QCOMPARE(menuItem(bed.frame->menuBar(), menu, "Preview"), preview);
+        QMenu *browser = nullptr;
+        for (QAction *top : bed.frame->menuBar()->actions()) {
+            if (top->text() == menu)
+                browser = top->menu();
+        }
+        QVERIFY(browser);
+        const QList<QAction *> items = browser->actions();
+        QCOMPARE(items.last(), preview);
+        QVERIFY(items[items.size() - 2]->isSeparator());
+        QCOMPARE(items[items.size() - 3], bed.frame->commandAction(FrameCommand::LivePreview));
+    }
+    QCOMPARE(preview->toolTip(), QStringLiteral("Preview"));
+    QVERIFY(bed.frame->toolbar()->actions().contains(preview));
+
+    // The key reaches the command from the editor.
+    QSignalSpy triggered(preview, &QAction::triggered);
+    frmMain *window = bed.frame->activeDocumentWindow();
+    window->editor()->SetFocus();
+    QTRY_VERIFY(window->editor()->isAncestorOf(QApplication::focusWidget()));
+    const QString before = window->editor()->Text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+    QCOMPARE(triggered.size(), 1);
+    QCOMPARE(window->editor()->Text(), before);
+}
+
+void TestFrame::noTwoCommandsShareAKey()
+{
+    FrameTestBed bed;
+    QHash<QKeySequence, FrameCommand> owners;
+    for (const CommandInfo &info : commandTable()) {
+        for (const QKeySequence &key : bed.frame->commandAction(info.command)->shortcuts()) {
+            QVERIFY2(!owners.contains(key), qPrintable(key.toString()));
+            owners.insert(key, info.command);
+        }
+    }
+    QVERIFY(owners.contains(QKeySequence(Qt::Key_F12)));
+}
+
+void TestFrame::menuItemsTellTheMenuTheyAreSeenIn()
+{
+    FrameTestBed bed;
+    const auto editMenu = [&bed](const QString &title) -> QMenu * {
+        for (QAction *top : bed.frame->menuBar()->actions()) {
+            if (top->text() == title)
+                return top->menu();
+        }
+        return nullptr;
+    };
+    // A screen reader reads the frame's menus first: their items' interfaces are made for those menus.
+    QMenu *frameEdit = editMenu(QStringLiteral("&Edit"));
+    QVERIFY(frameEdit);
+    QAccessibleInterface *frameMenu = QAccessible::queryAccessibleInterface(frameEdit);
+    QVERIFY(frameMenu->child(0));
+
+    bed.newBlankPage();
+    QMenu *windowEdit = editMenu(QStringLiteral("&Edit"));
+    QVERIFY(windowEdit && windowEdit != frameEdit);
+    QAction *undo = bed.frame->commandAction(FrameCommand::Undo);
+    QCOMPARE(windowEdit->actions().first(), undo);
+    windowEdit->popup(bed.frame->mapToGlobal(QPoint(40, 30)));
+    QVERIFY(QTest::qWaitForWindowExposed(windowEdit));
+    QAccessibleInterface *item = QAccessible::queryAccessibleInterface(windowEdit)->child(0);
+    QVERIFY(item);
+    QCOMPARE(item->text(QAccessible::Name), undo->text());
+    QCOMPARE(item->parent()->object(), windowEdit);
+    QCOMPARE(item->rect().topLeft(), windowEdit->mapToGlobal(windowEdit->actionGeometry(undo).topLeft()));
+    QVERIFY(item->rect().topLeft() != windowEdit->actionGeometry(undo).topLeft());
+    windowEdit->close();
 }
 
 QTEST_MAIN(TestFrame)

@@ -186,7 +186,7 @@ void TestLaunchAnswer::theRunningFrameAnswersALaterLaunch()
 
     // As a later start hands over, launched with the id.
     QVERIFY(handOverPages(
-        QDBusConnection::sessionBus(), FrameService::nameForThisDisplay(), {}, { {}, startupId }, 5000));
+        QDBusConnection::sessionBus(), FrameService::nameForThisDisplay(), {}, 0, { {}, startupId }, 5000));
     const QString removal = QStringLiteral("remove: ID=") + startupId;
     QTRY_VERIFY((listener.listen(), listener.startupMessages.contains(removal)));
     QCOMPARE(listener.startupMessages, QStringList { removal });

@@ -1,12 +1,18 @@
+#include "bringtofront.h"
 #include "desktopstart.h"
 #include "filedrops.h"
+#include "filenames.h"
 #include "frametestbed.h"
 #include "frmmain.h"
 #include "frmmdi.h"
+#include "launchactivation.h"
+#include "openfromdialog.h"
 #include "recentlist.h"
 #include "richtextbox.h"
 #include "testfiles.h"
 
+#include <QDialog>
+#include <QDir>
 #include <QDropEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -91,6 +98,10 @@ private slots:
     void droppedFilesOpen();
     void dropsWithoutLocalFilesAreLeftAlone();
     void droppedTextIsOneColouredEdit();
+    void aPageOpenAlreadyComesForward_data();
+    void aPageOpenAlreadyComesForward();
+    void theToolbarsOpenStillOpensAgain();
+    void aDialogWaitingForAnAnswerComesInFront();
 };
 
 void TestPagesFromOutside::givenPagesOpenEachInItsWindow()
@@ -135,6 +146,14 @@ void TestPagesFromOutside::aPageThatCannotBeReadIsReportedNotMade()
         asked.at(1).text.startsWith(QStringLiteral("The page %1 cannot be opened.").arg(bed.pages.path())));
     QCOMPARE(asked.at(0).title, QStringLiteral("Tagwright"));
     QCOMPARE(asked.at(0).icon, QMessageBox::Warning);
+
+    // A name whose bytes are no UTF-8 is told as the user reads it.
+    openGivenPages(bed.bed.context, { decodeFileName(encodeFileName(bed.page("caf")) + "\xe9.html") },
+        bed.bed.frame.get());
+    QCOMPARE(asked.size(), 3);
+    QVERIFY2(asked.at(2).text.startsWith(
+                 QStringLiteral("The page %1 cannot be opened.\n\n").arg(bed.page("caf\\xE9.html"))),
+        qPrintable(asked.at(2).text));
 }
 
 void TestPagesFromOutside::droppedFilesOpen_data()
@@ -142,12 +161,18 @@ void TestPagesFromOutside::droppedFilesOpen_data()
     QTest::addColumn<bool>("onEditor");
     QTest::addColumn<int>("proposed");
     QTest::addColumn<bool>("withWebAddress");
+    QTest::addColumn<QByteArray>("secondName"); // as the system names it
+    QTest::addColumn<QString>("secondCaption");
 
-    QTest::newRow("on the frame") << false << int(Qt::CopyAction) << false;
-    QTest::newRow("on an editor") << true << int(Qt::CopyAction) << false;
+    QTest::newRow("on the frame") << false << int(Qt::CopyAction) << false << QByteArray("b.htm") << "b.htm";
+    QTest::newRow("on an editor") << true << int(Qt::CopyAction) << false << QByteArray("b.htm") << "b.htm";
     // Taken as a copy, so the file manager never deletes what it dragged.
-    QTest::newRow("offered as a move") << true << int(Qt::MoveAction) << false;
-    QTest::newRow("beside a web address") << false << int(Qt::CopyAction) << true;
+    QTest::newRow("offered as a move")
+        << true << int(Qt::MoveAction) << false << QByteArray("b.htm") << "b.htm";
+    QTest::newRow("beside a web address")
+        << false << int(Qt::CopyAction) << true << QByteArray("b.htm") << "b.htm";
+    QTest::newRow("a name that is no UTF-8")
+        << false << int(Qt::CopyAction) << false << QByteArray("caf\xE9.htm") << "caf\\xE9.htm";
 }
 
 void TestPagesFromOutside::droppedFilesOpen()
@@ -155,10 +180,16 @@ void TestPagesFromOutside::droppedFilesOpen()
     QFETCH(bool, onEditor);
     QFETCH(int, proposed);
     QFETCH(bool, withWebAddress);
+    QFETCH(QByteArray, secondName);
+    QFETCH(QString, secondCaption);
 
     DropBed bed;
     frmMain *first = bed.bed.openPage(QStringLiteral("<p>first</p>"), QStringLiteral("first.htm"));
-    QList<QUrl> urls { QUrl::fromLocalFile(bed.page("a.html")), QUrl::fromLocalFile(bed.page("b.htm")) };
+    // As a file manager gives it: the name's bytes, percent-encoded.
+    const QByteArray second = QFile::encodeName(bed.pages.path()) + '/' + secondName;
+    writeBytesAt(second, "<b>b</b>\r\n");
+    QList<QUrl> urls { QUrl::fromLocalFile(bed.page("a.html")),
+        QUrl::fromEncoded("file://" + second.toPercentEncoding("/")) };
     if (withWebAddress)
         urls.insert(1, QUrl(QStringLiteral("https://example.org/c.html")));
     QWidget *target = onEditor ? bed.editorViewport(first) : static_cast<QWidget *>(bed.bed.frame.get());
@@ -168,7 +199,7 @@ void TestPagesFromOutside::droppedFilesOpen()
         = drop(target, data.get(), Qt::CopyAction | Qt::MoveAction, Qt::DropAction(proposed));
     QVERIFY(taken);
     QCOMPARE(action, Qt::CopyAction);
-    QTRY_COMPARE(bed.captions(), QStringList({ "first.htm", "a.html", "b.htm" }));
+    QTRY_COMPARE(bed.captions(), QStringList({ "first.htm", "a.html", secondCaption }));
     QCOMPARE(first->editor()->Text(), QStringLiteral("<p>first</p>"));
     QCOMPARE(readBytes(bed.page("a.html")), QByteArray("<p>a</p>"));
     QVERIFY(bed.bed.prompts.messagesAsked.isEmpty());
@@ -219,6 +250,90 @@ void TestPagesFromOutside::droppedTextIsOneColouredEdit()
     QCOMPARE(editor->Text(), page);
     window->Redo();
     QCOMPARE(editor->Text(), dropped);
+}
+
+void TestPagesFromOutside::aPageOpenAlreadyComesForward_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("same name") << "a.html" << false;
+    QTest::newRow("through a link") << "link.html" << false;
+    QTest::newRow("with steps") << "sub/../a.html" << false;
+    QTest::newRow("dropped") << "a.html" << true;
+    QTest::newRow("dropped through a link") << "link.html" << true;
+}
+
+void TestPagesFromOutside::aPageOpenAlreadyComesForward()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, dropped);
+
+    DropBed bed;
+    QVERIFY(QDir(bed.pages.path()).mkdir(QStringLiteral("sub")));
+    QVERIFY(QFile::link(bed.page("a.html"), bed.page("link.html")));
+    // A new page of the same caption has no file: it is not the page.
+    bed.bed.context.settings.DefaultDocumentName = QStringLiteral("a.html");
+    frmMain *blank = bed.bed.newBlankPage();
+    openGivenPages(bed.bed.context, { bed.page("a.html"), bed.page("b.htm") }, bed.bed.frame.get());
+    frmMain *a = qobject_cast<frmMain *>(
+        bed.bed.frame->documentArea()->subWindowList(QMdiArea::CreationOrder)[1]->widget());
+    QCOMPARE(a->caption(), QStringLiteral("a.html"));
+    // Unsaved changes stay: the window is brought forward, not read again.
+    a->editor()->setText(QStringLiteral("<p>changed</p>"));
+    QMdiArea *area = bed.bed.frame->documentArea();
+    qobject_cast<QMdiSubWindow *>(a->parentWidget())->showMinimized();
+    area->setActiveSubWindow(area->subWindowList(QMdiArea::CreationOrder)[2]);
+    QVERIFY(bed.bed.frame->activeDocumentWindow() != a);
+
+    if (dropped) {
+        const std::unique_ptr<QMimeData> data(filesData({ QUrl::fromLocalFile(bed.page(name)) }));
+        QVERIFY(drop(bed.bed.frame.get(), data.get()).first);
+        QTRY_COMPARE(bed.bed.frame->activeDocumentWindow(), a);
+    } else {
+        openGivenPages(bed.bed.context, { bed.page(name) }, bed.bed.frame.get());
+    }
+    QCOMPARE(bed.bed.frame->activeDocumentWindow(), a);
+    QVERIFY(!qobject_cast<QMdiSubWindow *>(a->parentWidget())->isMinimized());
+    QCOMPARE(bed.captions(), QStringList({ blank->caption(), "a.html", "b.htm" }));
+    QCOMPARE(a->editor()->Text(), QStringLiteral("<p>changed</p>"));
+    QVERIFY(bed.bed.prompts.messagesAsked.isEmpty());
+}
+
+void TestPagesFromOutside::theToolbarsOpenStillOpensAgain()
+{
+    DropBed bed;
+    openGivenPages(bed.bed.context, { bed.page("a.html") }, bed.bed.frame.get());
+    // The Open dialog's and the toolbar's way, which the user chose knowingly, makes a window each time.
+    QVERIFY(openPageOrReport(bed.bed.context, bed.page("a.html"), bed.bed.frame.get()));
+    QCOMPARE(bed.captions(), QStringList({ "a.html", "a.html" }));
+    // From outside, the first of them comes forward.
+    openGivenPages(bed.bed.context, { bed.page("a.html") }, bed.bed.frame.get());
+    QCOMPARE(bed.captions(), QStringList({ "a.html", "a.html" }));
+    QCOMPARE(bed.bed.frame->activeDocumentWindow(),
+        bed.bed.frame->documentArea()->subWindowList(QMdiArea::CreationOrder).constFirst()->widget());
+}
+
+void TestPagesFromOutside::aDialogWaitingForAnAnswerComesInFront()
+{
+    DropBed bed;
+    frmMDI *frame = bed.bed.frame.get();
+    QDialog question(frame);
+    QWidget *activeAfter = nullptr;
+    QTimer::singleShot(0, frame, [&] {
+        // A later start asks the frame to the front while the question waits.
+        frame->activateWindow();
+        bringToFront(frame, LaunchActivation());
+        [[maybe_unused]] const bool came
+            = QTest::qWaitFor([&] { return QApplication::activeWindow() == &question; });
+        activeAfter = QApplication::activeWindow();
+        question.reject();
+    });
+    question.exec();
+    QCOMPARE(activeAfter, &question);
+
+    // With no question open, the frame itself comes.
+    bringToFront(frame, LaunchActivation());
+    QTRY_COMPARE(QApplication::activeWindow(), frame);
 }
 
 QTEST_MAIN(TestPagesFromOutside)

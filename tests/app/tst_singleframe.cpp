@@ -1,3 +1,4 @@
+#include "filenames.h"
 #include "frameservice.h"
 #include "handover.h"
 #include "launchactivation.h"
@@ -17,21 +18,22 @@
 namespace {
 
 // The other side, run in a process of its own. "--serve NAME" answers under the name as a frame and
-// prints each request as a line "token|startup id|path|path…"; "--hold-name NAME" holds the name without the
-// door, as a frame does while it ends; "--hand-over NAME" is a later start with one page.
+// prints each request as a line "token|startup id|line|path|path…"; "--hold-name NAME" holds the name without
+// the door, as a frame does while it ends; "--hand-over NAME" is a later start with one page.
 int runAsOtherStart(const QString &role, const QString &name)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (role == QLatin1String("--hand-over"))
-        return handOverPages(bus, name, { QStringLiteral("/pages/b.html") }, {}, 5000) ? 0 : 1;
+        return handOverPages(bus, name, { QStringLiteral("/pages/b.html") }, 0, {}, 5000) ? 0 : 1;
     FrameService service(bus);
     if (role == QLatin1String("--serve")) {
         if (!service.publish(name, FrameService::Claim::IfFree))
             return 2;
         QObject::connect(&service, &FrameService::openRequested, &service,
-            [](const QStringList &paths, const LaunchActivation &activation) {
-                const QStringList request = QStringList { activation.token, activation.startupId } + paths;
-                std::printf("%s\n", qPrintable(request.join(u'|')));
+            [](const QStringList &paths, int line, const LaunchActivation &activation) {
+                const QStringList request
+                    = QStringList { activation.token, activation.startupId, QString::number(line) } + paths;
+                std::printf("%s\n", encodeFileName(request.join(u'|')).constData());
                 std::fflush(stdout);
             });
     } else if (bus.interface()->registerService(name, QDBusConnectionInterface::DontQueueService,
@@ -60,6 +62,8 @@ private slots:
     void firstStartServes();
     void laterStartHandsItsPagesOver_data();
     void laterStartHandsItsPagesOver();
+    void linesFromOtherCallersAreChecked_data();
+    void linesFromOtherCallersAreChecked();
     void otherAddressesArePassedOnToBeReported();
     void anActionBringsTheFrameToTheFront();
     void aFrameThatIsGoneIsReplaced_data();
@@ -136,7 +140,7 @@ void TestSingleFrame::firstStartServes()
     m_name = QStringLiteral("org.tagwright.Tagwright.first");
     {
         FrameService service(QDBusConnection::sessionBus());
-        QCOMPARE(meetRunningFrame(service, m_name, { "/pages/a.html" }, {}, 5000), FrameRole::Serving);
+        QCOMPARE(meetRunningFrame(service, m_name, { "/pages/a.html" }, 0, {}, 5000), FrameRole::Serving);
         QCOMPARE(ownerOf(m_name), QDBusConnection::sessionBus().baseService());
     }
     // A frame that has closed leaves the name to the next start at once.
@@ -146,36 +150,73 @@ void TestSingleFrame::firstStartServes()
 void TestSingleFrame::laterStartHandsItsPagesOver_data()
 {
     QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<int>("line");
     QTest::addColumn<QString>("token");
     QTest::addColumn<QString>("startupId");
+    QTest::addColumn<int>("lineTaken");
 
-    QTest::newRow("one page") << QStringList { "/pages/a.html" } << QString() << QString();
+    QTest::newRow("one page") << QStringList { "/pages/a.html" } << 0 << QString() << QString() << 0;
     QTest::newRow("names that need escaping, in order")
         << QStringList { "/pages/b c#1%20.htm", QStringLiteral("/pages/caf\u00e9.html"), "/pages/a.html" }
-        << QString() << QString();
+        << 0 << QString() << QString() << 0;
+    QTest::newRow("a name that is no UTF-8")
+        << QStringList { decodeFileName("/pages/caf\xE9 %E9.html") } << 0 << QString() << QString() << 0;
+    QTest::newRow("with the caret's line")
+        << QStringList { "/pages/a.html", "/pages/b.html" } << 40 << QString() << QString() << 40;
     QTest::newRow("with the desktop's token")
-        << QStringList { "/pages/a.html" } << QStringLiteral("token_42") << QString();
-    QTest::newRow("with an X11 launch's id") << QStringList { "/pages/a.html" } << QString()
-                                             << QStringLiteral("launcher-12-host-tagwright-0_TIME3456");
-    QTest::newRow("no pages: only to the front") << QStringList() << QStringLiteral("token_7") << QString();
-    QTest::newRow("no pages, from an X11 launch") << QStringList() << QString() << QStringLiteral("id_TIME7");
+        << QStringList { "/pages/a.html" } << 0 << QStringLiteral("token_42") << QString() << 0;
+    QTest::newRow("with an X11 launch's id and a line")
+        << QStringList { "/pages/a.html" } << 7 << QString()
+        << QStringLiteral("launcher-12-host-tagwright-0_TIME3456") << 7;
+    QTest::newRow("no pages: only to the front")
+        << QStringList() << 0 << QStringLiteral("token_7") << QString() << 0;
+    QTest::newRow("no pages, from an X11 launch")
+        << QStringList() << 0 << QString() << QStringLiteral("id_TIME7") << 0;
 }
 
 void TestSingleFrame::laterStartHandsItsPagesOver()
 {
     QFETCH(QStringList, paths);
+    QFETCH(int, line);
     QFETCH(QString, token);
     QFETCH(QString, startupId);
+    QFETCH(int, lineTaken);
     m_name = QStringLiteral("org.tagwright.Tagwright.handover");
     QVERIFY(startFrame(QStringLiteral("--serve")));
 
     FrameService service(QDBusConnection::sessionBus());
-    QCOMPARE(meetRunningFrame(service, m_name, paths, { token, startupId }, 5000), FrameRole::HandedOver);
+    QCOMPARE(
+        meetRunningFrame(service, m_name, paths, line, { token, startupId }, 5000), FrameRole::HandedOver);
     QTRY_VERIFY(m_frame.canReadLine());
-    QCOMPARE(QString::fromLocal8Bit(m_frame.readLine()).chopped(1),
-        (QStringList { token, startupId } + paths).join(u'|'));
+    QCOMPARE(m_frame.readLine().chopped(1),
+        encodeFileName((QStringList { token, startupId, QString::number(lineTaken) } + paths).join(u'|')));
     // The name stays with the running frame.
     QCOMPARE(ownerOf(m_name), m_frameOwner);
+}
+
+void TestSingleFrame::linesFromOtherCallersAreChecked_data()
+{
+    QTest::addColumn<QVariant>("line");
+    QTest::addColumn<QByteArray>("request");
+
+    QTest::newRow("a number") << QVariant(12) << QByteArray("||12|/pages/a.html\n");
+    QTest::newRow("unsigned, as gdbus may send it") << QVariant(12u) << QByteArray("||12|/pages/a.html\n");
+    QTest::newRow("below 1: the top") << QVariant(-4) << QByteArray("||0|/pages/a.html\n");
+    QTest::newRow("no number: the top") << QVariant("x") << QByteArray("||0|/pages/a.html\n");
+}
+
+void TestSingleFrame::linesFromOtherCallersAreChecked()
+{
+    QFETCH(QVariant, line);
+    QFETCH(QByteArray, request);
+    m_name = QStringLiteral("org.tagwright.Tagwright.lines");
+    QVERIFY(startFrame(QStringLiteral("--serve")));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        m_name, FrameService::ObjectPath, FrameService::Interface, QStringLiteral("Open"));
+    call << QStringList { "file:///pages/a.html" } << QVariantMap { { FrameService::LineKey, line } };
+    QCOMPARE(QDBusConnection::sessionBus().call(call).type(), QDBusMessage::ReplyMessage);
+    QTRY_VERIFY(m_frame.canReadLine());
+    QCOMPARE(m_frame.readLine(), request);
 }
 
 void TestSingleFrame::otherAddressesArePassedOnToBeReported()
@@ -187,7 +228,7 @@ void TestSingleFrame::otherAddressesArePassedOnToBeReported()
     call << QStringList { "https://example.org/a.html", "file:///pages/b.html" } << QVariantMap();
     QCOMPARE(QDBusConnection::sessionBus().call(call).type(), QDBusMessage::ReplyMessage);
     QTRY_VERIFY(m_frame.canReadLine());
-    QCOMPARE(m_frame.readLine(), QByteArray("||https://example.org/a.html|/pages/b.html\n"));
+    QCOMPARE(m_frame.readLine(), QByteArray("||0|https://example.org/a.html|/pages/b.html\n"));
 }
 
 void TestSingleFrame::anActionBringsTheFrameToTheFront()
@@ -203,7 +244,7 @@ void TestSingleFrame::anActionBringsTheFrameToTheFront()
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
     QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
     QTRY_VERIFY(m_frame.canReadLine());
-    QCOMPARE(m_frame.readLine(), QByteArray("token_9|id_TIME5\n"));
+    QCOMPARE(m_frame.readLine(), QByteArray("token_9|id_TIME5|0\n"));
 }
 
 void TestSingleFrame::aFrameThatIsGoneIsReplaced_data()
@@ -228,7 +269,7 @@ void TestSingleFrame::aFrameThatIsGoneIsReplaced()
         QVERIFY(m_frame.waitForFinished());
 
     FrameService service(QDBusConnection::sessionBus());
-    QCOMPARE(meetRunningFrame(service, m_name, { "/pages/a.html" }, {}, 500), FrameRole::Serving);
+    QCOMPARE(meetRunningFrame(service, m_name, { "/pages/a.html" }, 0, {}, 500), FrameRole::Serving);
     QCOMPARE(ownerOf(m_name), QDBusConnection::sessionBus().baseService());
 
     // A later start now reaches this frame.
@@ -248,7 +289,7 @@ void TestSingleFrame::withoutABusAStartIsAlone()
     QVERIFY(!none.isConnected());
     FrameService service(none);
     QCOMPARE(meetRunningFrame(
-                 service, QStringLiteral("org.tagwright.Tagwright.none"), { "/pages/a.html" }, {}, 500),
+                 service, QStringLiteral("org.tagwright.Tagwright.none"), { "/pages/a.html" }, 0, {}, 500),
         FrameRole::Alone);
 }
 

@@ -50,6 +50,16 @@ void activate(frmMain *window)
     subWindow->mdiArea()->setActiveSubWindow(subWindow);
 }
 
+QMdiSubWindow *subWindowOf(frmMain *window)
+{
+    return qobject_cast<QMdiSubWindow *>(window->parentWidget());
+}
+
+QRect areaRect(FrameTestBed &bed)
+{
+    return bed.frame->documentArea()->viewport()->rect();
+}
+
 QList<QRect> subWindowGeometries(QMdiArea *area)
 {
     QList<QRect> rects;
@@ -66,6 +76,17 @@ class TestWindows : public QObject {
 private slots:
     void arrangementGeometry_data();
     void arrangementGeometry();
+    void newWindowGeometry_data();
+    void newWindowGeometry();
+    void fittedInto_data();
+    void fittedInto();
+    void areaAboveMinimized_data();
+    void areaAboveMinimized();
+    void restoredWindowsLieWholeInside();
+    void newWindowAfterCascadeLiesWholeInside();
+    void restoredIntoASmallerArea();
+    void tilesLeaveTheMinimizedRowFree_data();
+    void tilesLeaveTheMinimizedRowFree();
     void bothMenusArrangeAlike_data();
     void bothMenusArrangeAlike();
     void goToWithoutWindowsSaysSo();
@@ -74,6 +95,8 @@ private slots:
     void nothingSelectedGoesToPositionOne();
     void findLoadedBesidesTheFrame();
     void cancelLeavesTheActiveWindow();
+    void goToMinimizedRestoresIt();
+    void goToWindowShowingItsPreview();
 };
 
 void TestWindows::arrangementGeometry_data()
@@ -113,6 +136,187 @@ void TestWindows::arrangementGeometry()
     QFETCH(int, count);
     QFETCH(QList<QRect>, rects);
     QCOMPARE(::arrangementGeometry(arrangement, area, count, 25), rects);
+}
+
+void TestWindows::newWindowGeometry_data()
+{
+    QTest::addColumn<QList<QRect>>("others");
+    QTest::addColumn<QRect>("place");
+
+    // In a 900 x 600 area a cascade window is 675 x 450, which leaves six steps of 25 below it.
+    QTest::newRow("alone") << QList<QRect>() << QRect(10, 20, 675, 450);
+    QTest::newRow("after one") << QList<QRect> { { 10, 20, 675, 450 } } << QRect(35, 45, 675, 450);
+    QTest::newRow("into a gap") << QList<QRect> { { 10, 20, 675, 450 }, { 60, 70, 300, 300 } }
+                                << QRect(35, 45, 675, 450);
+    QTest::newRow("others elsewhere")
+        << QList<QRect> { { 640, 456, 640, 456 }, { 400, 0, 10, 10 } } << QRect(10, 20, 675, 450);
+    QList<QRect> full;
+    for (int i = 0; i < 7; ++i)
+        full << QRect(10 + 25 * i, 20 + 25 * i, 675, 450);
+    QTest::newRow("every place held") << full << QRect(10, 20, 675, 450);
+    full << QRect(10, 20, 675, 450);
+    QTest::newRow("every place held, one twice") << full << QRect(35, 45, 675, 450);
+}
+
+void TestWindows::newWindowGeometry()
+{
+    QFETCH(QList<QRect>, others);
+    QFETCH(QRect, place);
+    const QRect area(10, 20, 900, 600);
+    const QRect rect = ::newWindowGeometry(area, others, 25);
+    QCOMPARE(rect, place);
+    QVERIFY(area.contains(rect));
+}
+
+void TestWindows::fittedInto_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QRect>("fitted");
+
+    QTest::newRow("inside") << QRect(100, 100, 200, 100) << QRect(100, 100, 200, 100);
+    QTest::newRow("out on the right and below") << QRect(640, 456, 640, 456) << QRect(320, 228, 640, 456);
+    QTest::newRow("out on the left and above") << QRect(-50, -10, 200, 100) << QRect(0, 0, 200, 100);
+    QTest::newRow("larger than the area") << QRect(30, 40, 2000, 1000) << QRect(0, 0, 960, 684);
+    QTest::newRow("wider only") << QRect(853, 10, 1280, 300) << QRect(0, 10, 960, 300);
+}
+
+void TestWindows::fittedInto()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QRect, fitted);
+    QCOMPARE(::fittedInto(rect, QRect(0, 0, 960, 684)), fitted);
+}
+
+void TestWindows::areaAboveMinimized_data()
+{
+    QTest::addColumn<QList<QRect>>("minimized");
+    QTest::addColumn<QRect>("free");
+
+    const QRect area(0, 0, 960, 684);
+    QTest::newRow("none") << QList<QRect>() << area;
+    QTest::newRow("one row") << QList<QRect> { { 0, 654, 160, 30 }, { 160, 654, 160, 30 } }
+                             << QRect(0, 0, 960, 654);
+    QTest::newRow("two rows") << QList<QRect> { { 0, 654, 160, 30 }, { 0, 624, 160, 30 } }
+                              << QRect(0, 0, 960, 624);
+    QTest::newRow("out of the area") << QList<QRect> { { 0, 700, 160, 30 } } << area;
+    QTest::newRow("filling it") << QList<QRect> { { 0, 0, 160, 30 } } << area;
+}
+
+void TestWindows::areaAboveMinimized()
+{
+    QFETCH(QList<QRect>, minimized);
+    QFETCH(QRect, free);
+    QCOMPARE(::areaAboveMinimized(QRect(0, 0, 960, 684), minimized), free);
+}
+
+void TestWindows::restoredWindowsLieWholeInside()
+{
+    FrameTestBed bed;
+    QList<frmMain *> windows;
+    for (const char *caption : { "one.htm", "two.htm", "three.htm", "four.htm", "five.htm" })
+        windows << bed.openPage("<p></p>", caption);
+    const QRect area = areaRect(bed);
+    // Only the window in front is maximized; the others show as they are whenever it is restored.
+    QMdiSubWindow *front = subWindowOf(windows.last());
+    QVERIFY(front->isMaximized());
+    front->showNormal();
+    QList<QPoint> corners;
+    for (frmMain *window : windows) {
+        const QRect rect = subWindowOf(window)->geometry();
+        QVERIFY2(area.contains(rect), qPrintable(window->caption()));
+        // Each in a place of its own, none hiding another's title bar.
+        QVERIFY2(!corners.contains(rect.topLeft()), qPrintable(window->caption()));
+        corners << rect.topLeft();
+    }
+}
+
+void TestWindows::newWindowAfterCascadeLiesWholeInside()
+{
+    FrameTestBed bed;
+    for (const char *caption : { "one.htm", "two.htm", "three.htm" })
+        bed.openPage("<p></p>", caption);
+    bed.frame->runCommand(FrameCommand::Cascade);
+    const QList<QRect> cascaded = subWindowGeometries(bed.frame->documentArea());
+    // Each next window one step further, until past the last step that fits the cascade starts again.
+    QRect previous = cascaded.last();
+    int added = 0;
+    for (; added < 20; ++added) {
+        QMdiSubWindow *subWindow
+            = subWindowOf(bed.openPage("<p></p>", QStringLiteral("added%1.htm").arg(added)));
+        QVERIFY(!subWindow->isMaximized());
+        QVERIFY(areaRect(bed).contains(subWindow->geometry()));
+        QCOMPARE(subWindow->geometry().size(), cascaded.first().size());
+        if (subWindow->geometry().topLeft() == cascaded.first().topLeft())
+            break;
+        QCOMPARE(subWindow->geometry().topLeft() - previous.topLeft(),
+            cascaded[1].topLeft() - cascaded[0].topLeft());
+        previous = subWindow->geometry();
+    }
+    QVERIFY(added >= 1 && added < 20);
+    QCOMPARE(subWindowGeometries(bed.frame->documentArea()).mid(0, 3), cascaded);
+}
+
+void TestWindows::restoredIntoASmallerArea()
+{
+    FrameTestBed bed;
+    bed.frame->resize(1280, 1000);
+    bed.openPage("<p></p>", "one.htm");
+    frmMain *second = bed.openPage("<p></p>", "two.htm");
+    QMdiSubWindow *subWindow = subWindowOf(second);
+    subWindow->showNormal();
+    bed.frame->runCommand(FrameCommand::TileVertically);
+    QVERIFY(subWindow->geometry().left() > 500);
+    subWindow->showMaximized();
+    bed.frame->resize(700, 500);
+    QTRY_VERIFY(areaRect(bed).width() <= 700);
+    subWindow->showNormal();
+    QTRY_VERIFY(areaRect(bed).contains(subWindow->geometry()));
+}
+
+void TestWindows::tilesLeaveTheMinimizedRowFree_data()
+{
+    QTest::addColumn<WindowArrangement>("arrangement");
+    QTest::addColumn<int>("command");
+    QTest::newRow("horizontally") << WindowArrangement::TileHorizontally
+                                  << int(FrameCommand::TileHorizontally);
+    QTest::newRow("vertically") << WindowArrangement::TileVertically << int(FrameCommand::TileVertically);
+    QTest::newRow("cascade") << WindowArrangement::Cascade << int(FrameCommand::Cascade);
+}
+
+void TestWindows::tilesLeaveTheMinimizedRowFree()
+{
+    QFETCH(WindowArrangement, arrangement);
+    QFETCH(int, command);
+
+    FrameTestBed bed;
+    QList<frmMain *> windows;
+    for (const char *caption : { "one.htm", "two.htm", "three.htm", "four.htm" })
+        windows << bed.openPage("<p></p>", caption);
+    // Restored first: the window in front is maximized, and minimizing it would bring up another.
+    bed.frame->runCommand(FrameCommand::Cascade);
+    subWindowOf(windows[1])->showMinimized();
+    subWindowOf(windows[3])->showMinimized();
+    QVERIFY(subWindowOf(windows[1])->isMinimized() && subWindowOf(windows[3])->isMinimized());
+    // The area lays out the row of title bars once it gets round to it.
+    QTRY_VERIFY(subWindowOf(windows[3])->geometry().bottom() == areaRect(bed).bottom());
+    QTRY_VERIFY(subWindowOf(windows[1])->geometry().bottom() == areaRect(bed).bottom());
+    const QRect iconOne = subWindowOf(windows[1])->geometry();
+    const QRect iconTwo = subWindowOf(windows[3])->geometry();
+
+    bed.frame->runCommand(FrameCommand(command));
+    for (frmMain *window : { windows[0], windows[2] }) {
+        const QRect tile = subWindowOf(window)->geometry();
+        QVERIFY(!subWindowOf(window)->isMinimized());
+        QVERIFY2(!tile.intersects(iconOne) && !tile.intersects(iconTwo), qPrintable(window->caption()));
+    }
+    QVERIFY(subWindowOf(windows[1])->isMinimized());
+    QCOMPARE(subWindowOf(windows[1])->geometry(), iconOne);
+    if (arrangement != WindowArrangement::Cascade) {
+        QRect free = areaRect(bed);
+        free.setBottom(qMin(iconOne.top(), iconTwo.top()) - 1);
+        QCOMPARE(QList<QRect>({ subWindowOf(windows[0])->geometry(), subWindowOf(windows[2])->geometry() }),
+            ::arrangementGeometry(arrangement, free, 2, 0));
+    }
 }
 
 void TestWindows::bothMenusArrangeAlike_data()
@@ -274,6 +478,47 @@ void TestWindows::cancelLeavesTheActiveWindow()
         QTest::keyClick(&dialog, Qt::Key_Escape);
     }));
     QCOMPARE(bed.frame->activeDocumentWindow(), second);
+}
+
+void TestWindows::goToMinimizedRestoresIt()
+{
+    FrameTestBed bed;
+    frmMain *first = bed.openPage("<p></p>", "first.htm");
+    frmMain *second = bed.openPage("<p></p>", "second.htm");
+    subWindowOf(second)->showNormal();
+    subWindowOf(first)->showMinimized();
+    activate(second);
+    QVERIFY(goToWindow(bed, [](frmWindows &dialog) {
+        dialog.List->setCurrentRow(0);
+        dialog.cmdOK->click();
+    }));
+    QCOMPARE(bed.frame->activeDocumentWindow(), first);
+    QVERIFY(!subWindowOf(first)->isMinimized());
+    QTRY_VERIFY(first->editor()->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClicks(QApplication::focusWidget(), "<b>");
+    QCOMPARE(first->editor()->Text(), QStringLiteral("<b><p></p>"));
+}
+
+void TestWindows::goToWindowShowingItsPreview()
+{
+    FrameTestBed bed;
+    frmMain *first = bed.openPage("<p></p>", "first.htm");
+    frmMain *second = bed.openPage("<p></p>", "second.htm");
+    // The panes as the Preview command leaves them, without starting a browser.
+    activate(first);
+    first->previewPane()->show();
+    first->editPane()->hide();
+    activate(second);
+    second->editor()->SetFocus();
+    QTRY_VERIFY(second->isAncestorOf(QApplication::focusWidget()));
+
+    QVERIFY(goToWindow(bed, [](frmWindows &dialog) {
+        dialog.List->setCurrentRow(0);
+        dialog.cmdOK->click();
+    }));
+    QTRY_VERIFY(first->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(bed.frame->activeDocumentWindow(), first);
+    QCOMPARE(bed.frame->previewButtonMode(), PreviewButtonMode::Edit);
 }
 
 QTEST_MAIN(TestWindows)

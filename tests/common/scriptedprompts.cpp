@@ -28,17 +28,26 @@ QString ScriptedPrompts::inputBox(
     QWidget *, const QString &prompt, const QString &title, const QString &defaultAnswer)
 {
     inputsAsked.append({ prompt, title, defaultAnswer });
+    answering();
     return inputAnswers.isEmpty() ? QString() : inputAnswers.dequeue();
 }
 
 std::optional<QColor> ScriptedPrompts::chooseColor(QWidget *, const QColor &initial)
 {
     colorsAsked.append(initial);
+    answering();
     return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.dequeue();
 }
 
 std::optional<QFont> ScriptedPrompts::chooseFont(QWidget *, const QFont &initial)
 {
     fontsAsked.append(initial);
+    answering();
     return fontAnswers.isEmpty() ? std::nullopt : fontAnswers.dequeue();
+}
+
+void ScriptedPrompts::answering() const
+{
+    if (whileAnswering)
+        whileAnswering();
 }

@@ -42,7 +42,11 @@ public:
     QList<QFont> fontsAsked;
     // Called with each message before it is answered: what happens to the disk while the user reads.
     std::function<void(const Message &)> whileAsked;
+    // Called while an input box, colour or font dialog is open, before it is answered: what happens to the
+    // windows while the user types or picks.
+    std::function<void()> whileAnswering;
 
 private:
     QString answerFile(const QString &initialName, const QString &filter);
+    void answering() const;
 };

@@ -1,5 +1,6 @@
 // The live preview beside the editor: when it refreshes, what it is shown from, where its pictures come
 // from, and how it leaves the Preview button and the status area alone.
+#include "caretfollower.h"
 #include "frametestbed.h"
 #include "frmmain.h"
 #include "frmmdi.h"
@@ -224,6 +225,9 @@ private slots:
     void previewButtonAndStatusAreUntouched();
     void linksLeadOutOrIntoThePane();
     void splitFollowsTheWindowsShape();
+    void theCaretsElementIsOutlined();
+    void aRebuiltDocumentIsNeverOutlinedWrong();
+    void ctrlClickFindsTheSource();
 
 private:
     QTemporaryDir m_pages;
@@ -248,15 +252,20 @@ void TestLivePreview::linkRoute_data()
     QTest::newRow("http") << QUrl("http://example.com/") << LinkRoute::UsersBrowser;
     QTest::newRow("https, capitals") << QUrl("HTTPS://Example.com/a") << LinkRoute::UsersBrowser;
     QTest::newRow("mail") << QUrl("mailto:someone@example.com") << LinkRoute::UsersBrowser;
-    QTest::newRow("local page") << QUrl::fromLocalFile("/pages/other.htm") << LinkRoute::Pane;
-    QTest::newRow("in the page") << QUrl("#top") << LinkRoute::Pane;
+    QTest::newRow("another local page") << QUrl::fromLocalFile("/pages/other.htm") << LinkRoute::UsersBrowser;
+    QTest::newRow("a place in the page") << QUrl("file:///pages/edited.htm#top") << LinkRoute::Pane;
+    QTest::newRow("a place, with steps") << QUrl("file:///pages/sub/../edited.htm#end") << LinkRoute::Pane;
+    QTest::newRow("the page itself") << QUrl::fromLocalFile("/pages/edited.htm") << LinkRoute::Stay;
+    QTest::newRow("the page, empty place") << QUrl("file:///pages/edited.htm#") << LinkRoute::Stay;
+    QTest::newRow("the page with a query")
+        << QUrl("file:///pages/edited.htm?a=1#top") << LinkRoute::UsersBrowser;
 }
 
 void TestLivePreview::linkRoute()
 {
     QFETCH(QUrl, url);
     QFETCH(LinkRoute, route);
-    QCOMPARE(routeOfLink(url), route);
+    QCOMPARE(routeOfLink(url, QStringLiteral("/pages/edited.htm")), route);
 }
 
 void TestLivePreview::offUntilSwitchedOn()
@@ -652,14 +661,17 @@ void TestLivePreview::previewButtonAndStatusAreUntouched()
     QVERIFY(!bed.frame->statusArea()->pStatus()->isVisible());
     QVERIFY(!PreviewPane::findIn(window->previewPane()));
 
-    // A page that cannot be shown says so in the pane, not in the status.
+    // A link the desktop cannot open says so in the pane, not in the status. (The handler has no such
+    // method, so opening fails.)
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "noSuchMethod");
     QWebEngineView *view = viewOf(window);
-    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     const QPoint gone = centreOf(view, QStringLiteral("gone"));
     QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, gone);
-    QVERIFY(loaded.wait(PageTimeout));
-    QVERIFY(liveOf(window)->pane()->failure().startsWith(QStringLiteral("The page ")));
-    QVERIFY(liveOf(window)->pane()->failure().contains(QStringLiteral("gone.htm could not be shown: ")));
+    QTRY_VERIFY_WITH_TIMEOUT(!liveOf(window)->pane()->failure().isEmpty(), PageTimeout);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QVERIFY(liveOf(window)->pane()->failure().startsWith(QStringLiteral("The link ")));
+    QVERIFY(liveOf(window)->pane()->failure().contains(QStringLiteral("gone.htm could not be opened.")));
     QCOMPARE(statusText(bed), QStringLiteral("Done"));
     QVERIFY(!bed.frame->statusArea()->pStatus()->isVisible());
 
@@ -684,17 +696,19 @@ void TestLivePreview::linksLeadOutOrIntoThePane()
 {
     FrameTestBed bed;
     UrlCatcher catcher;
-    for (const char *scheme : { "http", "https", "mailto" })
+    for (const char *scheme : { "http", "https", "mailto", "file" })
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "openUrl");
     QTemporaryDir folder;
-    writePage(folder, QStringLiteral("other.htm"), "<p>The other page</p>");
-    frmMain *window
-        = openPage(bed.context, writePage(folder, QStringLiteral("links.htm"), ""), RecentListUpdate::None)
-              .window;
+    const QString other = writePage(folder, QStringLiteral("other.htm"), "<p>The other page</p>");
+    const QString edited = writePage(folder, QStringLiteral("links.htm"), "");
+    frmMain *window = openPage(bed.context, edited, RecentListUpdate::None).window;
     QVERIFY(window);
     window->editor()->setText(QStringLiteral("<a id='web' href='https://example.com/page'>web</a><br>"
                                              "<a id='mail' href='mailto:someone@example.com'>mail</a><br>"
-                                             "<a id='local' href='other.htm'>local</a>"));
+                                             "<a id='local' href='other.htm'>local</a><br>"
+                                             "<a id='itself' href='links.htm'>itself</a><br>"
+                                             "<a id='down' href='#end'>down</a>"
+                                             "<div style='height: 5000px'></div><p id='end'>end</p>"));
     QVERIFY(switchOnAndWait(bed));
     QWebEngineView *view = viewOf(window);
     const QUrl live = view->url();
@@ -703,15 +717,22 @@ void TestLivePreview::linksLeadOutOrIntoThePane()
     QTRY_COMPARE_WITH_TIMEOUT(catcher.opened.size(), 1, PageTimeout);
     QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, centreOf(view, QStringLiteral("mail")));
     QTRY_COMPARE_WITH_TIMEOUT(catcher.opened.size(), 2, PageTimeout);
-    QCOMPARE(catcher.opened,
-        QList<QUrl>({ QUrl("https://example.com/page"), QUrl("mailto:someone@example.com") }));
-    QCOMPARE(view->url(), live);
-
+    // Another page of the site goes to the user's browser too: the pane stays on the page being edited.
     QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, centreOf(view, QStringLiteral("local")));
-    QVERIFY(waitForPage(window));
-    QCOMPARE(bodyText(view), QStringLiteral("The other page"));
-    QCOMPARE(catcher.opened.size(), 2);
-    for (const char *scheme : { "http", "https", "mailto" })
+    QTRY_COMPARE_WITH_TIMEOUT(catcher.opened.size(), 3, PageTimeout);
+    QCOMPARE(catcher.opened,
+        QList<QUrl>({ QUrl("https://example.com/page"), QUrl("mailto:someone@example.com"),
+            QUrl::fromLocalFile(other) }));
+    // The page itself is shown already, as it stands, not as it was last saved.
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, centreOf(view, QStringLiteral("itself")));
+    // A place in the page is scrolled to in the pane.
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, centreOf(view, QStringLiteral("down")));
+    QTRY_VERIFY_WITH_TIMEOUT(evaluate(view, QStringLiteral("window.scrollY")).toInt() > 1000, PageTimeout);
+    QCOMPARE(view->url().adjusted(QUrl::RemoveFragment), live);
+    QCOMPARE(catcher.opened.size(), 3);
+    QVERIFY(bodyText(view).startsWith(QStringLiteral("web\nmail\nlocal\nitself")));
+    QVERIFY(liveOf(window)->pane()->failure().isEmpty());
+    for (const char *scheme : { "http", "https", "mailto", "file" })
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 
@@ -742,6 +763,90 @@ void TestLivePreview::splitFollowsTheWindowsShape()
     bed.frame->runCommand(FrameCommand::LivePreview);
     QVERIFY(waitForPage(window));
     QCOMPARE(split->sizes(), sizes);
+}
+
+namespace {
+
+const QString OutlineShown = QStringLiteral("document.querySelector('tagwright-outline') !== null");
+
+CaretFollower *followerOf(frmMain *window)
+{
+    return liveOf(window)->findChild<CaretFollower *>();
+}
+
+} // namespace
+
+void TestLivePreview::theCaretsElementIsOutlined()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    const QString page
+        = QStringLiteral("<p id='a'>one</p><table><tr><td><b id='c'>two</b> cell</td></tr></table>");
+    window->editor()->setText(page);
+    QVERIFY(switchOnAndWait(bed));
+    QWebEngineView *view = viewOf(window);
+    CaretFollower *follower = followerOf(window);
+    QVERIFY(follower);
+    QTRY_VERIFY_WITH_TIMEOUT(follower->currentMap(), PageTimeout);
+    QSignalSpy outlined(follower, &CaretFollower::outlined);
+
+    window->editor()->setSelStart(int(page.indexOf(QStringLiteral("two"))));
+    QVERIFY(outlined.wait(PageTimeout));
+    const PageMap::Element &bold = follower->currentMap()->elements()[outlined.last().first().toInt()];
+    QCOMPARE(bold.name, QStringLiteral("b"));
+    // Through the table's body the parser implied, as the browser's document has it.
+    QCOMPARE(bold.path, (QList<int> { 1, 1, 0, 0, 0, 0 }));
+    QTRY_VERIFY_WITH_TIMEOUT(evaluate(view, OutlineShown, AskAgainTimeout).toBool(), PageTimeout);
+
+    // Within the same element, nothing is told again.
+    window->editor()->setSelStart(int(page.indexOf(QStringLiteral("wo"))));
+    QVERIFY(!outlined.wait(3 * CaretFollower::RestMs));
+    window->editor()->setSelStart(int(page.indexOf(QStringLiteral("ne"))));
+    QVERIFY(outlined.wait(PageTimeout));
+    QCOMPARE(follower->currentMap()->elements()[outlined.last().first().toInt()].name, QStringLiteral("p"));
+}
+
+void TestLivePreview::aRebuiltDocumentIsNeverOutlinedWrong()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    const QString page = QStringLiteral(
+        "<p>source</p><script>document.body.innerHTML = '<div><p>built</p><p>again</p></div>'</script>");
+    window->editor()->setText(page);
+    QVERIFY(switchOnAndWait(bed));
+    CaretFollower *follower = followerOf(window);
+    QTRY_VERIFY_WITH_TIMEOUT(follower->currentMap(), PageTimeout);
+    const int caret = int(page.indexOf(QStringLiteral("ource")));
+    window->editor()->setSelStart(caret);
+    QCOMPARE(follower->currentMap()->elements()[*follower->currentMap()->elementAt(caret)].name,
+        QStringLiteral("p"));
+    // The map names a p where the page now has a div: the pane shows no outline at all.
+    QTest::qWait(5 * CaretFollower::RestMs);
+    QVERIFY(!evaluate(viewOf(window), OutlineShown, AskAgainTimeout).toBool());
+}
+
+void TestLivePreview::ctrlClickFindsTheSource()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    const QString page
+        = QStringLiteral("<p>first</p>\n<ul><li>one<li id='two'>two</ul>\n<a id='link' href='#x'>a</a>");
+    window->editor()->setText(page);
+    QVERIFY(switchOnAndWait(bed));
+    QWebEngineView *view = viewOf(window);
+    CaretFollower *follower = followerOf(window);
+    QTRY_VERIFY_WITH_TIMEOUT(follower->currentMap(), PageTimeout);
+    window->editor()->setSelStart(0);
+
+    QTest::mouseClick(
+        view->focusProxy(), Qt::LeftButton, Qt::ControlModifier, centreOf(view, QStringLiteral("two")));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        window->editor()->SelStart(), int(page.indexOf(QStringLiteral("<li id"))), PageTimeout);
+    QVERIFY(window->editor()->hasFocus());
+    // A click without Ctrl is the page's own: the link is followed, the caret stays.
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, centreOf(view, QStringLiteral("link")));
+    QTRY_VERIFY_WITH_TIMEOUT(view->url().fragment() == QStringLiteral("x"), PageTimeout);
+    QCOMPARE(window->editor()->SelStart(), int(page.indexOf(QStringLiteral("<li id"))));
 }
 
 QTEST_MAIN(TestLivePreview)

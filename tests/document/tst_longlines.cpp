@@ -4,6 +4,7 @@
 #include "referencemodel.h"
 #include "richtextbox.h"
 
+#include <QAccessible>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTest>
@@ -78,6 +79,7 @@ private slots:
     void keysAndMembersAsOnOneLine();
     void breaksAreNeverSearchedOrSelectedOver();
     void editsUndoAndRedoMatchTheModel();
+    void accessibilityTellsTheTextNotTheBreaks();
 };
 
 // Every key and member against a plain editor that holds the same text on real lines.
@@ -235,6 +237,73 @@ void TestLongLines::editsUndoAndRedoMatchTheModel()
         QCOMPARE(window->editor()->Text(), model.current().text);
         QVERIFY(longestHeld(window->editor()) <= Longest);
     }
+}
+
+void TestLongLines::accessibilityTellsTheTextNotTheBreaks()
+{
+    QRandomGenerator random(2801);
+    RichTextBox box;
+    box.setLongestLine(Longest);
+    box.resize(400, 300);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QString page = longLines(random, 2000);
+    box.setText(page);
+    QVERIFY(breaksOf(box).size() > 10);
+    QPlainTextEdit *edit = box.findChild<QPlainTextEdit *>();
+    QAccessibleInterface *editor = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(editor);
+    QCOMPARE(editor->role(), QAccessible::EditableText);
+    QCOMPARE(editor->text(QAccessible::Name), QStringLiteral("Page source"));
+    QAccessibleTextInterface *text = editor->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), int(page.size()));
+    QCOMPARE(text->text(0, text->characterCount()), page);
+    QCOMPARE(text->text(500, 700), page.mid(500, 200));
+    QCOMPARE(editor->text(QAccessible::Value), page);
+
+    // Offsets are the text's both ways, far past many breaks.
+    const int far = int(page.size()) - 30;
+    box.setSelStart(far);
+    QCOMPARE(text->cursorPosition(), far);
+    text->setCursorPosition(far - 100);
+    QCOMPARE(box.SelStart(), far - 100);
+    text->setSelection(0, 900, 1400);
+    QCOMPARE(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(QList<int>({ start, end }), QList<int>({ 900, 1400 }));
+    QCOMPARE(box.SelText(), page.mid(900, 500));
+    text->removeSelection(0);
+    QCOMPARE(text->selectionCount(), 0);
+
+    // A line seen through the interface is a line of the text: the breaks add none.
+    int lineStart = -1;
+    int lineEnd = -1;
+    const QString line = text->textAtOffset(far, QAccessible::LineBoundary, &lineStart, &lineEnd);
+    const int realStart = int(page.lastIndexOf(u'\n', far)) + 1;
+    QCOMPARE(lineStart, realStart);
+    QVERIFY(line.startsWith(page.mid(realStart, 40)));
+
+    // Where a character is drawn leads back to it.
+    text->setCursorPosition(far);
+    edit->ensureCursorVisible();
+    const QRect rect = text->characterRect(far);
+    QVERIFY(!rect.isEmpty());
+    QCOMPARE(text->offsetAtPoint(rect.center()), far);
+
+    // Edits through the interface are edits of the text, as typing them would be.
+    QAccessibleEditableTextInterface *editable = editor->editableTextInterface();
+    QVERIFY(editable);
+    int changes = 0;
+    connect(&box, &RichTextBox::Change, this, [&changes] { ++changes; });
+    editable->insertText(far, QStringLiteral("<b>"));
+    QCOMPARE(box.Text(), QString(page).insert(far, QStringLiteral("<b>")));
+    editable->deleteText(far, far + 3);
+    editable->replaceText(10, 12, QStringLiteral("!"));
+    QCOMPARE(box.Text(), QString(page).replace(10, 2, QStringLiteral("!")));
+    QCOMPARE(changes, 3);
 }
 
 QTEST_MAIN(TestLongLines)

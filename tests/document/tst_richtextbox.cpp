@@ -27,6 +27,7 @@ private slots:
     void fontAlreadyInPlaceChangesNothing();
     void documentKeepsNoHistoryOfItsOwn();
     void dropInsertsPlainTextOnly();
+    void marksInViewAreHandedOverAndFollowEdits();
 
 private:
     QPlainTextEdit *edit() const { return m_box->findChild<QPlainTextEdit *>(); }
@@ -264,6 +265,44 @@ void TestRichTextBox::dropInsertsPlainTextOnly()
     QVERIFY(m_box->Text().contains(QStringLiteral("<b>\u00a0x")));
     QCOMPARE(changes.count(), 1);
     QCOMPARE(parseRichText(m_box->TextRTF()).runs.size(), 1);
+}
+
+void TestRichTextBox::marksInViewAreHandedOverAndFollowEdits()
+{
+    QStringList lines;
+    for (int i = 0; i < 5000; ++i)
+        lines << QStringLiteral("line %1 <b>mark</b>").arg(i);
+    m_box->setText(lines.join(u'\n'));
+    QTextCharFormat wavy;
+    wavy.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+    QList<TextMark> marks;
+    const QString text = m_box->Text();
+    for (qsizetype at = text.indexOf(u"<b>"); at >= 0; at = text.indexOf(u"<b>", at + 1))
+        marks.append({ int(at), int(at) + 3, wavy, QStringLiteral("tip %1").arg(marks.size()) });
+    m_box->setMarks(MarkLayer::Check, marks);
+    // The lines in view and some around them, not five thousand.
+    QVERIFY(m_box->shownMarkCount() > 0);
+    QVERIFY(m_box->shownMarkCount() < 1000);
+    QVERIFY(!edit()->extraSelections().isEmpty());
+    QCOMPARE(edit()->extraSelections().first().format.underlineStyle(), QTextCharFormat::WaveUnderline);
+    // The formats of the text are not touched.
+    QCOMPARE(edit()->document()->begin().charFormat().underlineStyle(), QTextCharFormat::NoUnderline);
+
+    // Text typed before a mark moves it; the last mark's tip is where its text now is.
+    const int last = marks.last().from;
+    m_box->setSelStart(0);
+    m_box->setSelText(QStringLiteral("abc"));
+    QCOMPARE(m_box->markToolTipAt(last + 3), QStringLiteral("tip 4999"));
+    QVERIFY(m_box->markToolTipAt(last).isEmpty());
+
+    // Scrolled to the end, the marks there are handed over.
+    m_box->setSelStart(m_box->textLength());
+    QCoreApplication::processEvents();
+    const QList<QTextEdit::ExtraSelection> shown = edit()->extraSelections();
+    QVERIFY(std::any_of(shown.cbegin(), shown.cend(),
+        [last](const QTextEdit::ExtraSelection &s) { return s.cursor.selectionStart() == last + 3; }));
+    m_box->setMarks(MarkLayer::Check, {});
+    QVERIFY(edit()->extraSelections().isEmpty());
 }
 
 QTEST_MAIN(TestRichTextBox)

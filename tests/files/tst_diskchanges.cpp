@@ -12,7 +12,20 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
+
+// A fixed modification time within a millisecond, so that rows can keep it or move inside it.
+constexpr qint64 PageSeconds = 1'700'000'000;
+constexpr long PageNanoseconds = 250'000'100;
+
+void setModified(const QString &path, long nanoseconds)
+{
+    const struct timespec times[2] = { { 0, UTIME_OMIT }, { PageSeconds, nanoseconds } };
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+}
 
 // A page opened from its file, then typed in unless asked otherwise.
 struct ChangedBed : FrameTestBed {
@@ -20,6 +33,7 @@ struct ChangedBed : FrameTestBed {
     {
         path = folder.filePath(QStringLiteral("page.htm"));
         writeBytes(path, "<p>mine</p>");
+        setModified(path, PageNanoseconds);
         window = ::openPage(context, path, RecentListUpdate::None).window;
         if (typed)
             window->editor()->setSelText(QStringLiteral("typed"));
@@ -29,13 +43,50 @@ struct ChangedBed : FrameTestBed {
     frmMain *window = nullptr;
 };
 
+enum class Change { None, Touched, SameSizeAndTime, NewInode, SameMillisecond };
+
+void make(Change change, const QString &path)
+{
+    switch (change) {
+    case Change::None:
+        break;
+    case Change::Touched: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(
+            file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        break;
+    }
+    case Change::SameSizeAndTime:
+        // Another program's rewrite that keeps the times, as a copy with its times does.
+        writeBytes(path, "<p>your</p>");
+        setModified(path, PageNanoseconds);
+        break;
+    case Change::NewInode: {
+        // A file of the same size and time renamed over the page.
+        const QString other = path + QStringLiteral(".new");
+        writeBytes(other, "<p>your</p>");
+        setModified(other, PageNanoseconds);
+        QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
+        break;
+    }
+    case Change::SameMillisecond:
+        writeBytes(path, "<p>your</p>");
+        setModified(path, PageNanoseconds + 1000);
+        break;
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class TestDiskChanges : public QObject {
     Q_OBJECT
 
 private slots:
-    void unchangedOrOnlyTouchedAsksNothing();
+    void asksWhenTheFileChanged_data();
+    void asksWhenTheFileChanged();
     void changedAndReloaded();
     void aReloadGivesWhatOpeningGives();
     void changedAndKept();
@@ -43,17 +94,32 @@ private slots:
     void comingForwardAsks();
 };
 
-void TestDiskChanges::unchangedOrOnlyTouchedAsksNothing()
+void TestDiskChanges::asksWhenTheFileChanged_data()
 {
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("untouched") << Change::None << false;
+    QTest::newRow("only touched") << Change::Touched << false;
+    QTest::newRow("same size and time") << Change::SameSizeAndTime << true;
+    QTest::newRow("new inode, same size and time") << Change::NewInode << true;
+    QTest::newRow("same millisecond") << Change::SameMillisecond << true;
+}
+
+void TestDiskChanges::asksWhenTheFileChanged()
+{
+    QFETCH(Change, change);
+    QFETCH(bool, asked);
     ChangedBed bed;
     noticeChangesOnDisk(bed.context, bed.window, bed.frame.get());
-    QFile file(bed.path);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
-    file.close();
+    make(change, bed.path);
+    bed.prompts.buttonAnswers.enqueue(QMessageBox::No);
     noticeChangesOnDisk(bed.context, bed.window, bed.frame.get());
-    QVERIFY(bed.prompts.messagesAsked.isEmpty());
+    QCOMPARE(bed.prompts.messagesAsked.size(), asked ? 1 : 0);
     QVERIFY(!bed.window->Saved());
+    if (asked)
+        QCOMPARE(bed.prompts.messagesAsked.first().text.contains(QStringLiteral("would be lost")), true);
+    // A change that was asked about is another program's: the window's text stays as typed.
+    QCOMPARE(bed.window->editor()->Text(), QStringLiteral("typed<p>mine</p>"));
 }
 
 void TestDiskChanges::changedAndReloaded()

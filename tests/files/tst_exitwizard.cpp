@@ -84,6 +84,7 @@ private slots:
     void discardRuleEndsWithoutWriting();
     void saveBeforeRuleWritesOpenedDocuments();
     void saveAllRuleWritesIntoTheFolder();
+    void saveAllRuleNeverReplacesAFileInTheFolder_data();
     void saveAllRuleNeverReplacesAFileInTheFolder();
     void saveAllRuleWithoutAFolderAsks_data();
     void saveAllRuleWithoutAFolderAsks();
@@ -160,18 +161,39 @@ void TestExitWizard::saveAllRuleWritesIntoTheFolder()
     QCOMPARE(readBytes(bed.folder.filePath("a.htm")), QByteArray("a.htm<p></p>"));
 }
 
+void TestExitWizard::saveAllRuleNeverReplacesAFileInTheFolder_data()
+{
+    // What stands in the folder under the page's name: a file, or a link to a file outside the folder.
+    QTest::addColumn<bool>("link");
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("a file") << false << false;
+    QTest::newRow("a link to nothing yet") << true << false;
+    QTest::newRow("a link to a file") << true << true;
+}
+
 void TestExitWizard::saveAllRuleNeverReplacesAFileInTheFolder()
 {
+    QFETCH(bool, link);
+    QFETCH(bool, targetExists);
     WizardBed bed;
     const QString out = bed.folder.filePath("out");
+    const QString outside = bed.folder.filePath("outside.html");
     QDir().mkpath(out);
-    writeBytes(out + "/Same.html", "someone else's page");
+    if (link) {
+        QVERIFY(QFile::link(outside, out + "/Same.html"));
+        if (targetExists)
+            writeBytes(outside, "someone else's page");
+    } else {
+        writeBytes(out + "/Same.html", "someone else's page");
+    }
     bed.context.settings.ExitMode = 3;
     bed.context.settings.SaveToFolder = out;
     bed.bed1->setCaption("Same");
     bed.bed2->setCaption("Same");
     QCOMPARE(bed.run(), frmExit::Outcome::EndProgram);
-    QCOMPARE(readBytes(out + "/Same.html"), QByteArray("someone else's page"));
+    QCOMPARE(QFileInfo(out + "/Same.html").isSymLink(), link);
+    QCOMPARE(readBytes(link ? outside : out + "/Same.html"),
+        link && !targetExists ? QByteArray("<missing>") : QByteArray("someone else's page"));
     QVERIFY(readBytes(out + "/Same (2).html").contains("<title>New Page"));
     QVERIFY(readBytes(out + "/Same (3).html").contains("<title>New Page"));
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);

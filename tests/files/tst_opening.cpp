@@ -1,3 +1,4 @@
+#include "filenames.h"
 #include "frametestbed.h"
 #include "frmmain.h"
 #include "frmmdi.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -35,11 +37,22 @@ QStringList childKeys(const QTreeWidgetItem *parent)
     return keys;
 }
 
-// Clicks down the tree from the root volume to the folder, as a user would.
+// The tree is clicked down from the root volume, which a system whose / is no mount point (a plain chroot)
+// does not have.
+bool rootIsAVolume()
+{
+    return QStorageInfo(QStringLiteral("/")).rootPath() == QStringLiteral("/");
+}
+const char NoRootVolume[]
+    = "/ is no mount point here (a plain chroot?): there is no root volume to click down from";
+
+// Clicks down the tree from the root volume to the folder, as a user would; null when a step is not there.
 QTreeWidgetItem *clickTo(OpenPanes &panes, const QString &folder)
 {
     QTreeWidgetItem *computer = panes.tExisting->topLevelItem(0)->child(0);
     QTreeWidgetItem *node = childWithKey(computer, "BEFOREDRIVE/");
+    if (!node)
+        return nullptr;
     QString path;
     for (const QString &part : folder.split(u'/', Qt::SkipEmptyParts)) {
         path += u'/' + part;
@@ -82,6 +95,7 @@ class TestOpening : public QObject {
 
 private slots:
     void loadShowsTheTopOfTheTree();
+    void loadExpandsTheHomeFolder();
     void clickingAFolderListsItOnce();
     void openButtonMessages();
     void openingFromTheTree();
@@ -100,6 +114,8 @@ private slots:
 
 void TestOpening::loadShowsTheTopOfTheTree()
 {
+    if (!rootIsAVolume())
+        QSKIP(NoRootVolume);
     FrameTestBed bed;
     OpenPanes panes(bed.context);
     QCOMPARE(panes.TabStrip->tabText(0), QStringLiteral("Existing"));
@@ -111,9 +127,10 @@ void TestOpening::loadShowsTheTopOfTheTree()
     QTreeWidgetItem *computer = desktop->child(0);
     QCOMPARE(OpenPanes::keyOf(computer), QStringLiteral("My Computer"));
     const QStringList drives = childKeys(computer);
-    QCOMPARE(drives.first(), "BEFOREDRIVE" + QDir::homePath());
-    QCOMPARE(drives.at(1), QStringLiteral("BEFOREDRIVE/"));
-    QCOMPARE(computer->child(1)->text(0), QStringLiteral("/"));
+    QVERIFY2(drives.size() >= 2, qPrintable(drives.join(u' ')));
+    QCOMPARE(drives.first(), QStringLiteral("BEFOREDRIVE/"));
+    QCOMPARE(drives.at(1), "BEFOREDRIVE" + QDir::homePath());
+    QCOMPARE(computer->child(0)->text(0), QStringLiteral("/"));
     QVERIFY(!computer->child(0)->icon(0).isNull());
     QVERIFY(panes.picExisting->isVisibleTo(&panes));
     QVERIFY(!panes.picRecent->isVisibleTo(&panes));
@@ -122,8 +139,32 @@ void TestOpening::loadShowsTheTopOfTheTree()
     QVERIFY(!panes.picExisting->isVisibleTo(&panes));
 }
 
+void TestOpening::loadExpandsTheHomeFolder()
+{
+    FrameTestBed bed;
+    OpenPanes panes(bed.context);
+    QTreeWidgetItem *desktop = panes.tExisting->topLevelItem(0);
+    QTreeWidgetItem *computer = desktop->child(0);
+    QVERIFY(desktop->isExpanded());
+    QVERIFY(computer->isExpanded());
+    // The nodes added first, second and fourth: the fourth is the user's own folder, in sight with its
+    // folders; nothing below it and no other drive is opened.
+    QTreeWidgetItem *home = childWithKey(computer, "BEFOREDRIVE" + QDir::homePath());
+    QVERIFY(home);
+    QVERIFY(home->isExpanded());
+    for (int i = 0; i < computer->childCount(); ++i)
+        QCOMPARE(computer->child(i)->isExpanded(), computer->child(i) == home);
+    for (int i = 0; i < home->childCount(); ++i)
+        QVERIFY(!home->child(i)->isExpanded());
+    panes.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panes));
+    QVERIFY(!panes.tExisting->visualItemRect(home).isEmpty());
+}
+
 void TestOpening::clickingAFolderListsItOnce()
 {
+    if (!rootIsAVolume())
+        QSKIP(NoRootVolume);
     FrameTestBed bed;
     PageTree tree;
     OpenPanes panes(bed.context);
@@ -156,6 +197,8 @@ void TestOpening::clickingAFolderListsItOnce()
 
 void TestOpening::openButtonMessages()
 {
+    if (!rootIsAVolume())
+        QSKIP(NoRootVolume);
     FrameTestBed bed;
     PageTree tree;
     frmOpen dialog(bed.context, bed.frame.get());
@@ -176,6 +219,7 @@ void TestOpening::openButtonMessages()
     openAndExpect("Please select a file to open.");
 
     QTreeWidgetItem *folder = clickTo(panes, tree.root.path());
+    QVERIFY(folder);
     panes.tExisting->setCurrentItem(folder);
     openAndExpect("Please select a file to open.");
     panes.tExisting->setCurrentItem(childWithKey(folder, "FILE" + tree.path("b.htm")));
@@ -188,12 +232,15 @@ void TestOpening::openButtonMessages()
 
 void TestOpening::openingFromTheTree()
 {
+    if (!rootIsAVolume())
+        QSKIP(NoRootVolume);
     FrameTestBed bed;
     PageTree tree;
     writeBytes(bed.folder.filePath("Recent"), "page.htm\r\n/elsewhere/\r\n");
     for (int time = 0; time < 2; ++time) {
         frmOpen dialog(bed.context, bed.frame.get());
         QTreeWidgetItem *folder = clickTo(*dialog.panes, tree.root.path());
+        QVERIFY(folder);
         for (const QString name : { "page.htm", "page.html" }) {
             dialog.panes->tExisting->setCurrentItem(childWithKey(folder, "FILE" + tree.path(name)));
             dialog.cmdOpen->click();
@@ -317,17 +364,22 @@ void TestOpening::unreadablePagesAreReported()
 namespace {
 
 // Opens a page of the tree as the user would: by the toolbar's Open or from the Open dialog's tree.
-void openByRoute(FrameTestBed &bed, const PageTree &tree, const QString &route, const QString &name)
+// False when the page was not there to be opened.
+bool openByRoute(FrameTestBed &bed, const PageTree &tree, const QString &route, const QString &name)
 {
     if (route == u"toolbar") {
         bed.prompts.fileAnswers.enqueue(tree.path(name));
         bed.frame->Toolbar_ButtonClick("Open");
-        return;
+        return true;
     }
     frmOpen dialog(bed.context, bed.frame.get());
     QTreeWidgetItem *folder = clickTo(*dialog.panes, tree.root.path());
-    dialog.panes->tExisting->setCurrentItem(childWithKey(folder, "FILE" + tree.path(name)));
+    QTreeWidgetItem *page = folder ? childWithKey(folder, "FILE" + tree.path(name)) : nullptr;
+    if (!page)
+        return false;
+    dialog.panes->tExisting->setCurrentItem(page);
     dialog.cmdOpen->click();
+    return true;
 }
 
 } // namespace
@@ -350,6 +402,8 @@ void TestOpening::unwritableRecentListIsToldOnce()
     QFETCH(QString, route);
     QFETCH(bool, recentIsAFolder);
     QFETCH(QString, reason);
+    if (route != u"toolbar" && !rootIsAVolume())
+        QSKIP(NoRootVolume);
     FrameTestBed bed;
     PageTree tree;
     if (recentIsAFolder)
@@ -357,7 +411,7 @@ void TestOpening::unwritableRecentListIsToldOnce()
     else
         bed.context.programFolder = bed.folder.filePath("gone");
     for (const QString name : { "page.htm", "b.htm" })
-        openByRoute(bed, tree, route, name);
+        QVERIFY(openByRoute(bed, tree, route, name));
     // Both pages open; the list's fault is told once.
     QCOMPARE(bed.frame->documents().count(), 2);
     QCOMPARE(bed.frame->activeDocumentWindow()->SavedBeforePath(), tree.path("b.htm"));
@@ -375,11 +429,11 @@ void TestOpening::anotherReasonIsToldAgain()
     FrameTestBed bed;
     PageTree tree;
     QVERIFY(QDir(bed.folder.path()).mkdir("Recent"));
-    openByRoute(bed, tree, "toolbar", "page.htm");
+    QVERIFY(openByRoute(bed, tree, "toolbar", "page.htm"));
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
     bed.context.programFolder = bed.folder.filePath("gone");
-    openByRoute(bed, tree, "toolbar", "b.htm");
-    openByRoute(bed, tree, "toolbar", "page.html");
+    QVERIFY(openByRoute(bed, tree, "toolbar", "b.htm"));
+    QVERIFY(openByRoute(bed, tree, "toolbar", "page.html"));
     QCOMPARE(bed.prompts.messagesAsked.size(), 2);
     QVERIFY(bed.prompts.messagesAsked.last().text.contains(bed.folder.filePath("gone/Recent")));
     QCOMPARE(bed.frame->documents().count(), 3);
@@ -387,28 +441,58 @@ void TestOpening::anotherReasonIsToldAgain()
 
 void TestOpening::encodingsAreShownAndKept_data()
 {
+    QTest::addColumn<QByteArray>("name"); // as the system names the file
+    QTest::addColumn<QString>("caption");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
-    QTest::newRow("windows-1252") << QByteArray("<p>caf\xE9 \x80</p>") << QString::fromUtf8("<p>café €</p>");
-    QTest::newRow("utf-8 with bom") << QByteArray("\xEF\xBB\xBF<p>\xC3\xA9</p>")
+    QTest::newRow("windows-1252") << QByteArray("page.htm") << "page.htm" << QByteArray("<p>caf\xE9 \x80</p>")
+                                  << QString::fromUtf8("<p>café €</p>");
+    QTest::newRow("utf-8 with bom") << QByteArray("page.htm") << "page.htm"
+                                    << QByteArray("\xEF\xBB\xBF<p>\xC3\xA9</p>")
                                     << QString::fromUtf8("<p>é</p>");
-    QTest::newRow("binary") << QByteArray("\x00\x01\xFF<", 4)
+    QTest::newRow("binary") << QByteArray("page.htm") << "page.htm" << QByteArray("\x00\x01\xFF<", 4)
                             << QString(QChar(0)) + QChar(1) + QString::fromUtf8("ÿ<");
+    QTest::newRow("name that is no UTF-8")
+        << QByteArray("caf\xE9 \xC3\xA9.html") << QString::fromUtf8("caf\\xE9 é.html")
+        << QByteArray("<p>caf\xC3\xA9</p>\r\n") << QString::fromUtf8("<p>café</p>\n");
 }
 
 void TestOpening::encodingsAreShownAndKept()
 {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, caption);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     FrameTestBed bed;
-    const QString path = bed.folder.filePath("page.htm");
-    writeBytes(path, bytes);
-    frmMain *window = openPage(bed.context, path, RecentListUpdate::None).window;
+    const QByteArray nativePath = QFile::encodeName(bed.folder.path()) + '/' + name;
+    writeBytesAt(nativePath, bytes);
+    const QString path = decodeFileName(nativePath);
+    frmMain *window = openPage(bed.context, path, RecentListUpdate::AddUnlessListed).window;
+    QVERIFY(window);
     QCOMPARE(window->editor()->Text(), text);
-    // Saved back unchanged, byte for byte.
+    QCOMPARE(window->caption(), caption);
+    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(encodeFileName(window->SavedBeforePath()), nativePath);
+    // Saved back unchanged, byte for byte, under the same name; then with an edit.
     window->RichTextBox_Change();
     bed.frame->runCommand(FrameCommand::Save);
-    QCOMPARE(readBytes(path), bytes);
+    QCOMPARE(readBytesAt(nativePath), bytes);
+    window->editor()->setSelStart(int(text.size()));
+    window->editor()->setSelText(QStringLiteral("!"));
+    bed.frame->runCommand(FrameCommand::Save);
+    QCOMPARE(readBytesAt(nativePath), bytes + '!');
+    QVERIFY(bed.prompts.messagesAsked.isEmpty());
+    // The recent list holds the name's own bytes, and opens the file again.
+    QCOMPARE(readBytes(bed.folder.filePath("Recent")),
+        name + "\r\n" + QFile::encodeName(bed.folder.path()) + "/\r\n");
+    frmOpen dialog(bed.context, bed.frame.get());
+    QTreeWidget *recent = dialog.panes->lRecent;
+    QCOMPARE(recent->topLevelItem(0)->text(0), caption);
+    dialog.panes->TabStrip->setCurrentIndex(1);
+    recent->setCurrentItem(recent->topLevelItem(0));
+    dialog.cmdOpen->click();
+    QCOMPARE(bed.frame->documents().count(), 2);
+    QCOMPARE(bed.frame->activeDocumentWindow()->editor()->Text(), text + u'!');
 }
 
 QTEST_MAIN(TestOpening)

@@ -1,6 +1,7 @@
 // The preview in the browser engine, through the frame's commands: where each page comes from, what it
 // shows, and how the Preview button, the browser commands and the status area follow the active window.
 #include "documentfile.h"
+#include "filenames.h"
 #include "filesystemobject.h"
 #include "frametestbed.h"
 #include "frmmain.h"
@@ -13,15 +14,18 @@
 #include "statusarea.h"
 #include "testfiles.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -31,6 +35,9 @@
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -134,7 +141,9 @@ private slots:
     void textShowsAsTyped_data();
     void textShowsAsTyped();
     void relativePicturesShowFromTheDocumentsFolder();
-    void unreadablePageShowsTheEnginesError();
+    void unreadablePageShowsWhy();
+    void brokenLinkShowsAPageNamingTheMissingFile();
+    void pageNamedByBytesThatAreNoUtf8();
     void eventsOfAnInactiveWindowChangeNothing();
 
 private:
@@ -510,7 +519,7 @@ void TestPreview::relativePicturesShowFromTheDocumentsFolder()
     QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('missing').naturalWidth")).toInt(), 0);
 }
 
-void TestPreview::unreadablePageShowsTheEnginesError()
+void TestPreview::unreadablePageShowsWhy()
 {
     FrameTestBed bed;
     const QString path = QDir::toNativeSeparators(m_pages.filePath(QStringLiteral("gone.htm")));
@@ -521,8 +530,79 @@ void TestPreview::unreadablePageShowsTheEnginesError()
     QVERIFY(waitFor(window, &PreviewPane::NavigateError));
     QVERIFY(statusText(bed).startsWith(QStringLiteral("The page ") + path + " could not be shown: "));
     QVERIFY(!bed.frame->statusArea()->pStatus()->isVisible());
-    // The pane shows the engine's own page about it, not a blank.
-    QTRY_VERIFY_WITH_TIMEOUT(!bodyText(browserOf(window)).isEmpty(), PageTimeout);
+    // The pane shows a page of ours about it, not a blank nor the engine's.
+    PreviewPane *pane = PreviewPane::findIn(window->previewPane());
+    QVERIFY(!pane->showsPage());
+    QCOMPARE(pane->reason(), QStringLiteral("There is no file %1.").arg(path));
+}
+
+void TestPreview::brokenLinkShowsAPageNamingTheMissingFile()
+{
+    FrameTestBed bed;
+    const QString path
+        = writePage(m_pages, QStringLiteral("linking.htm"), "<a id='gone' href='nothere.htm'>gone</a>");
+    const QString missing = QDir::toNativeSeparators(m_pages.filePath(QStringLiteral("nothere.htm")));
+    frmMain *window = openPage(bed.context, path, RecentListUpdate::None).window;
+    QVERIFY(window);
+    QVERIFY(runAndWaitForPage(bed, FrameCommand::Preview));
+    QWebEngineView *view = browserOf(window);
+    PreviewPane *pane = PreviewPane::findIn(window->previewPane());
+
+    QSignalSpy failed(pane, &PreviewPane::NavigateError);
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, centreOf(view, QStringLiteral("gone")));
+    QVERIFY(failed.wait(PageTimeout));
+    QVERIFY(!pane->showsPage());
+    QCOMPARE(pane->reason(), QStringLiteral("There is no file %1.").arg(missing));
+    auto *page = pane->findChild<QLabel *>(QStringLiteral("lblReason"));
+    QVERIFY(page->isVisible());
+    QVERIFY(page->text().contains(QStringLiteral("Page not found")));
+    QVERIFY(!page->text().contains(QStringLiteral("tagwright-page")));
+    QVERIFY(statusText(bed).startsWith(QStringLiteral("The page ") + missing + " could not be shown: "));
+
+    // Back brings the page that held the link.
+    QVERIFY(runAndWaitForPage(bed, FrameCommand::Back));
+    QVERIFY(pane->showsPage());
+    QCOMPARE(localPathOf(view), path);
+    QCOMPARE(bodyText(view), QStringLiteral("gone"));
+}
+
+void TestPreview::pageNamedByBytesThatAreNoUtf8()
+{
+    FrameTestBed bed;
+    // A folder, a page and its picture named in Windows-1252, as an older system wrote them.
+    const QByteArray folder = encodeFileName(m_pages.path()) + "/caf\xe9";
+    QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    // The temporary folder is removed by Qt's names, which miss these.
+    const auto removeByBytes = qScopeGuard([&folder] {
+        for (const char *name : { "/p\xe9.png", "/\xe9t\xe9.htm" })
+            ::unlink((folder + name).constData());
+        ::rmdir(folder.constData());
+    });
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    writeBytesAt(folder + "/p\xe9.png", png);
+    // A page's relative address names the picture by its bytes; its text is in Windows-1252 too.
+    writeBytesAt(folder + "/\xe9t\xe9.htm", "<p>\xe9</p><img id='shown' src='p%E9.png'>");
+    const QString path = decodeFileName(folder + "/\xe9t\xe9.htm");
+    QVERIFY(openPage(bed.context, path, RecentListUpdate::None).window);
+
+    QVERIFY(runAndWaitForPage(bed, FrameCommand::Preview));
+    QCOMPARE(statusText(bed), QStringLiteral("Done"));
+    QWebEngineView *view = browserOf(bed.frame->activeDocumentWindow());
+    QCOMPARE(bodyText(view), QStringLiteral("\u00e9"));
+    QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('shown').naturalWidth")).toInt(), 4);
+
+    // A page that cannot be read is named as the user reads the name.
+    const QString gone = decodeFileName(folder + "/gone\xe9.htm");
+    frmMain *window = bed.openPage(QStringLiteral("<p>text</p>"), QStringLiteral("gone.htm"), gone);
+    bed.frame->runCommand(FrameCommand::Preview);
+    QVERIFY(waitFor(window, &PreviewPane::NavigateError));
+    QVERIFY2(statusText(bed).startsWith(QStringLiteral("The page ") + m_pages.path()
+                 + QStringLiteral("/caf\\xE9/gone\\xE9.htm could not")),
+        qPrintable(statusText(bed)));
 }
 
 void TestPreview::eventsOfAnInactiveWindowChangeNothing()

@@ -1,3 +1,4 @@
+#include "filenames.h"
 #include "filesystemobject.h"
 #include "recentlist.h"
 #include "testfiles.h"
@@ -9,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestRecentList : public QObject {
     Q_OBJECT
@@ -25,7 +28,8 @@ private slots:
     void unwritableListSaysWhy_data();
     void unwritableListSaysWhy();
     void temporaryCopyIsPrivate();
-    void writesUtf8OverAnOldWindows1252List();
+    void keepsTheLinesOfAnOldWindows1252List();
+    void nameThatIsNoUtf8RoundTripsAsBytes();
     void leavesOutANameThatCannotBeOnOneLine_data();
     void leavesOutANameThatCannotBeOnOneLine();
     void withoutAPrivateFolderNothingIsWrittenHere();
@@ -104,6 +108,14 @@ void TestRecentList::readsWhatItCanOfABadFile_data()
                                   << QStringList { QString::fromUtf8("/\u0081/") };
     QTest::newRow("LF lines") << QByteArray("a.htm\n/a/\n") << QStringList { "a.htm" }
                               << QStringList { "/a/" };
+    QTest::newRow("UTF-8 names and one bad byte")
+        << QByteArray("caf\xC3\xA9.htm\r\n/\xC3\xBC/\r\nx\xE9.htm\r\n/w/\r\n\xE3\x83\x9A.html\n/p/\r")
+        << QStringList { QString::fromUtf8("café.htm"), QString::fromUtf8("xé.htm"),
+               QString::fromUtf8("ペ.html") }
+        << QStringList { QString::fromUtf8("/ü/"), "/w/", "/p/" };
+    QTest::newRow("UTF-8 byte order mark")
+        << QByteArray("\xEF\xBB\xBF\xC3\xA9.htm\r\n/a/\r\n") << QStringList { QString::fromUtf8("é.htm") }
+        << QStringList { "/a/" };
 }
 
 void TestRecentList::readsWhatItCanOfABadFile()
@@ -120,9 +132,11 @@ void TestRecentList::readsWhatItCanOfABadFile()
     }
     QCOMPARE(seenNames, names);
     QCOMPARE(seenFolders, folders);
-    // Adding keeps every old line, whatever it holds.
+    // Adding keeps every old line byte for byte, whatever it holds.
     const QList<RecentEntry> before = recent.entries();
     recent.AddRecentDocument("new.htm", "/n/new.htm");
+    const QByteArray bom = contents.startsWith("\xEF\xBB\xBF") ? contents.first(3) : QByteArray();
+    QCOMPARE(readBytes(recent.path()), bom + "new.htm\r\n/n/\r\n" + contents.sliced(bom.size()));
     const QList<RecentEntry> after = recent.entries();
     QCOMPARE(after.size(), before.size() + 1);
     QCOMPARE(after.first().name, QStringLiteral("new.htm"));
@@ -172,18 +186,36 @@ void TestRecentList::temporaryCopyIsPrivate()
     QVERIFY(!copy.startsWith(QDir::tempPath() + "/tmpRecent"));
 }
 
-void TestRecentList::writesUtf8OverAnOldWindows1252List()
+void TestRecentList::keepsTheLinesOfAnOldWindows1252List()
 {
     const RecentList recent(m_fs, m_dir->path());
     writeBytes(recent.path(), "caf\xE9.htm\r\n/w/\r\n");
     QCOMPARE(recent.entries().first().name, QString::fromUtf8("café.htm"));
     recent.AddRecentDocument(QString::fromUtf8("ペ.html"), QString::fromUtf8("/x/ペ.html"));
-    QCOMPARE(readBytes(recent.path()), QByteArray("\xE3\x83\x9A.html\r\n/x/\r\ncaf\xC3\xA9.htm\r\n/w/\r\n"));
+    QCOMPARE(readBytes(recent.path()), QByteArray("\xE3\x83\x9A.html\r\n/x/\r\ncaf\xE9.htm\r\n/w/\r\n"));
     QCOMPARE(recent.entries().size(), 2);
     QCOMPARE(recent.entries().first().name, QString::fromUtf8("ペ.html"));
     QCOMPARE(recent.entries().last().name, QString::fromUtf8("café.htm"));
     // Listed now, the name is not added again.
     recent.AddRecentDocument(QString::fromUtf8("ペ.html"), QString::fromUtf8("/x/ペ.html"));
+    QCOMPARE(recent.entries().size(), 2);
+}
+
+void TestRecentList::nameThatIsNoUtf8RoundTripsAsBytes()
+{
+    const RecentList recent(m_fs, m_dir->path());
+    writeBytes(recent.path(), "caf\xE9.htm\r\n/w/\r\n");
+    const QByteArray folder = QFile::encodeName(m_dir->path()) + "/\xFC";
+    QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+    writeBytesAt(folder + "/caf\xE9.html", "<p>page</p>");
+    const QString name = decodeFileName("caf\xE9.html");
+    recent.AddRecentDocument(name, decodeFileName(folder + "/caf\xE9.html"));
+    QCOMPARE(readBytes(recent.path()), "caf\xE9.html\r\n" + folder + "/\r\ncaf\xE9.htm\r\n/w/\r\n");
+    // The entry names the file by its bytes; the older copy's line is still its code page's.
+    QCOMPARE(recent.entries().first().name, name);
+    QCOMPARE(encodeFileName(recent.entries().first().folder), folder + '/');
+    QCOMPARE(recent.entries().last().name, QString::fromUtf8("café.htm"));
+    QVERIFY(recent.AddRecentDocument(name, decodeFileName(folder + "/caf\xE9.html")));
     QCOMPARE(recent.entries().size(), 2);
 }
 

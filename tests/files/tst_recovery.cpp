@@ -1,3 +1,4 @@
+#include "filenames.h"
 #include "frametestbed.h"
 #include "frmmain.h"
 #include "frmmdi.h"
@@ -82,6 +83,8 @@ void TestRecovery::recoveryFileKeepsEveryCharacter_data()
         << RecoveredPage { "e", "/e.htm", {}, { TextEncoding::Windows1252, false, {} }, {} };
     QTest::newRow("a declared encoding")
         << RecoveredPage { "s", "/s.htm", "x", { TextEncoding::Declared, false, "Shift_JIS" }, {} };
+    QTest::newRow("a path that is no UTF-8")
+        << RecoveredPage { "caf\\xE9.htm", decodeFileName("/p/caf\xe9.htm"), "x", {}, {} };
     QTest::newRow("the stamp of the file the edits began from")
         << RecoveredPage { "t", "/t.htm", "x", {}, FileStamp { 12, 1700000000123, 987654321 } };
 }
@@ -120,6 +123,17 @@ void TestRecovery::unsavedTextIsWrittenAfterAPauseAndGoesWithASave()
     QCOMPARE(page->caption, QStringLiteral("New Page 1"));
     QCOMPARE(page->text, window->editor()->Text());
     QVERIFY(page->text.startsWith(QStringLiteral("typed")));
+    // After an Undo, the copy is the text the editor shows again.
+    const auto copyText = [&] {
+        QFile copy(QDir(bed.journal->runFolder()).filePath(bed.copies().value(0)));
+        const auto kept = copy.open(QIODevice::ReadOnly) ? parseRecoveredPage(copy.readAll()) : std::nullopt;
+        return kept ? kept->text : QString();
+    };
+    window->editor()->setSelText(QStringLiteral("more "));
+    QTRY_COMPARE(copyText(), window->editor()->Text());
+    window->Undo();
+    QTRY_COMPARE(copyText(), window->editor()->Text());
+    QVERIFY(!copyText().contains(QStringLiteral("more")));
 
     markSaved(window);
     QTRY_VERIFY(bed.copies().isEmpty());

@@ -78,6 +78,9 @@ private slots:
     void recreatedFileKeepsItsMode();
     void refusesWhatIsNoPage_data();
     void refusesWhatIsNoPage();
+    void stampReadsTheBytesOnlyWhenItMust_data();
+    void stampReadsTheBytesOnlyWhenItMust();
+    void stampKeptAsTextComesBackWhole();
     void readAheadGivesWhatAReadGives();
     void readAheadEndsUntaken();
 
@@ -190,7 +193,8 @@ void TestDocumentFile::oneEditChangesOnlyItsBytes()
     document.setPlainText(file->text);
     QCOMPARE(throughDocument(document), file->text);
 
-    QVERIFY2(writeDocumentFile(m_fs, path, throughDocument(document), file->format, false, &error),
+    QVERIFY2(writeDocumentFile(
+                 m_fs, path, throughDocument(document), file->format, WriteMode::ExistingFile, &error),
         qPrintable(error));
     QCOMPARE(readBytes(path), bytes);
 
@@ -200,7 +204,8 @@ void TestDocumentFile::oneEditChangesOnlyItsBytes()
     cursor.setPosition(at);
     cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
     cursor.insertText(replacement);
-    QVERIFY2(writeDocumentFile(m_fs, path, throughDocument(document), file->format, false, &error),
+    QVERIFY2(writeDocumentFile(
+                 m_fs, path, throughDocument(document), file->format, WriteMode::ExistingFile, &error),
         qPrintable(error));
     QCOMPARE(readBytes(path), edited);
     QCOMPARE(modeOf(path), 0640u);
@@ -286,9 +291,10 @@ void TestDocumentFile::recreatedFileKeepsItsMode()
     QVERIFY(file);
     QVERIFY(QFile::remove(path));
     QString error;
-    QVERIFY(!writeDocumentFile(m_fs, path, file->text, file->format, false, &error));
+    QVERIFY(!writeDocumentFile(m_fs, path, file->text, file->format, WriteMode::ExistingFile, &error));
     QVERIFY(!error.isEmpty());
-    QVERIFY2(writeDocumentFile(m_fs, path, file->text, file->format, true, &error), qPrintable(error));
+    QVERIFY2(writeDocumentFile(m_fs, path, file->text, file->format, WriteMode::CreateIfMissing, &error),
+        qPrintable(error));
     QCOMPARE(readBytes(path), QByteArray("<p>secret</p>"));
     QCOMPARE(modeOf(path), 0600u);
 }
@@ -312,8 +318,59 @@ void TestDocumentFile::refusesWhatIsNoPage()
     QString error;
     QVERIFY(!readDocumentFile(m_fs, path, &error));
     QCOMPARE(error, QStringLiteral("This is not a regular file, so it cannot be read as text."));
-    QVERIFY(!writeDocumentFile(m_fs, path, "x", FileFormat(), true, &error));
+    QVERIFY(!writeDocumentFile(m_fs, path, "x", FileFormat(), WriteMode::CreateIfMissing, &error));
     QCOMPARE(error, QStringLiteral("This is not a regular file, so it cannot be written as text."));
+}
+
+void TestDocumentFile::stampReadsTheBytesOnlyWhenItMust_data()
+{
+    QTest::addColumn<qint64>("lookedAfterNs");
+    QTest::addColumn<int>("statusField");
+    QTest::addColumn<bool>("read");
+    // The checksum is spoilt, so a stamp that reads the bytes finds the file changed.
+    QTest::newRow("untouched, looked at well after") << qint64(10'000'000'000) << -1 << false;
+    QTest::newRow("looked at right after a change") << qint64(1'000'000) << -1 << true;
+    QTest::newRow("other device") << qint64(10'000'000'000) << 0 << true;
+    QTest::newRow("other inode") << qint64(10'000'000'000) << 1 << true;
+    QTest::newRow("other size") << qint64(10'000'000'000) << 2 << true;
+    QTest::newRow("modified a nanosecond later") << qint64(10'000'000'000) << 3 << true;
+    QTest::newRow("changed a nanosecond later") << qint64(10'000'000'000) << 4 << true;
+}
+
+void TestDocumentFile::stampReadsTheBytesOnlyWhenItMust()
+{
+    QFETCH(qint64, lookedAfterNs);
+    QFETCH(int, statusField);
+    QFETCH(bool, read);
+    const QString path = m_dir.filePath(QStringLiteral("stamped.htm"));
+    writeBytes(path, "<p>stamped</p>");
+    auto file = readDocumentFile(m_fs, path);
+    QVERIFY(file && file->format.stamp);
+    FileStamp stamp = *file->format.stamp;
+    QCOMPARE(stamp.status, statusOf(path).value());
+    stamp.takenNs = stamp.status.changedNs + lookedAfterNs;
+    stamp.checksum ^= 1;
+    qint64 *fields[]
+        = { nullptr, nullptr, &stamp.status.size, &stamp.status.modifiedNs, &stamp.status.changedNs };
+    if (statusField == 0)
+        stamp.status.device ^= 1;
+    else if (statusField == 1)
+        stamp.status.inode ^= 1;
+    else if (statusField > 1)
+        *fields[statusField] -= 1;
+    QCOMPARE(mustCompareBytes(stamp, *statusOf(path)), read);
+    QCOMPARE(diskStateOf(path, stamp), read ? DiskState::Changed : DiskState::Unchanged);
+}
+
+void TestDocumentFile::stampKeptAsTextComesBackWhole()
+{
+    const FileStamp stamp { { 2049, 1234567, 42, 1'700'000'000'123'456'789, 1'700'000'001'000'000'001 },
+        1'700'000'005'000'000'000, 0xFEDCBA9876543210ULL };
+    QCOMPARE(FileStamp::fromString(stamp.toString()), stamp);
+    QCOMPARE(FileStamp::fromString(stamp.toString())->takenNs, stamp.takenNs);
+    QVERIFY(!FileStamp::fromString(QStringLiteral("1 2 3")));
+    QVERIFY(!FileStamp::fromString(stamp.toString() + QStringLiteral(" 9")));
+    QVERIFY(!FileStamp::fromString(stamp.toString().replace(u'4', u'x')));
 }
 
 void TestDocumentFile::readAheadGivesWhatAReadGives()

@@ -1,3 +1,5 @@
+#include "documentfile.h"
+#include "filenames.h"
 #include "filesystemobject.h"
 #include "privatetemporaryfolder.h"
 #include "programfolder.h"
@@ -52,6 +54,10 @@ private slots:
     void readsOnlyRegularFiles_data();
     void readsOnlyRegularFiles();
     void writesOnlyRegularFiles();
+    void fileNamesKeepTheirBytes_data();
+    void fileNamesKeepTheirBytes();
+    void aNewFileReplacesNothing_data();
+    void aNewFileReplacesNothing();
     void boundedReadKeepsTheCompleteLines();
     void copyReplacesALinkInsteadOfFollowingIt();
     void temporaryFolderIsPrivate();
@@ -185,6 +191,91 @@ void TestFileSystem::writesOnlyRegularFiles()
     struct stat info { };
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &info), 0);
     QVERIFY(S_ISFIFO(info.st_mode));
+}
+
+void TestFileSystem::fileNamesKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("readable");
+    QTest::newRow("ASCII") << QByteArray("page 1.html") << "page 1.html";
+    QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9 \xF0\x9F\x98\x80.html")
+                           << QString::fromUtf8("café 😀.html");
+    QTest::newRow("Windows-1252 byte") << QByteArray("caf\xE9.html") << "caf\\xE9.html";
+    QTest::newRow("cut sequence") << QByteArray("a\xC3") << "a\\xC3";
+    QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << "\\xC0\\xAF";
+    QTest::newRow("encoded surrogate") << QByteArray("\xED\xB3\xA9") << "\\xED\\xB3\\xA9";
+    QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << "\\xF4\\x90\\x80\\x80";
+    QTest::newRow("percent and hash") << QByteArray("100%#\xFF.htm") << "100%#\\xFF.htm";
+}
+
+void TestFileSystem::fileNamesKeepTheirBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, readable);
+    const QString name = decodeFileName(bytes);
+    QCOMPARE(encodeFileName(name), bytes);
+    QCOMPARE(isValidUtf8(bytes), name == QString::fromUtf8(bytes));
+    QCOMPARE(readableFileName(name), readable);
+    // Through a URL, as a drop or a second start hands a page over.
+    const QString path = decodeFileName("/pages/" + bytes);
+    const QString uri = urlOfLocalFile(path).toString(QUrl::FullyEncoded);
+    QVERIFY(uri.startsWith(QStringLiteral("file:///pages/")));
+    QCOMPARE(localFileOf(QUrl(uri)), path);
+    // And through the system: the file made under the name is found by it.
+    const QTemporaryDir dir;
+    const QString file = decodeFileName(QFile::encodeName(dir.path()) + '/' + bytes);
+    QVERIFY(FileSystemObject().writeFile(file, "x", WriteRule {}));
+    QCOMPARE(readBytesAt(QFile::encodeName(dir.path()) + '/' + bytes), QByteArray("x"));
+    const auto listing = FileSystemObject().GetFolder(dir.path());
+    QVERIFY(listing);
+    QCOMPARE(listing->Files.size(), 1);
+    QCOMPARE(listing->Files.first().Name, name);
+    QCOMPARE(FileSystemObject().GetFile(file)->Name, name);
+}
+
+void TestFileSystem::aNewFileReplacesNothing_data()
+{
+    QTest::addColumn<QString>("there"); // "file", "folder", "dangling link", "link to a file" or nothing
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("a file") << "file";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a link to nothing") << "dangling link";
+    QTest::newRow("a link to a file") << "link to a file";
+}
+
+void TestFileSystem::aNewFileReplacesNothing()
+{
+    QFETCH(QString, there);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("new.html");
+    const QString target = dir.filePath("elsewhere.html");
+    if (there == u"file")
+        writeBytes(path, "theirs");
+    if (there == u"folder")
+        QVERIFY(QDir(dir.path()).mkdir("new.html"));
+    if (there.startsWith(u"link") || there.startsWith(u"dangling"))
+        QVERIFY(QFile::link(target, path));
+    if (there == u"link to a file")
+        writeBytes(target, "theirs");
+    QString error;
+    const bool written = writeDocumentFile(
+        FileSystemObject(), path, "<p>mine</p>", FileFormat(), WriteMode::NewFile, &error);
+    QCOMPARE(written, there.isEmpty());
+    if (written) {
+        QCOMPARE(readBytes(path), QByteArray("<p>mine</p>"));
+    } else {
+        QCOMPARE(error, QStringLiteral("Something of that name is there already, so nothing was written."));
+        QCOMPARE(QFileInfo(path).isSymLink(), there.contains(u"link"));
+        QCOMPARE(
+            readBytes(target), there == u"link to a file" ? QByteArray("theirs") : QByteArray("<missing>"));
+        if (there == u"file")
+            QCOMPARE(readBytes(path), QByteArray("theirs"));
+    }
+    // Nothing of the write is left beside.
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System)
+                 .size(),
+        there == u"link to a file" ? 2 : 1);
 }
 
 void TestFileSystem::boundedReadKeepsTheCompleteLines()

@@ -18,6 +18,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -60,7 +61,7 @@ int saveAsChild(int argc, char **argv)
     const QString text = editorText('n', QByteArray(argv[3]).toLongLong());
     std::printf("ready\n");
     std::fflush(stdout);
-    return writeDocumentFile(fileSystem, path, text, file->format, false) ? 0 : 1;
+    return writeDocumentFile(fileSystem, path, text, file->format, WriteMode::ExistingFile) ? 0 : 1;
 }
 
 // A cap on the size of files this process writes, as a quota or a full device would cut a write short.
@@ -114,6 +115,29 @@ bool chownPath(const QString &path, uid_t owner, gid_t group)
 bool chmodPath(const QString &path, mode_t mode)
 {
     return ::chmod(native(path).constData(), mode) == 0;
+}
+
+// This test program copied into folder, with the leak checker's suppressions it is told of, so that another
+// user can start it wherever the build tree is (a checkout in a 0700 home folder); the environment for it.
+QProcessEnvironment reachableCopyOfThisProgram(const QString &folder, QString *program)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    *program = QDir(folder).filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    if (!QFile::copy(QCoreApplication::applicationFilePath(), *program) || !chmodPath(*program, 0755))
+        return {};
+    QStringList options = environment.value("LSAN_OPTIONS").split(u':', Qt::SkipEmptyParts);
+    for (QString &option : options) {
+        if (!option.startsWith("suppressions="))
+            continue;
+        const QString suppressions = QDir(folder).filePath("lsan.supp");
+        if (!QFile::copy(option.mid(int(qstrlen("suppressions="))), suppressions)
+            || !chmodPath(suppressions, 0644))
+            return {};
+        option = "suppressions=" + suppressions;
+    }
+    if (!options.isEmpty())
+        environment.insert("LSAN_OPTIONS", options.join(u':'));
+    return environment;
 }
 
 QString backupFolderOf(const QString &home)
@@ -268,7 +292,8 @@ void TestSafeSave::saveFaultsLeaveOneWholeFile()
         const ActingAs saver(savedByNobody ? Nobody : 0, NoGroup, home);
         QVERIFY(saver.isActive());
         const WriteLimit limit(writeLimit);
-        written = writeDocumentFile(FileSystemObject(), path, newText, format, false, &error);
+        written
+            = writeDocumentFile(FileSystemObject(), path, newText, format, WriteMode::ExistingFile, &error);
         leftovers = leftoverSaveBackups();
     }
 
@@ -308,6 +333,17 @@ void TestSafeSave::killDuringAnInPlaceSaveNeverLeavesAShortFile()
     const QByteArray oldBytes = pageBytes('o', oldLines);
     const QByteArray newBytes = pageBytes('n', newLines);
     const QString backups = backupFolderOf(home);
+    QString program;
+    QProcessEnvironment environment = reachableCopyOfThisProgram(base.path(), &program);
+    QVERIFY2(!environment.isEmpty(), "cannot copy this program into its temporary folder");
+    environment.insert("HOME", home);
+    {
+        const ActingAs nobody(Nobody, NoGroup, home);
+        QVERIFY2(
+            nobody.isActive() && ::faccessat(AT_FDCWD, native(program).constData(), X_OK, AT_EACCESS) == 0,
+            qPrintable(
+                program + " is out of reach of user nobody: a TMPDIR it can enter lets this test run"));
+    }
 
     enum KillAt { BackupBegun, FirstByteWritten, HalfWritten, Never };
     int cutShort = 0;
@@ -322,11 +358,8 @@ void TestSafeSave::killDuringAnInPlaceSaveNeverLeavesAShortFile()
             if (::setgroups(0, nullptr) != 0 || ::setgid(NoGroup) != 0 || ::setuid(Nobody) != 0)
                 ::_exit(127);
         });
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", home);
         child.setProcessEnvironment(environment);
-        child.start(
-            QCoreApplication::applicationFilePath(), { SaveArgument, path, QString::number(newLines) });
+        child.start(program, { SaveArgument, path, QString::number(newLines) });
         QVERIFY(child.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine() || child.state() == QProcess::NotRunning, 60000);
         QCOMPARE(child.readLine(), QByteArray("ready\n"));
@@ -417,7 +450,8 @@ void TestSafeSave::whatAKilledSaveLeftIsRemovedByTheNext()
     const auto file = readDocumentFile(FileSystemObject(), path);
     QVERIFY(file);
     QString error;
-    QVERIFY2(writeDocumentFile(FileSystemObject(), path, editorText('s', 10), file->format, false, &error),
+    QVERIFY2(writeDocumentFile(FileSystemObject(), path, editorText('s', 10), file->format,
+                 WriteMode::ExistingFile, &error),
         qPrintable(error));
     QCOMPARE(readBytes(path), pageBytes('s', 10));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { pageName });

@@ -174,7 +174,8 @@ void TestSaveRoute::newFileIsWhatTheOldOneWas()
     {
         const ActingAs saver(capability ? Nobody : ::geteuid(), NoGroup, home);
         QVERIFY(saver.isActive());
-        saved = writeDocumentFile(FileSystemObject(), path, "<p>new</p>", FileFormat(), false, &error);
+        saved = writeDocumentFile(
+            FileSystemObject(), path, "<p>new</p>", FileFormat(), WriteMode::ExistingFile, &error);
     }
     QVERIFY2(saved, qPrintable(error));
     QCOMPARE(readBytes(path), QByteArray("<p>new</p>"));
@@ -241,7 +242,8 @@ void TestSaveRoute::removesOnlyWhatDeadSavesLeft()
         QCOMPARE(::chown(native(leftover).constData(), Nobody, NoGroup), 0);
 
     QString error;
-    QVERIFY2(writeDocumentFile(FileSystemObject(), path, "<p>new</p>", FileFormat(), false, &error),
+    QVERIFY2(writeDocumentFile(
+                 FileSystemObject(), path, "<p>new</p>", FileFormat(), WriteMode::ExistingFile, &error),
         qPrintable(error));
     QCOMPARE(readBytes(path), QByteArray("<p>new</p>"));
     struct stat info { };

@@ -320,6 +320,8 @@ void TestInsertBuilders::promptedNumber()
     QFETCH(int, number);
     const std::optional<qint16> parsed = ::promptedNumber(answer);
     QCOMPARE(parsed ? int(*parsed) : -1000000, number);
+    // A refusal always says why; a number never does.
+    QCOMPARE(numberRefusal("size", answer).isEmpty(), bool(parsed));
 }
 
 void TestInsertBuilders::menuTexts_data()

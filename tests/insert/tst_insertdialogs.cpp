@@ -16,10 +16,15 @@
 #include "frmtable.h"
 #include "frmtxt.h"
 #include "frmtxtarea.h"
+#include "qtprompts.h"
 #include "scriptedprompts.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -27,7 +32,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTemporaryDir>
+
+#include <limits>
 
 namespace {
 
@@ -98,6 +108,8 @@ private slots:
     void hyperlinkDialog();
     void imageDialog();
     void marqueeDialogText();
+    void marqueeDirectionIsTheValueWhateverTheCaption_data();
+    void marqueeDirectionIsTheValueWhateverTheCaption();
     void marqueeDialogImage();
     void marqueeDialogClosedKeepsItsDirection();
     void embedDialog();
@@ -110,7 +122,19 @@ private slots:
     void textAreaDialog();
     void fieldSetDialog();
     void tableDialog();
+    void tableDialogFromTheKeyboard();
+    void tableScrollBarsMoveAsTheirArrowsPoint_data();
+    void tableScrollBarsMoveAsTheirArrowsPoint();
     void frameRowsDialog();
+    void listDialogsStartInTheirTextBox_data();
+    void listDialogsStartInTheirTextBox();
+    void dialogsCentredOnTheFramesScreen_data();
+    void fontPromptStartsAtTheFamilyShown();
+    void inputBoxTakesAnyLength();
+    void fileDialogsMapNamesThroughTheMappingGiven_data();
+    void fileDialogsMapNamesThroughTheMappingGiven();
+    void longFieldsAreKeptWhole();
+    void dialogsCentredOnTheFramesScreen();
     void frameColumnsDialog();
     void frameSourceDialog();
 
@@ -270,6 +294,38 @@ void TestInsertDialogs::marqueeDialogText()
     QString direction;
     QCOMPARE(frmMarque(m_prompts, nullptr).GetMarquedata(direction), QStringLiteral("Hello"));
     QCOMPARE(direction, QStringLiteral("Up"));
+}
+
+void TestInsertDialogs::marqueeDirectionIsTheValueWhateverTheCaption_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("direction");
+    QTest::newRow("Left") << 0 << "Left";
+    QTest::newRow("Right") << 1 << "Right";
+    QTest::newRow("Up") << 2 << "Up";
+    QTest::newRow("Down") << 3 << "Down";
+}
+
+void TestInsertDialogs::marqueeDirectionIsTheValueWhateverTheCaption()
+{
+    QFETCH(int, option);
+    QFETCH(QString, direction);
+    whenShown<frmMarque>(this, [option](frmMarque &dialog) {
+        const QList<QRadioButton *> options { dialog.Option1, dialog.Option2, dialog.Option3,
+            dialog.Option4 };
+        // Captions as a translation gives them.
+        const QStringList captions { "Links", "Rechts", "Hoch", "Runter" };
+        for (int i = 0; i < options.size(); ++i)
+            options.at(i)->setText(captions.at(i));
+        // Away from the choice first, so that each choice is a change.
+        options.at((option + 1) % options.size())->click();
+        options.at(option)->click();
+        dialog.Text1->setPlainText("Hello");
+        click(dialog.Command1);
+    });
+    QString chosen;
+    QCOMPARE(frmMarque(m_prompts, nullptr).GetMarquedata(chosen), QStringLiteral("Hello"));
+    QCOMPARE(chosen, direction);
 }
 
 void TestInsertDialogs::marqueeDialogImage()
@@ -489,6 +545,71 @@ void TestInsertDialogs::tableDialog()
             "</tr>\r\n<tr>\r\n<td></td>\r\n<td></td>\r\n<td></td>\r\n</tr>\r\n</Table>"));
 }
 
+void TestInsertDialogs::tableDialogFromTheKeyboard()
+{
+    whenShown<frmtable>(this, [](frmtable &dialog) {
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.Combo1->setFocus();
+        QCOMPARE(dialog.Combo1->lineEdit()->maxLength(), std::numeric_limits<int>::max());
+        // Tab reaches each bar in turn; the key that lowers a bar at its end still fills the box with its
+        // number, so a one-row table is one key a box.
+        for (QScrollBar *bar : { dialog.VScroll1, dialog.VScroll2, dialog.VScroll3 }) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), bar);
+            QTest::keyClick(bar, Qt::Key_Down);
+        }
+        QCOMPARE(dialog.txtcol->text(), QStringLiteral("1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog.cmdinsert);
+        // A click on a box gives the focus to its bar.
+        QTest::mouseClick(dialog.txtrow, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), dialog.VScroll2);
+        QTest::keyClick(dialog.VScroll2, Qt::Key_Up);
+        QCOMPARE(dialog.txtrow->text(), QStringLiteral("2"));
+        QTest::keyClick(dialog.VScroll2, Qt::Key_PageUp);
+        QCOMPARE(dialog.txtrow->text(), QStringLiteral("12"));
+        QTest::keyClick(dialog.VScroll2, Qt::Key_End);
+        QCOMPARE(dialog.txtrow->text(), QStringLiteral("100"));
+        QTest::keyClick(dialog.VScroll2, Qt::Key_PageDown);
+        QCOMPARE(dialog.txtrow->text(), QStringLiteral("90"));
+        QTest::keyClick(dialog.VScroll2, Qt::Key_Home);
+        QCOMPARE(dialog.txtrow->text(), QStringLiteral("1"));
+        QTest::keyClick(dialog.VScroll2, Qt::Key_Return);
+    });
+    QCOMPARE(frmtable(nullptr).Gettabledata(),
+        QStringLiteral("<Table align=\"\" border=\"1\">\r\n<tr>\r\n<th></th>\r\n</tr>\r\n</Table>"));
+}
+
+void TestInsertDialogs::tableScrollBarsMoveAsTheirArrowsPoint_data()
+{
+    QTest::addColumn<bool>("top");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the top arrow raises") << true << 1 << "2";
+    QTest::newRow("the bottom arrow lowers") << false << 5 << "4";
+    QTest::newRow("the bottom arrow at the end shows the end") << false << 1 << "1";
+    QTest::newRow("the top arrow at the end shows the end") << true << 10 << "10";
+}
+
+void TestInsertDialogs::tableScrollBarsMoveAsTheirArrowsPoint()
+{
+    QFETCH(bool, top);
+    QFETCH(int, start);
+    QFETCH(QString, shown);
+    frmtable dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QScrollBar *bar = dialog.VScroll1;
+    {
+        // Moved by the program, the bar does not count as used when it comes back.
+        const QSignalBlocker quiet(bar);
+        bar->setValue(start);
+    }
+    const QPoint arrow(bar->width() / 2, top ? 2 : bar->height() - 3);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, arrow);
+    QCOMPARE(dialog.txtborder->text(), shown);
+}
+
 void TestInsertDialogs::frameRowsDialog()
 {
     ScriptedPrompts prompts;
@@ -538,6 +659,169 @@ void TestInsertDialogs::frameSourceDialog()
     });
     QCOMPARE(
         frmframesrc(m_prompts, nullptr).Getframesrcdata(), QStringLiteral("<FRAME SRC=\"/pages/left.htm\">"));
+}
+
+void TestInsertDialogs::listDialogsStartInTheirTextBox_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<QString>("textBox");
+    QTest::newRow("list") << 10 << "txtitem";
+    QTest::newRow("frame rows") << 14 << "Combo1";
+    QTest::newRow("frame columns") << 15 << "Combo1";
+}
+
+void TestInsertDialogs::listDialogsStartInTheirTextBox()
+{
+    QFETCH(int, dialog);
+    QFETCH(QString, textBox);
+    whenShown<QDialog>(this, [&](QDialog &window) {
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget *box = window.findChild<QWidget *>(textBox);
+        QVERIFY(box);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus == box || box->isAncestorOf(focus));
+        // What is typed goes into the box, and Enter adds it to the list.
+        QTest::keyClicks(focus, "40%");
+        QTest::keyClick(focus, Qt::Key_Return);
+        auto *list = window.findChild<QListWidget *>();
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("40%"));
+        QVERIFY(m_prompts.messagesAsked.isEmpty());
+    });
+    QCOMPARE(everyDialog().at(dialog).open(m_prompts), QString());
+}
+
+void TestInsertDialogs::dialogsCentredOnTheFramesScreen_data()
+{
+    QTest::addColumn<std::function<void(QWidget *)>>("open");
+    QTest::addColumn<bool>("centred");
+    const auto row = [](const char *name, bool centred, const std::function<void(QWidget *)> &open) {
+        QTest::newRow(name) << open << centred;
+    };
+    static ScriptedPrompts prompts;
+    row("text", true, [](QWidget *parent) { frmtxt(parent).Gettxtdata(); });
+    row("paragraph", true, [](QWidget *parent) { frmpara(parent).Getparadata(); });
+    row("pre", true, [](QWidget *parent) { frmpre(parent).Getpredata(); });
+    row("rule", true, [](QWidget *parent) { frmhr(parent).Gethrdata(); });
+    row("hyperlink", true, [](QWidget *parent) { frmhyp(prompts, parent).Gethypdata(); });
+    row("image", true, [](QWidget *parent) { frmimg(prompts, parent).Getimgdata(); });
+    row("marquee", true, [](QWidget *parent) {
+        QString direction;
+        frmMarque(prompts, parent).GetMarquedata(direction);
+    });
+    row("input", true, [](QWidget *parent) { frmsubmit(prompts, parent).Getsubmitdata(); });
+    row("list", true, [](QWidget *parent) { frmlist(prompts, parent).Getlistdata(); });
+    row("text area", true, [](QWidget *parent) { frmtxtarea(parent).Gettxtareadata(); });
+    row("table, placed by the platform", false, [](QWidget *parent) { frmtable(parent).Gettabledata(); });
+    row("embed, placed by the platform", false,
+        [](QWidget *parent) { frmembed(prompts, parent).Getembeddata(); });
+}
+
+void TestInsertDialogs::dialogsCentredOnTheFramesScreen()
+{
+    QFETCH(std::function<void(QWidget *)>, open);
+    QFETCH(bool, centred);
+    // A frame in a corner of its screen, so that its middle is not the screen's.
+    QWidget frame;
+    frame.setGeometry(QRect(QPoint(10, 20), QSize(300, 200)));
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    const QPoint screenMiddle = frame.screen()->availableGeometry().center();
+    QPoint middle;
+    whenShown<QDialog>(this, [&](QDialog &dialog) { middle = dialog.frameGeometry().center(); });
+    open(&frame);
+    const QPoint expected = centred ? screenMiddle : frame.frameGeometry().center();
+    QVERIFY2((middle - expected).manhattanLength() <= 2,
+        qPrintable(QStringLiteral("at %1,%2").arg(middle.x()).arg(middle.y())));
+}
+
+void TestInsertDialogs::fontPromptStartsAtTheFamilyShown()
+{
+    // The editor's font by the name the settings give it, which the system may show in another family.
+    const QFont asked(QStringLiteral("Courier New"), 9);
+    QString started;
+    whenShown<QFontDialog>(this, [&](QFontDialog &dialog) {
+        started = dialog.currentFont().family();
+        dialog.reject();
+    });
+    QtPrompts prompts;
+    QCOMPARE(prompts.chooseFont(nullptr, asked), std::nullopt);
+    QCOMPARE(started, QFontInfo(asked).family());
+}
+
+void TestInsertDialogs::inputBoxTakesAnyLength()
+{
+    const QString longAnswer(40000, u'7');
+    whenShown<QInputDialog>(this, [&](QInputDialog &dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Tagwright"));
+        QCOMPARE(dialog.labelText(), QStringLiteral("Enter height"));
+        auto *field = dialog.findChild<QLineEdit *>();
+        QVERIFY(field);
+        field->setText(longAnswer);
+        dialog.accept();
+    });
+    QtPrompts prompts;
+    QCOMPARE(prompts.inputBox(nullptr, "Enter height", "Tagwright", QString()), longAnswer);
+    whenShown<QInputDialog>(this, [](QInputDialog &dialog) { dialog.reject(); });
+    QCOMPARE(prompts.inputBox(nullptr, "Enter height", "Tagwright", QString("1")), QString());
+}
+
+void TestInsertDialogs::longFieldsAreKeptWhole()
+{
+    // A link pasted whole, longer than a one-line box holds by default, and a type typed into the combo.
+    const QString link(40000, u'a');
+    const QString type = QString(33000, u'b') + u':';
+    whenShown<frmhyp>(this, [&](frmhyp &dialog) {
+        dialog.txtlink->setText(link);
+        dialog.cmbtype->setEditText(type);
+        click(dialog.Command1);
+    });
+    QCOMPARE(frmhyp(m_prompts, nullptr).Gethypdata(), "<a HREF=" + type + link + " title=></a>");
+}
+
+void TestInsertDialogs::fileDialogsMapNamesThroughTheMappingGiven_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("open") << false << true;
+    QTest::newRow("save") << true << true;
+    QTest::newRow("open, cancelled") << false << false;
+}
+
+void TestInsertDialogs::fileDialogsMapNamesThroughTheMappingGiven()
+{
+    QFETCH(bool, save);
+    QFETCH(bool, chosen);
+    QTemporaryDir folder;
+    const QString start = folder.filePath("start.htm");
+    const QString picked = folder.filePath("picked.htm");
+    QFile file(picked);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    // A mapping that marks what went through it, as the file layer's maps names by their bytes.
+    QStringList pathsMapped;
+    QList<QUrl> urlsMapped;
+    QtPrompts prompts(FileUrlMapping { [&](const QString &path) {
+                                          pathsMapped << path;
+                                          return QUrl::fromLocalFile(path);
+                                      },
+        [&](const QUrl &url) {
+            urlsMapped << url;
+            return url.toLocalFile() + QStringLiteral(".mapped");
+        } });
+    whenShown<QFileDialog>(this, [&](QFileDialog &dialog) {
+        if (!chosen) {
+            dialog.reject();
+            return;
+        }
+        dialog.selectFile(picked);
+        static_cast<QDialog &>(dialog).accept();
+    });
+    const QString answer = save ? prompts.saveFileName(nullptr, start, "Pages|*.htm")
+                                : prompts.openFileName(nullptr, start, "Pages|*.htm");
+    QCOMPARE(pathsMapped, QStringList { start });
+    QCOMPARE(urlsMapped, chosen ? QList<QUrl> { QUrl::fromLocalFile(picked) } : QList<QUrl>());
+    QCOMPARE(answer, chosen ? picked + QStringLiteral(".mapped") : QString());
 }
 
 QTEST_MAIN(TestInsertDialogs)

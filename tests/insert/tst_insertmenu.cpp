@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -213,6 +214,8 @@ private slots:
     void bgcolorKeepsTheColourLastChosen();
     void fontNameSetsTheSelectionsFont();
     void anInsertionIsColouredAndUndoneInOneStep();
+    void aWindowClosedWhileAskingIsLeftAlone_data();
+    void aWindowClosedWhileAskingIsLeftAlone();
 };
 
 void TestInsertMenu::everyItemInMenuOrder()
@@ -396,38 +399,52 @@ void TestInsertMenu::numberItems_data()
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("inserted"); // nothing when empty
+    QTest::addColumn<QString>("status"); // unchanged when empty
     QTest::newRow("height") << "mnuheight"
                             << "Enter height"
                             << "120"
-                            << "Height=\"120\"";
+                            << "Height=\"120\""
+                            << "";
     QTest::newRow("height, a half down") << "mnuheight"
                                          << "Enter height"
                                          << "12.5"
-                                         << "Height=\"12\"";
+                                         << "Height=\"12\""
+                                         << "";
     QTest::newRow("height, a half up") << "mnuheight"
                                        << "Enter height"
                                        << "13.5"
-                                       << "Height=\"14\"";
+                                       << "Height=\"14\""
+                                       << "";
     QTest::newRow("width") << "mnuwidth"
                            << "Enter width"
                            << " 80 "
-                           << "Width=\"80\"";
+                           << "Width=\"80\""
+                           << "";
     QTest::newRow("size") << "mnusize"
                           << "Enter size"
                           << "-3"
-                          << "Size=\"-3\"";
+                          << "Size=\"-3\""
+                          << "";
     QTest::newRow("cancelled") << "mnuheight"
                                << "Enter height"
                                << ""
-                               << "";
+                               << ""
+                               << "No height inserted: no number was given.";
     QTest::newRow("not a number") << "mnuwidth"
                                   << "Enter width"
                                   << "wide"
-                                  << "";
+                                  << ""
+                                  << "No width inserted: \u201cwide\u201d is not a number.";
+    QTest::newRow("with a unit") << "mnuheight"
+                                 << "Enter height"
+                                 << " 12px"
+                                 << ""
+                                 << "No height inserted: \u201c12px\u201d is not a number.";
     QTest::newRow("out of range") << "mnusize"
                                   << "Enter size"
                                   << "40000"
-                                  << "";
+                                  << ""
+                                  << "No size inserted: 40000 is not between -32768 and 32767.";
 }
 
 void TestInsertMenu::numberItems()
@@ -436,15 +453,28 @@ void TestInsertMenu::numberItems()
     QFETCH(QString, prompt);
     QFETCH(QString, answer);
     QFETCH(QString, inserted);
+    QFETCH(QString, status);
     MenuBed bed;
+    auto *txtStatus = bed.bed.frame->findChild<QLineEdit *>("txtStatus");
+    QVERIFY(txtStatus);
+    const QString statusBefore = txtStatus->text();
     bed.select(3, 3);
     bed.bed.prompts.inputAnswers.enqueue(answer);
+    // As a prompt does, the item takes the focus from the editor until it is over.
+    if (QWidget *focus = QApplication::focusWidget())
+        focus->clearFocus();
     bed.trigger(item);
     QCOMPARE(bed.bed.prompts.inputsAsked.size(), 1);
     QCOMPARE(bed.bed.prompts.inputsAsked.first().prompt, prompt);
     QCOMPARE(bed.bed.prompts.inputsAsked.first().title, QStringLiteral("Tagwright"));
     QCOMPARE(bed.bed.prompts.inputsAsked.first().defaultAnswer, QString());
     QCOMPARE(bed.editor().Text(), inserted.isEmpty() ? Page : MenuBed::pageWith(inserted, 3, 3));
+    // The reason stays in sight once the focus is back in the editor, which sets the status to "Done".
+    bed.editor().SetFocus();
+    QTRY_COMPARE(txtStatus->text(), status.isEmpty() ? statusBefore : status);
+    // Until the user goes on: a key pressed and released in the editor.
+    QTest::keyClick(bed.editor().findChild<QPlainTextEdit *>(), Qt::Key_Right);
+    QCOMPARE(txtStatus->text(), QStringLiteral("Done"));
 }
 
 void TestInsertMenu::commentItem_data()
@@ -488,23 +518,37 @@ void TestInsertMenu::fontNameSetsTheSelectionsFont()
 {
     MenuBed bed;
     ScriptedPrompts &prompts = bed.bed.prompts;
-    const auto fontOfAbc = [&] { return bed.editor().richTextRange(3, 6).runs.value(0).fontName; };
-    const QString before = fontOfAbc();
+    const auto fontOf = [&](int from, int to) { return bed.editor().richTextRange(from, to).runs.value(0); };
+    const FormatRun before = fontOf(3, 6);
+    QCOMPARE(before.fontName, bed.bed.context.settings.DefaultFontName);
+
+    // Cancelled: nothing changes, and the dialog started at the selection's own font.
     bed.select(3, 3);
     bed.trigger("mnufontname");
-    QCOMPARE(fontOfAbc(), before);
-    QCOMPARE(prompts.fontsAsked.value(0).family(), bed.bed.context.settings.DefaultFontName);
+    QCOMPARE(fontOf(3, 6).fontName, before.fontName);
+    QCOMPARE(prompts.fontsAsked.value(0).family(), before.fontName);
+    QCOMPARE(prompts.fontsAsked.value(0).pointSize(), int(before.fontSize));
 
     prompts.fontAnswers.enqueue(QFont("Serif"));
     bed.trigger("mnufontname");
-    QCOMPARE(fontOfAbc(), QStringLiteral("Serif"));
+    QCOMPARE(fontOf(3, 6).fontName, QStringLiteral("Serif"));
     QCOMPARE(bed.editor().Text(), Page);
+    // The key that closed the dialog comes up in the editor; it was not pressed there, so the selection keeps
+    // the font chosen.
+    QWidget *edit = bed.editor().findChild<QPlainTextEdit *>();
+    QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_Return, '\r', Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_Escape, char(27), Qt::NoModifier);
+    QCOMPARE(fontOf(3, 6).fontName, QStringLiteral("Serif"));
 
-    // Cancelled after a choice: the font the dialog holds still goes on the selection.
+    // Cancelled after a choice: the dialog starts at the selection's font, and nothing changes.
+    bed.trigger("mnufontname");
+    QCOMPARE(prompts.fontsAsked.value(2).family(), QStringLiteral("Serif"));
+    QCOMPARE(fontOf(3, 6).fontName, QStringLiteral("Serif"));
     bed.select(0, 3);
     bed.trigger("mnufontname");
-    QCOMPARE(bed.editor().richTextRange(0, 3).runs.value(0).fontName, QStringLiteral("Serif"));
-    QCOMPARE(prompts.fontsAsked.value(2).family(), QStringLiteral("Serif"));
+    QCOMPARE(fontOf(0, 3).fontName, before.fontName);
+    QCOMPARE(prompts.fontsAsked.value(3).family(), before.fontName);
+    QCOMPARE(fontOf(3, 6).fontName, QStringLiteral("Serif"));
 }
 
 void TestInsertMenu::anInsertionIsColouredAndUndoneInOneStep()
@@ -532,6 +576,44 @@ void TestInsertMenu::anInsertionIsColouredAndUndoneInOneStep()
     QCOMPARE(bed.editor().Text(), Page);
     bed.window->Redo();
     QCOMPARE(bed.editor().Text(), text);
+}
+
+void TestInsertMenu::aWindowClosedWhileAskingIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("dialog"); // the row of dialogItems, or -1 for a prompt
+    for (int i = 0; i < dialogItems().size(); ++i)
+        QTest::newRow(dialogItems().at(i).item) << QString(dialogItems().at(i).item) << i;
+    for (const char *item : { "mnucomment", "mnuheight", "mnubgcolor", "mnufontname" })
+        QTest::newRow(item) << QString(item) << -1;
+}
+
+void TestInsertMenu::aWindowClosedWhileAskingIsLeftAlone()
+{
+    QFETCH(QString, item);
+    QFETCH(int, dialog);
+    MenuBed bed;
+    const QPointer<frmMain> window = bed.window;
+    // The desktop's session end closes every window from inside the open dialog's loop; the dialog is then
+    // answered as if nothing had happened.
+    const auto endSession = [&bed, window] {
+        bed.bed.frame->endProgram();
+        QTRY_VERIFY(window.isNull());
+    };
+    if (dialog >= 0) {
+        whenShown<QDialog>(this, [&](QDialog &shown) {
+            endSession();
+            dialogItems().at(dialog).fill(shown);
+        });
+    } else {
+        ScriptedPrompts &prompts = bed.bed.prompts;
+        prompts.inputAnswers.enqueue("12");
+        prompts.colorAnswers.enqueue(QColor(Qt::red));
+        prompts.fontAnswers.enqueue(QFont("Serif"));
+        prompts.whileAnswering = endSession;
+    }
+    bed.trigger(item);
+    QVERIFY(window.isNull());
 }
 
 QTEST_MAIN(TestInsertMenu)

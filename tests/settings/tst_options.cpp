@@ -99,6 +99,9 @@ private slots:
     void failedWriteIsReportedAndApplyStays_data();
     void failedWriteIsReportedAndApplyStays();
     void fontNotOnTheScreenIsKept();
+    void fontListNamesEachFamilyOnce_data();
+    void fontListNamesEachFamilyOnce();
+    void screenFontsListedOnceInTheDialog();
     void redTagsAfterApplyAndRestart();
 
 private:
@@ -500,6 +503,49 @@ void TestOptions::fontNotOnTheScreenIsKept()
         fileOf(defaultLinesWith({ { 2, "False" }, { 5, "Old Typewriter" } })));
 
     QCOMPARE(fontChoices({ "b", "A", "b", "a" }, "A"), QStringList({ "A", "a", "b" }));
+}
+
+void TestOptions::fontListNamesEachFamilyOnce_data()
+{
+    QTest::addColumn<QStringList>("screen");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("foundries") << QStringList { "C059 [UKWN]", "C059 [urw]", "Arial" } << "Arial"
+                               << QStringList { "Arial", "C059" };
+    QTest::newRow("one foundry among two") << QStringList { "D050000L [urw]", "D050000L [URW ]", "D050000L" }
+                                           << "" << QStringList { "D050000L" };
+    QTest::newRow("a bracket inside the name")
+        << QStringList { "Font [x] Pro" } << "" << QStringList { "Font [x] Pro" };
+    QTest::newRow("stored as it is") << QStringList { "C059 [urw]" } << "C059 [urw]"
+                                     << QStringList { "C059", "C059 [urw]" };
+}
+
+void TestOptions::fontListNamesEachFamilyOnce()
+{
+    QFETCH(QStringList, screen);
+    QFETCH(QString, stored);
+    QFETCH(QStringList, listed);
+    QCOMPARE(fontChoices(screen, stored), listed);
+}
+
+void TestOptions::screenFontsListedOnceInTheDialog()
+{
+    FrameTestBed bed;
+    QStringList fonts;
+    QTimer::singleShot(0, bed.frame.get(), [&] {
+        auto *dialog = qobject_cast<frmOptions *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        for (int i = 0; i < dialog->cboFont->count(); ++i)
+            fonts << dialog->cboFont->itemText(i);
+        QTest::mouseClick(dialog->cmdClose, Qt::LeftButton);
+    });
+    bed.frame->Toolbar_ButtonClick("Options");
+    QVERIFY(!fonts.isEmpty());
+    QStringList once = fonts;
+    once.removeDuplicates();
+    QCOMPARE(fonts, once);
+    for (const QString &font : fonts)
+        QVERIFY2(!font.endsWith(u']'), qPrintable(font));
 }
 
 void TestOptions::redTagsAfterApplyAndRestart()

@@ -11,6 +11,7 @@
 #include "templatelist.h"
 #include "testfiles.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -50,6 +53,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void opensOnTheNewTabWithTheBoxTicked();
     void tabsShowTheirPanes();
+    void onlyTheTabsShownAreAnnounced();
     void openAtOnceOpensNormalPageAndWritesNothing();
     void clearedBoxAndNewTurnsTheScreenOff();
     void clearedBoxAndAFolderOnExisting();
@@ -104,6 +108,31 @@ void TestStartUpScreen::tabsShowTheirPanes()
     QCOMPARE(shown(), QList<bool>({ false, false, true }));
     screen.TabStrip->setCurrentIndex(NewTab);
     QCOMPARE(shown(), QList<bool>({ true, false, false }));
+}
+
+void TestStartUpScreen::onlyTheTabsShownAreAnnounced()
+{
+    FrameTestBed bed;
+    frmStartUp screen(bed.context, bed.frame.get());
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    // What a screen reader finds: every tab under the screen, hidden or not.
+    QStringList tabs;
+    const std::function<void(QAccessibleInterface *)> collect = [&](QAccessibleInterface *node) {
+        if (node->role() == QAccessible::PageTab)
+            tabs << node->text(QAccessible::Name);
+        for (int i = 0; i < node->childCount(); ++i)
+            collect(node->child(i));
+    };
+    for (const int tab : { int(NewTab), int(ExistingTab), int(RecentTab) }) {
+        screen.TabStrip->setCurrentIndex(tab);
+        tabs.clear();
+        collect(QAccessible::queryAccessibleInterface(&screen));
+        QCOMPARE(tabs, QStringList({ "New", "Existing", "Recent" }));
+    }
+    // The panes follow the screen's tabs still.
+    QVERIFY(screen.panes()->picRecent->isVisibleTo(&screen));
+    QCOMPARE(screen.panes()->TabStrip->currentIndex(), 1);
 }
 
 void TestStartUpScreen::openAtOnceOpensNormalPageAndWritesNothing()

@@ -8,6 +8,7 @@
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QRandomGenerator>
 #include <QSGRendererInterface>
 #include <QTimer>
 #include <QVariant>
@@ -22,6 +23,11 @@
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Pages are shown through a scheme of our own rather than as file: addresses, so that the engine can be
@@ -30,23 +36,55 @@ namespace {
 // the same scheme, so its pictures and style sheets come from its own folder.
 const QByteArray PageScheme = QByteArrayLiteral("tagwright-page");
 
-QUrl pageUrl(const QUrl &fileUrl)
+// Paths travel percent-encoded: a file name's bytes need not be UTF-8, and QUrl's decoded forms of a path
+// (toLocalFile, path) put U+FFFD for each byte that is not.
+QUrl withPathOf(const QString &scheme, const QUrl &url)
 {
-    QUrl url;
-    url.setScheme(QString::fromLatin1(PageScheme));
-    url.setPath(fileUrl.toLocalFile());
-    return url;
+    QUrl moved;
+    moved.setScheme(scheme);
+    moved.setPath(url.path(QUrl::FullyEncoded), QUrl::TolerantMode);
+    return moved;
 }
 
-// What the pane is told: a page of ours by its file's address.
+// The path's bytes, as the system names the file, however the address escapes them.
+QByteArray pathBytes(const QUrl &url)
+{
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+}
+
+QUrl pageUrl(const QUrl &fileUrl)
+{
+    return withPathOf(QString::fromLatin1(PageScheme), fileUrl);
+}
+
+// What the pane is told: a page of ours by its file's address, with the place in it a link names.
 QUrl shownUrl(const QUrl &url)
 {
-    return url.scheme() == QLatin1String(PageScheme) ? QUrl::fromLocalFile(url.path()) : url;
+    if (url.scheme() != QLatin1String(PageScheme))
+        return url;
+    QUrl shown = withPathOf(QStringLiteral("file"), url);
+    shown.setFragment(url.fragment());
+    return shown;
+}
+
+// Opened by its bytes, since QFile would take the name as UTF-8 text: 0, or the system's reason.
+int openByBytes(QFile *file, const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    struct stat status { };
+    int reason = ::fstat(fd, &status) != 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR : 0;
+    if (reason == 0 && !file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        reason = EIO;
+    if (reason != 0)
+        ::close(fd);
+    return reason;
 }
 
 // A page held in memory: its address is the file it stands for, with a query that names it.
 struct HeldPage {
-    QString path;
+    QByteArray path;
     QByteArray content;
     QByteArray contentType;
 };
@@ -57,16 +95,17 @@ class PageSchemeHandler final : public QWebEngineUrlSchemeHandler {
 public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
 
-    void setEncoding(const QString &path, const QString &encoding) { m_encodings.insert(path, encoding); }
+    void setEncoding(const QByteArray &path, const QString &encoding) { m_encodings.insert(path, encoding); }
 
     void hold(const QString &name, HeldPage page) { m_held.insert(name, std::move(page)); }
     void release(const QString &name) { m_held.remove(name); }
 
     // A page's own type, as its file name tells it, with its encoding; a name that tells none (a new
     // page's) is taken for a page.
-    QByteArray contentType(const QString &path, const QString &encoding) const
+    QByteArray contentType(const QByteArray &path, const QString &encoding) const
     {
-        const QMimeType type = m_mimeTypes.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+        const QMimeType type
+            = m_mimeTypes.mimeTypeForFile(QString::fromUtf8(path), QMimeDatabase::MatchExtension);
         return (type.isDefault() ? QByteArrayLiteral("text/html") : type.name().toLatin1())
             + "; charset=" + encoding.toLatin1();
     }
@@ -74,7 +113,7 @@ public:
     void requestStarted(QWebEngineUrlRequestJob *job) override
     {
         const QUrl url = job->requestUrl();
-        const QString path = url.path();
+        const QByteArray path = pathBytes(url);
         const auto held = m_held.constFind(url.query());
         if (held != m_held.constEnd() && held->path == path) {
             auto *buffer = new QBuffer(job);
@@ -83,13 +122,16 @@ public:
             job->reply(held->contentType, buffer);
             return;
         }
-        auto *file = new QFile(path, job);
-        if (!file->open(QIODevice::ReadOnly)) {
-            job->fail(file->exists() ? QWebEngineUrlRequestJob::RequestDenied
-                                     : QWebEngineUrlRequestJob::UrlNotFound);
+        auto *file = new QFile(job);
+        if (const int reason = openByBytes(file, path)) {
+            job->fail(reason == ENOENT || reason == ENOTDIR ? QWebEngineUrlRequestJob::UrlNotFound
+                                                            : QWebEngineUrlRequestJob::RequestDenied);
             return;
         }
-        QByteArray contentType = m_mimeTypes.mimeTypeForFile(path).name().toLatin1();
+        // By the name and the first bytes, as for any file.
+        QByteArray contentType
+            = m_mimeTypes.mimeTypeForFileNameAndData(QString::fromUtf8(path), file).name().toLatin1();
+        file->seek(0);
         const auto encoding = m_encodings.constFind(path);
         if (encoding != m_encodings.constEnd())
             contentType += "; charset=" + encoding->toLatin1();
@@ -97,7 +139,8 @@ public:
     }
 
 private:
-    QHash<QString, QString> m_encodings;
+    // By the path's bytes.
+    QHash<QByteArray, QString> m_encodings;
     // By the query that names each.
     QHash<QString, HeldPage> m_held;
     QMimeDatabase m_mimeTypes;
@@ -120,6 +163,39 @@ PageSchemeHandler *pageSchemeHandler()
     return handler;
 }
 
+// A page whose console carries the messages of our own scripts, known by a secret of the browser's.
+class MessagingPage final : public QWebEnginePage {
+public:
+    MessagingPage(const QString &secret, std::function<void(const QString &)> *receiver, QObject *parent)
+        : QWebEnginePage(parent)
+        , m_secret(secret)
+        , m_receiver(receiver)
+    {
+    }
+
+protected:
+    void javaScriptConsoleMessage(
+        JavaScriptConsoleMessageLevel level, const QString &message, int line, const QString &source) override
+    {
+        if (message.startsWith(m_secret)) {
+            if (*m_receiver)
+                (*m_receiver)(message.mid(m_secret.size()));
+            return;
+        }
+        QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
+    }
+
+private:
+    const QString m_secret;
+    std::function<void(const QString &)> *m_receiver;
+};
+
+QString newSecret()
+{
+    return QString::number(QRandomGenerator::system()->generate64(), 36)
+        + QString::number(QRandomGenerator::system()->generate64(), 36) + u':';
+}
+
 class WebEngineBrowser final : public WebBrowser {
 public:
     WebEngineBrowser(QWidget *parent, WebBrowserEvents events)
@@ -130,6 +206,7 @@ public:
         , m_receiver(std::make_unique<QObject>())
     {
         m_view->setObjectName(QStringLiteral("WebBrowser"));
+        m_view->setPage(new MessagingPage(m_secret, &m_events.messageFromPage, m_view));
         QWebEnginePage *page = m_view->page();
         QObject::connect(page, &QWebEnginePage::loadingChanged, m_receiver.get(),
             [this](const QWebEngineLoadingInfo &info) {
@@ -176,7 +253,7 @@ public:
 
     void navigate(const QUrl &url, const QString &encoding) override
     {
-        m_pages->setEncoding(url.toLocalFile(), encoding);
+        m_pages->setEncoding(pathBytes(url), encoding);
         m_view->load(pageUrl(url));
     }
 
@@ -186,8 +263,8 @@ public:
             watchTouches();
         m_shownNext = pageUrl(url);
         m_shownNext.setQuery(m_heldName);
-        m_pages->hold(
-            m_heldName, { m_shownNext.path(), content, m_pages->contentType(m_shownNext.path(), encoding) });
+        const QByteArray path = pathBytes(m_shownNext);
+        m_pages->hold(m_heldName, { path, content, m_pages->contentType(path, encoding) });
         // The answer about the place, or the wait for it, loads the latest page held.
         if (m_scrollAsked)
             return;
@@ -198,6 +275,24 @@ public:
             return;
         }
         askScroll();
+    }
+
+    void addPageScript(const QString &name, const QString &source) override
+    {
+        QWebEngineScript script;
+        script.setName(name);
+        script.setInjectionPoint(QWebEngineScript::DocumentReady);
+        script.setWorldId(QWebEngineScript::ApplicationWorld);
+        script.setRunsOnSubFrames(false);
+        script.setSourceCode(
+            QStringLiteral("const tagwrightPost = text => console.log('%1' + text);\n").arg(m_secret)
+            + source);
+        m_view->page()->scripts().insert(script);
+    }
+
+    void runInPage(const QString &script) override
+    {
+        m_view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld);
     }
 
     void goBack() override { m_view->back(); }
@@ -289,6 +384,8 @@ private:
     static constexpr int ScrollAnswerMs = 250;
 
     PageSchemeHandler *m_pages;
+    // What starts the console messages of our own scripts.
+    const QString m_secret = newSecret();
     // The query that names this browser's page in memory.
     QString m_heldName;
     // Where the held page was scrolled to, in its own pixels; restored once it is shown again.
