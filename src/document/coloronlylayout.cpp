@@ -12,6 +12,17 @@ constexpr int MaxLinesRepaintedOneByOne = 64;
 
 void ColorOnlyLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 {
+    if (m_unseen) {
+        const QSizeF before = documentSize();
+        {
+            const QSignalBlocker blocker(this);
+            QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+        }
+        // Wider lines still widen the scrolled area.
+        if (documentSize() != before)
+            emit documentSizeChanged(documentSize());
+        return;
+    }
     if (!m_colorOnly) {
         QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
         return;

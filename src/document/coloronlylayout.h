@@ -11,10 +11,13 @@ public:
     using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
 
     void setColorOnly(bool colorOnly) { m_colorOnly = colorOnly; }
+    // While set, format changes are laid out without any repaint: they touch no line in view.
+    void setUnseen(bool unseen) { m_unseen = unseen; }
 
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
 private:
     bool m_colorOnly = false;
+    bool m_unseen = false;
 };

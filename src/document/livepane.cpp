@@ -2,6 +2,7 @@
 
 #include "browserengine.h"
 #include "browsernames.h"
+#include "filenames.h"
 #include "inplacerefresh.h"
 #include "linkroute.h"
 #include "webbrowser.h"
@@ -12,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -20,7 +22,12 @@
 LivePane::LivePane(QWidget *parent)
     : QWidget(parent)
     , m_lblFailure(new QLabel(this))
+    , m_loadLimit(new QTimer(this))
 {
+    m_loadLimit->setObjectName(QStringLiteral("tmrLoadLimit"));
+    m_loadLimit->setSingleShot(true);
+    m_loadLimit->setInterval(m_loadLimitMs);
+    connect(m_loadLimit, &QTimer::timeout, this, &LivePane::giveUpLoad);
     setObjectName(QStringLiteral("LivePane"));
     setAccessibleName(tr("Live Preview"));
     m_lblFailure->setObjectName(QStringLiteral("lblFailure"));
@@ -55,7 +62,11 @@ bool LivePane::createBrowser()
     WebBrowserEvents events;
     events.loadStarted = [this](const QUrl &url) { WebBrowser_LoadStarted(url); };
     // Loading and hovering are the frame's status area's business, which follows the Preview pane only.
-    events.loadProgress = [](int) {};
+    events.loadProgress = [this](int) {
+        // A load that makes progress is not stuck.
+        if (m_loading)
+            m_loadLimit->start();
+    };
     events.linkHovered = [](const QString &) {};
     events.loadEnded = [this](const QUrl &url) { WebBrowser_LoadEnded(url); };
     events.loadStopped = [this](const QUrl &) { WebBrowser_LoadStopped(); };
@@ -130,7 +141,7 @@ bool LivePane::showPage(
 {
     if (!m_webBrowser && !createBrowser())
         return false;
-    m_loading = true;
+    startLoading();
     m_shownPath = path;
     m_declined.clear();
     if (!text.isNull() && path == m_wholePath && InPlaceRefresh::showsAsItsText(text, encoding)) {
@@ -140,7 +151,7 @@ bool LivePane::showPage(
         m_inPlace->patch(text);
         return true;
     }
-    m_webBrowser->showContent(QUrl::fromLocalFile(path), bytes, engineEncodingName(encoding));
+    m_webBrowser->showContent(urlOfLocalFile(path), bytes, engineEncodingName(encoding));
     return true;
 }
 
@@ -148,13 +159,46 @@ void LivePane::InPlaceRefresh_Answered(bool applied)
 {
     const QByteArray bytes = std::exchange(m_patchedBytes, {});
     if (applied) {
-        m_loading = false;
+        endLoading();
         emit loadEnded(true);
         return;
     }
     m_wholePath.clear();
-    m_webBrowser->showContent(
-        QUrl::fromLocalFile(m_patchedPath), bytes, engineEncodingName(m_patchedEncoding));
+    m_webBrowser->showContent(urlOfLocalFile(m_patchedPath), bytes, engineEncodingName(m_patchedEncoding));
+}
+
+void LivePane::setLoadLimit(int ms)
+{
+    m_loadLimitMs = ms;
+    m_loadLimit->setInterval(ms);
+}
+
+void LivePane::startLoading()
+{
+    m_loading = true;
+    m_loadLimit->start();
+}
+
+void LivePane::endLoading()
+{
+    m_loading = false;
+    m_loadLimit->stop();
+    m_loadLimit->setInterval(m_loadLimitMs);
+}
+
+// A load whose end never comes would keep the pane loading, and every later text from it, for good.
+// The next load replaces it in the engine; should that one be slow too, it is given longer, up to a
+// limit.
+void LivePane::giveUpLoad()
+{
+    m_loading = false;
+    // Shown whole or not, the page is loaded anew next time.
+    m_wholePath.clear();
+    if (m_inPlace)
+        m_inPlace->cancel();
+    m_loadLimit->setInterval(qMin(2 * m_loadLimit->interval(), 16 * m_loadLimitMs));
+    emit loadGaveUp();
+    emit loadEnded(false);
 }
 
 void LivePane::showFailure(const QString &text)
@@ -169,7 +213,7 @@ void LivePane::WebBrowser_LoadStarted(const QUrl &url)
     // which leaves its failure shown.
     if (url.isEmpty() || url == m_declined)
         return;
-    m_loading = true;
+    startLoading();
     m_wholePath.clear();
     // Another page is coming: a patch of the one going is no longer awaited.
     if (m_inPlace)
@@ -180,21 +224,21 @@ void LivePane::WebBrowser_LoadStarted(const QUrl &url)
 // The engine may tell of several loads as one, with one end: after any end, the pane is free.
 void LivePane::WebBrowser_LoadEnded(const QUrl &url)
 {
-    m_loading = false;
+    endLoading();
     m_wholePath = url.isLocalFile() ? url.toLocalFile() : QString();
     emit loadEnded(!url.isEmpty());
 }
 
 void LivePane::WebBrowser_LoadStopped()
 {
-    m_loading = false;
+    endLoading();
     m_wholePath.clear();
     emit loadEnded(false);
 }
 
 void LivePane::WebBrowser_LoadFailed(const QUrl &url, const QString &error)
 {
-    m_loading = false;
+    endLoading();
     m_wholePath.clear();
     showFailure(tr("The page %1 could not be shown: %2").arg(userAddress(url), error));
     emit loadEnded(false);

@@ -10,6 +10,7 @@
 
 class InPlaceRefresh;
 class QLabel;
+class QTimer;
 class WebBrowser;
 
 // The browser beside a document's editor, showing the editor's text as it stands. Its engine starts with
@@ -34,6 +35,10 @@ public:
     QWidget *browserWidget() const;
     // What went wrong last, shown above the page; empty while all is well.
     QString failure() const;
+    // How long a load may go without a word from the engine before the pane stops waiting for it; each
+    // time it does, the next load may take twice as long.
+    static constexpr int LoadLimitMs = 10000;
+    void setLoadLimit(int ms);
     // Outlines the element at the path of the page's tree, when the names and child counts along it are
     // the page's; otherwise, and with clearOutline, none.
     // Scrolled into view when asked and out of view.
@@ -43,12 +48,17 @@ public:
 signals:
     // The pane's load has ended: shown when the page loaded whole, not when it failed or was stopped.
     void loadEnded(bool shown);
+    // The pane stopped waiting for a load that told nothing for too long; loadEnded(false) follows.
+    void loadGaveUp();
     // The user Ctrl+clicked this element of the page: its path, and the names and child counts along it.
     void elementClicked(const QList<int> &path, const QStringList &names, const QList<int> &counts);
 
 private:
     bool createBrowser();
     void showFailure(const QString &text);
+    void startLoading();
+    void endLoading();
+    void giveUpLoad();
     void WebBrowser_LoadStarted(const QUrl &url);
     void WebBrowser_LoadEnded(const QUrl &url);
     void WebBrowser_LoadStopped();
@@ -60,6 +70,8 @@ private:
     QLabel *m_lblFailure;
     std::unique_ptr<WebBrowser> m_webBrowser;
     InPlaceRefresh *m_inPlace = nullptr;
+    QTimer *m_loadLimit;
+    int m_loadLimitMs = LoadLimitMs;
     // The file the page shown stands for: its links are taken against it.
     QString m_shownPath;
     // The file whose page, given by showPage, the browser shows whole now; empty while it shows another.

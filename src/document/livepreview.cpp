@@ -62,6 +62,7 @@ LivePreview::LivePreview(frmMain *window, const QString &programFolder)
     connect(m_pause, &QTimer::timeout, this, &LivePreview::refresh);
     connect(m_bytes, &QFutureWatcherBase::finished, this, &LivePreview::showBytes);
     connect(m_pane, &LivePane::loadEnded, this, &LivePreview::LivePane_LoadEnded);
+    connect(m_pane, &LivePane::loadGaveUp, this, &LivePreview::LivePane_LoadGaveUp);
     connect(editor, &RichTextBox::Change, this, &LivePreview::RichTextBox_Change);
     window->installEventFilter(this);
     new CaretFollower(this, m_pane, editor);
@@ -149,6 +150,12 @@ void LivePreview::LivePane_LoadEnded(bool shown)
         showNewerText();
     else if (shown && !m_makingBytes && !m_pause->isActive())
         emit pageShown();
+}
+
+void LivePreview::LivePane_LoadGaveUp()
+{
+    // What that load was to show may never have been shown: the text goes to the pane afresh.
+    m_newerText = true;
 }
 
 bool LivePreview::eventFilter(QObject *watched, QEvent *event)

@@ -53,6 +53,7 @@ private:
     void showBytes();
     void showNewerText();
     void LivePane_LoadEnded(bool shown);
+    void LivePane_LoadGaveUp();
     void RichTextBox_Change();
     // Side by side when the window is wider than tall, one above the other otherwise.
     void followShape();

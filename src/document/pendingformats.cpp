@@ -136,16 +136,92 @@ RichText PendingFormats::range(int from, int to) const
     return out;
 }
 
+int PendingFormats::toDocument(int given) const
+{
+    const auto after = std::partition_point(
+        m_anchors.cbegin(), m_anchors.cend(), [given](const Anchor &a) { return a.given <= given; });
+    if (after == m_anchors.cbegin())
+        return given;
+    const Anchor &anchor = *(after - 1);
+    return given - anchor.given + anchor.document;
+}
+
+int PendingFormats::toGiven(int position) const
+{
+    const auto after = std::partition_point(
+        m_anchors.cbegin(), m_anchors.cend(), [position](const Anchor &a) { return a.document <= position; });
+    const int given
+        = after == m_anchors.cbegin() ? position : position - (after - 1)->document + (after - 1)->given;
+    // A position in added text stands where that text went in.
+    return after == m_anchors.cend() ? given : qMin(given, after->given);
+}
+
+void PendingFormats::edit(int position, int removed, int added)
+{
+    m_holdsContent = false;
+    const int end = position + removed;
+    // Text that is gone needs no formats, wherever it was.
+    const int givenFrom = toGiven(position);
+    const int givenTo = toGiven(end);
+    if (givenFrom < givenTo)
+        m_unapplied.remove(givenFrom, givenTo);
+    QList<Anchor> anchors;
+    anchors.reserve(m_anchors.size() + 1);
+    for (const Anchor &anchor : std::as_const(m_anchors)) {
+        if (anchor.document < position)
+            anchors.append(anchor);
+    }
+    anchors.append({ givenTo, position + added });
+    for (const Anchor &anchor : std::as_const(m_anchors)) {
+        if (anchor.document > end)
+            anchors.append({ anchor.given, anchor.document + added - removed });
+    }
+    m_anchors.swap(anchors);
+}
+
+QList<PendingFormats::Part> PendingFormats::unappliedParts() const
+{
+    QList<Part> parts;
+    for (const ColoringWindow &range : m_unapplied.ranges()) {
+        int begin = range.begin;
+        auto anchor = std::partition_point(
+            m_anchors.cbegin(), m_anchors.cend(), [begin](const Anchor &a) { return a.given <= begin; });
+        while (begin < range.end) {
+            const int end = anchor == m_anchors.cend() ? range.end : qMin(range.end, anchor->given);
+            if (begin < end)
+                parts.append({ begin, end, toDocument(begin) - begin });
+            begin = end;
+            if (anchor != m_anchors.cend())
+                ++anchor;
+        }
+    }
+    return parts;
+}
+
+bool PendingFormats::lacks(int from, int to) const
+{
+    if (m_anchors.isEmpty()) {
+        return std::any_of(m_unapplied.ranges().cbegin(), m_unapplied.ranges().cend(),
+            [&](const ColoringWindow &r) { return r.end > from && r.begin < to; });
+    }
+    const QList<Part> parts = unappliedParts();
+    return std::any_of(parts.cbegin(), parts.cend(),
+        [&](const Part &p) { return p.end + p.moved > from && p.begin + p.moved < to; });
+}
+
 QList<PendingFormats::Step> PendingFormats::take(int from, int to)
 {
-    QList<ColoringWindow> parts;
-    for (const ColoringWindow &range : m_unapplied.ranges()) {
-        if (range.end > from && range.begin < to)
-            parts.append({ qMax(from, range.begin), qMin(to, range.end) });
+    // The parts of [from, to) the document lacks, in positions of the given text.
+    QList<Part> parts;
+    for (const Part &part : unappliedParts()) {
+        const int begin = qMax(from - part.moved, part.begin);
+        const int end = qMin(to - part.moved, part.end);
+        if (begin < end)
+            parts.append({ begin, end, part.moved });
     }
     if (parts.isEmpty())
         return {};
-    for (const ColoringWindow &part : std::as_const(parts))
+    for (const Part &part : std::as_const(parts))
         m_unapplied.remove(part.begin, part.end);
     m_partlyApplied = true;
 
@@ -155,16 +231,19 @@ QList<PendingFormats::Step> PendingFormats::take(int from, int to)
         step.font = given.font;
         step.fontName = given.fontName;
         step.fontSize = given.fontSize;
-        for (const ColoringWindow &part : std::as_const(parts)) {
+        for (const Part &part : std::as_const(parts)) {
             if (given.font) {
                 for (const ColoringWindow &stretch : given.stretches) {
                     const int begin = qMax(part.begin, stretch.begin);
                     const int end = qMin(part.end, stretch.end);
                     if (begin < end)
-                        step.fontRanges.append({ begin, end });
+                        step.fontRanges.append({ begin + part.moved, end + part.moved });
                 }
             } else {
-                step.colors.append(spansWithin(given.colors, part.begin, part.end));
+                for (ColorSpan span : spansWithin(given.colors, part.begin, part.end)) {
+                    span.start += part.moved;
+                    step.colors.append(span);
+                }
             }
         }
         steps.append(step);

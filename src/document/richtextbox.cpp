@@ -12,6 +12,7 @@
 
 #include <QFontDatabase>
 #include <QHelpEvent>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -24,8 +25,9 @@
 
 namespace {
 
-// Characters given their pending formats at a time while the program is idle.
-constexpr int PendingSlice = 128 * 1024;
+// Characters given their pending formats at a time while the program is idle: a key that comes meanwhile
+// waits a millisecond or two at most.
+constexpr int PendingSlice = 32 * 1024;
 // Lines past the first shown that count as shown: the viewport's own size may not be known yet.
 constexpr int LinesShownAtLeast = 200;
 
@@ -99,7 +101,7 @@ RichTextBox::RichTextBox(QWidget *parent)
     m_pendingTimer->setSingleShot(true);
     m_pendingTimer->setInterval(0);
     connect(m_pendingTimer, &QTimer::timeout, this, &RichTextBox::applyPendingSlice);
-    connect(m_edit, &SourceEdit::aboutToEdit, this, &RichTextBox::flushPending);
+    connect(m_edit, &SourceEdit::aboutToEdit, this, &RichTextBox::applyPendingAround);
     connect(m_edit->verticalScrollBar(), &QScrollBar::valueChanged, this, &RichTextBox::applyShownPending);
     m_edit->viewport()->installEventFilter(this);
 }
@@ -163,6 +165,8 @@ void RichTextBox::onContentsChange(int position, int removed, int added)
         m_breaks.inserted(lineBreak);
     m_editedFrom = m_editedFrom < 0 ? position : qMin(m_editedFrom, position);
     m_editedTo = qMax(m_editedTo, position + added);
+    if (m_pending)
+        m_pending->edit(realPosition, removed - gone, added - int(kept.size()));
     emit rangeChanged(realPosition, removed - gone, added - int(kept.size()), true);
 }
 
@@ -185,7 +189,7 @@ void RichTextBox::onContentsChanged()
 
 QString RichTextBox::Text() const
 {
-    if (m_pending)
+    if (m_pending && m_pending->holdsContent())
         return m_pending->text();
     // The raw text keeps no-break spaces, which the plain-text export would turn into spaces.
     QString text = m_breaks.realText(document()->toRawText(), 0);
@@ -218,8 +222,11 @@ void RichTextBox::setTextRTF(const QString &rtf)
 
 RichText RichTextBox::richTextRange(int from, int to) const
 {
-    if (m_pending)
+    if (m_pending && m_pending->holdsContent())
         return m_pending->range(from, to);
+    // Giving the document formats it is due changes nothing the control shows or answers.
+    if (m_pending && m_pending->lacks(from, to))
+        const_cast<RichTextBox *>(this)->applyPending(from, to);
     return formats().read(from, to);
 }
 
@@ -254,7 +261,6 @@ void RichTextBox::replaceContent(const RichText &content)
 
 void RichTextBox::replaceRange(int from, int to, const RichText &content)
 {
-    flushPending();
     QScopedValueRollback quiet(m_quiet, true);
     from = qBound(0, from, textLength());
     to = qBound(from, to, textLength());
@@ -263,6 +269,7 @@ void RichTextBox::replaceRange(int from, int to, const RichText &content)
 
 void RichTextBox::editRange(int from, int to, const RichText &content)
 {
+    applyPendingAround(m_breaks.toDocument(from), m_breaks.toDocumentEnd(to));
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     cursor.setPosition(m_breaks.toDocument(from));
@@ -274,7 +281,7 @@ void RichTextBox::editRange(int from, int to, const RichText &content)
 
 std::unique_ptr<TextSource> RichTextBox::textSource() const
 {
-    if (m_pending)
+    if (m_pending && m_pending->holdsContent())
         return std::make_unique<StringTextSource>(m_pending->text());
     return std::make_unique<DocumentTextSource>(document(), m_breaks);
 }
@@ -304,7 +311,9 @@ void RichTextBox::applyColorSpans(const QList<ColorSpan> &spans)
         noteDeferred(spans.first().start, spans.last().start + spans.last().length);
         return;
     }
-    flushPending();
+    applyPending(spans.first().start, spans.last().start + spans.last().length);
+    if (m_pending)
+        m_pending->formatsChanged();
     recolor(formats().colorChanges(spans));
 }
 
@@ -321,11 +330,41 @@ void RichTextBox::recolor(const QList<ColorSpan> &changes)
 
 void RichTextBox::applyPending(int from, int to)
 {
-    if (!m_pending)
+    if (!m_pending || !m_pending->lacks(from, to))
+        return;
+    // Lines out of view take their formats as one change, without a repaint, and are laid out once, when
+    // next shown: a slice while idle would otherwise repaint the whole view, and lay out a long line
+    // again for each tag in it. Lines in view are repainted each by itself.
+    const ColoringWindow inView = viewStretch();
+    const int viewFrom = qBound(from, m_breaks.toReal(inView.begin), to);
+    const int viewTo = qBound(viewFrom, m_breaks.toReal(inView.end), to);
+    applyPendingPart(from, viewFrom, true);
+    applyPendingPart(viewFrom, viewTo, false);
+    applyPendingPart(viewTo, to, true);
+    if (m_pending->allApplied())
+        m_pending.reset();
+}
+
+void RichTextBox::applyPendingPart(int from, int to, bool unseen)
+{
+    if (from >= to || !m_pending->lacks(from, to))
         return;
     const QList<PendingFormats::Step> steps = m_pending->take(from, to);
-    // The document now takes formats the control has already reported.
+    // The document now takes formats the control has already reported: no change of the text, also when
+    // reported as the edit block ends.
     QScopedValueRollback applying(m_applyingPending, true);
+    QScopedValueRollback quiet(m_quiet, true);
+    QTextCursor oneChange(document());
+    if (unseen) {
+        m_layout->setUnseen(true);
+        oneChange.beginEditBlock();
+    }
+    const auto applied = qScopeGuard([&] {
+        if (unseen) {
+            oneChange.endEditBlock();
+            m_layout->setUnseen(false);
+        }
+    });
     DocumentFormats pieces = formats();
     for (const PendingFormats::Step &step : steps) {
         if (step.font) {
@@ -333,7 +372,6 @@ void RichTextBox::applyPending(int from, int to)
             for (const ColoringWindow &range : step.fontRanges)
                 differing.append(
                     pieces.fontDifferences(range.begin, range.end, step.fontName, step.fontSize));
-            QScopedValueRollback quiet(m_quiet, true);
             pieces.setFont(differing, step.fontName, step.fontSize);
         } else {
             recolor(pieces.colorChanges(step.colors));
@@ -341,22 +379,53 @@ void RichTextBox::applyPending(int from, int to)
     }
 }
 
+void RichTextBox::applyPendingAround(int from, int to)
+{
+    if (!m_pending)
+        return;
+    // The lines an edit of the document's [from, to) may change, and those it may join: the rest of the
+    // formats due follow their text.
+    const QTextBlock first = document()->findBlock(from);
+    const QTextBlock before = first.previous().isValid() ? first.previous() : first;
+    const QTextBlock last = document()->findBlock(to);
+    const QTextBlock after = last.next().isValid() ? last.next() : last;
+    applyPending(m_breaks.toReal(before.position()), m_breaks.toReal(after.position() + after.length()));
+}
+
 void RichTextBox::applyShownPending()
 {
     m_shownPendingQueued = false;
     if (!m_pending || !m_pending->hasSteps())
         return;
-    // The lines shown now, and as many again below them.
+    // The lines shown now, and as many again below them; the rest waits for the lines in view to be
+    // painted: see eventFilter.
+    const ColoringWindow shown = shownStretch();
+    applyPending(m_breaks.toReal(shown.begin), m_breaks.toReal(shown.end));
+}
+
+ColoringWindow RichTextBox::shownStretch() const
+{
+    return linesFromFirstShown(qMax(LinesShownAtLeast, 2 * linesInView()));
+}
+
+ColoringWindow RichTextBox::viewStretch() const
+{
+    return linesFromFirstShown(2 * linesInView());
+}
+
+int RichTextBox::linesInView() const
+{
+    // Lines in another font than the editor's own may be smaller: twice as many count.
+    return m_edit->viewport()->height() / qMax(1, m_edit->fontMetrics().lineSpacing()) + 1;
+}
+
+ColoringWindow RichTextBox::linesFromFirstShown(int lines) const
+{
     const QTextBlock first = m_edit->firstShownBlock();
-    const int lines = qMax(
-        LinesShownAtLeast, 2 * m_edit->viewport()->height() / qMax(1, m_edit->fontMetrics().lineSpacing()));
     QTextBlock last = first;
     for (int line = 0; line < lines && last.next().isValid(); ++line)
         last = last.next();
-    applyPending(m_breaks.toReal(first.position()), m_breaks.toReal(last.position() + last.length()));
-    // The rest waits for the lines in view to be painted: see eventFilter.
-    if (m_pending->allApplied())
-        m_pending.reset();
+    return { first.position(), last.position() + last.length() };
 }
 
 bool RichTextBox::eventFilter(QObject *watched, QEvent *event)
@@ -371,8 +440,13 @@ bool RichTextBox::eventFilter(QObject *watched, QEvent *event)
             QToolTip::showText(help->globalPos(), tip, m_edit->viewport());
         return true;
     }
-    if (event->type() == QEvent::Paint && m_pending && m_pending->hasSteps() && !m_pendingTimer->isActive())
-        m_pendingTimer->start();
+    if (event->type() == QEvent::Paint && m_pending && m_pending->hasSteps()) {
+        // The view may have moved without its scroll bar telling, as a jump of the caret does: the lines
+        // about to be painted get their formats first.
+        applyShownPending();
+        if (m_pending && !m_pendingTimer->isActive())
+            m_pendingTimer->start();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -383,9 +457,9 @@ void RichTextBox::applyPendingSlice()
     const int from = m_pending->firstUnapplied();
     if (from >= 0)
         applyPending(from, from + PendingSlice);
-    if (m_pending->allApplied())
+    if (m_pending && m_pending->allApplied())
         m_pending.reset();
-    else
+    if (m_pending)
         m_pendingTimer->start();
 }
 
@@ -439,16 +513,19 @@ QString RichTextBox::SelText() const
 
 void RichTextBox::setSelText(const QString &text)
 {
-    flushPending();
     QTextCursor cursor = m_edit->textCursor();
+    applyPendingAround(cursor.selectionStart(), cursor.selectionEnd());
     cursor.insertText(text);
     m_edit->setTextCursor(cursor);
 }
 
 void RichTextBox::mergeSelectionFormat(const QTextCharFormat &format)
 {
-    if (m_edit->textCursor().hasSelection())
-        flushPending();
+    const QTextCursor selection = m_edit->textCursor();
+    if (selection.hasSelection())
+        applyPending(m_breaks.toReal(selection.selectionStart()), m_breaks.toReal(selection.selectionEnd()));
+    if (m_pending)
+        m_pending->formatsChanged();
     QScopedValueRollback quiet(m_quiet, true);
     QScopedValueRollback formatOnly(m_formatOnly, true);
     m_edit->mergeCurrentCharFormat(format);
@@ -527,7 +604,9 @@ void RichTextBox::setSelFont(const QString &name, qint16 size)
         noteDeferred(differing.first().begin, differing.last().end);
         return;
     }
-    flushPending();
+    applyPending(from, to);
+    if (m_pending)
+        m_pending->formatsChanged();
     // Only where the font differs: a selection already in it, such as all of a page after Select All,
     // costs one walk instead of a new format for every character and a layout of the whole text.
     DocumentFormats pieces = formats();

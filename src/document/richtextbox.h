@@ -128,11 +128,19 @@ private:
     void onContentsChanged();
 
     // Formats given to text set whole wait until the text is shown: the lines in view get them at
-    // once, the rest a stretch at a time while the program is idle, and all of them before any edit.
+    // once, the rest a stretch at a time while the program is idle, and the lines an edit touches before
+    // it; the rest follow their text through edits.
     bool defersFormats() const;
     void noteDeferred(int from, int to);
     void applyPending(int from, int to);
+    void applyPendingPart(int from, int to, bool unseen);
+    void applyPendingAround(int from, int to);
     void applyShownPending();
+    // The document's stretch of the lines that get their formats first; of those that may be in view.
+    ColoringWindow shownStretch() const;
+    ColoringWindow viewStretch() const;
+    int linesInView() const;
+    ColoringWindow linesFromFirstShown(int lines) const;
     void applyPendingSlice();
     void flushPending();
 

@@ -33,8 +33,10 @@ SourceEdit::SourceEdit(QWidget *parent)
 
 bool SourceEdit::event(QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
-        emit aboutToEdit();
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod) {
+        const QTextCursor cursor = textCursor();
+        emit aboutToEdit(cursor.selectionStart(), cursor.selectionEnd());
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
@@ -49,9 +51,18 @@ bool SourceEdit::event(QEvent *event)
 
 bool SourceEdit::viewportEvent(QEvent *event)
 {
-    // A drop, and the middle button's paste on its release.
-    if (event->type() == QEvent::Drop || event->type() == QEvent::MouseButtonRelease)
-        emit aboutToEdit();
+    // A drop, which may also take the selection away, and the middle button's paste on its release.
+    if (event->type() == QEvent::Drop) {
+        const QTextCursor cursor = textCursor();
+        emit aboutToEdit(cursor.selectionStart(), cursor.selectionEnd());
+        const int at = cursorForPosition(static_cast<QDropEvent *>(event)->position().toPoint()).position();
+        emit aboutToEdit(at, at);
+    }
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton) {
+        const int at = cursorForPosition(static_cast<QMouseEvent *>(event)->position().toPoint()).position();
+        emit aboutToEdit(at, at);
+    }
     return QPlainTextEdit::viewportEvent(event);
 }
 

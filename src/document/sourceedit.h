@@ -30,8 +30,9 @@ public:
     void setSelectionText(std::function<QString()> text) { m_selectionText = std::move(text); }
 
 signals:
-    // Before a key, an input method or a drop may change the text.
-    void aboutToEdit();
+    // Before a key, an input method or a drop may change the text, which it may do in the document's
+    // stretch [from, to).
+    void aboutToEdit(int from, int to);
     void clipboardKeyPressed(SourceEdit::ClipboardKey key);
     void keyPressed(int key);
     // Only for keys pressed here: the release of a key that closed a dialog over the editor is not its own.

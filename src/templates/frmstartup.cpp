@@ -28,7 +28,6 @@ frmStartUp::frmStartUp(AppContext &context, QWidget *parent)
     , TabStrip(new QTabBar(this))
     , picNew(new QWidget(this))
     , lNew(new TemplateList(picNew))
-    , panes(new OpenPanes(context, this))
     , cmdOpen(new QPushButton(tr("Open"), this))
     , cmdCancel(new QPushButton(tr("Cancel"), this))
     , Check(new QCheckBox(tr("Show this screen at startup."), this))
@@ -45,11 +44,6 @@ frmStartUp::frmStartUp(AppContext &context, QWidget *parent)
     auto *newLayout = new QVBoxLayout(picNew);
     newLayout->setContentsMargins(0, 0, 0, 0);
     newLayout->addWidget(lNew);
-    // The panes' own tabs are this screen's second and third. Taken out of the screen altogether: the
-    // accessibility interface tells of hidden children too, and would announce five tabs where three show.
-    panes->TabStrip->hide();
-    panes->TabStrip->setParent(nullptr);
-    m_panesTabs.reset(panes->TabStrip);
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
     cmdOpen->setDefault(true);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
@@ -65,7 +59,6 @@ frmStartUp::frmStartUp(AppContext &context, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(TabStrip);
     layout->addWidget(picNew, 1);
-    layout->addWidget(panes, 1);
     layout->addLayout(buttons);
     setFixedSize(twipsToPixels(this, 7080, 5100));
 
@@ -79,16 +72,34 @@ frmStartUp::frmStartUp(AppContext &context, QWidget *parent)
 frmStartUp::~frmStartUp()
 {
     // The panes go while the tab strip they read is still there.
-    delete panes;
+    delete m_panes;
 }
 
 void frmStartUp::TabStrip_Click()
 {
     const int tab = TabStrip->currentIndex();
     picNew->setVisible(tab == NewTab);
-    panes->setVisible(tab != NewTab);
     if (tab != NewTab)
-        panes->TabStrip->setCurrentIndex(tab == ExistingTab ? 0 : 1);
+        panes()->TabStrip->setCurrentIndex(tab == ExistingTab ? 0 : 1);
+    if (m_panes)
+        m_panes->setVisible(tab != NewTab);
+}
+
+OpenPanes *frmStartUp::panes()
+{
+    if (!m_panes) {
+        m_panes = new OpenPanes(m_context, this);
+        // The panes' own tabs are this screen's second and third. Taken out of the screen altogether: the
+        // accessibility interface tells of hidden children too, and would announce five tabs where three
+        // show.
+        m_panes->TabStrip->hide();
+        m_panes->TabStrip->setParent(nullptr);
+        m_panesTabs.reset(m_panes->TabStrip);
+        m_panes->setVisible(TabStrip->currentIndex() != NewTab);
+        // In the New tab's place, above the buttons.
+        static_cast<QBoxLayout *>(layout())->insertWidget(2, m_panes, 1);
+    }
+    return m_panes;
 }
 
 void frmStartUp::cmdOpen_Click()
@@ -103,7 +114,7 @@ void frmStartUp::cmdOpen_Click()
             NewDocumentFromTemplate(m_context, key, [this] { accept(); });
         return;
     }
-    if (panes->openChosen())
+    if (panes()->openChosen())
         accept();
 }
 

@@ -23,8 +23,9 @@ public:
     QTabBar *TabStrip;
     QWidget *picNew;
     TemplateList *lNew;
-    // The Open dialog's Existing and Recent panes; this screen's tab strip chooses between them.
-    OpenPanes *panes;
+    // The Open dialog's Existing and Recent panes; this screen's tab strip chooses between them. Made
+    // when first asked for, as the first showing of their tabs does: the screen opens on its New tab.
+    OpenPanes *panes();
     QPushButton *cmdOpen;
     QPushButton *cmdCancel;
     QCheckBox *Check;
@@ -35,6 +36,7 @@ private:
     void rememberNotToShow();
 
     AppContext &m_context;
+    OpenPanes *m_panes = nullptr;
     // The panes' own tab strip, which they still read, outside this screen's widgets.
     std::unique_ptr<QTabBar> m_panesTabs;
 };

@@ -225,6 +225,7 @@ private slots:
     void scrollPositionIsKept();
     void aLongLoadIsShownWholeBeforeTheNext_data();
     void aLongLoadIsShownWholeBeforeTheNext();
+    void aLoadThatNeverEndsIsGivenUp();
     void largePageIsShown();
     void brokenPageStillShows_data();
     void brokenPageStillShows();
@@ -623,6 +624,39 @@ void TestLivePreview::aLongLoadIsShownWholeBeforeTheNext()
     QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('held').complete")).toBool(), true);
     QTRY_COMPARE_WITH_TIMEOUT(scrollY(view), place, PageTimeout);
     QCOMPARE(liveOf(window)->pane()->failure(), QString());
+}
+
+// A load that never reports its end holds back no text for good: after the pane's limit, the newest text
+// is shown afresh, and the limit doubles for the load after.
+void TestLivePreview::aLoadThatNeverEndsIsGivenUp()
+{
+    FrameTestBed bed;
+    frmMain *window = bed.newBlankPage();
+    window->editor()->setText(QStringLiteral("<p id='typed'></p>"));
+    QVERIFY(switchOnAndWait(bed));
+    LivePane *pane = liveOf(window)->pane();
+    constexpr int Limit = 2000;
+    pane->setLoadLimit(Limit);
+    HeldPictures *held = heldPictures();
+    const int askedBefore = held->asked();
+    // The picture never comes: the page loads for ever.
+    window->editor()->setSelStart(int(window->editor()->Text().size()));
+    window->editor()->setSelText(heldPicture());
+    QTRY_COMPARE_WITH_TIMEOUT(held->asked(), askedBefore + 1, PageTimeout);
+    QVERIFY(pane->isLoading());
+
+    QSignalSpy gaveUp(pane, &LivePane::loadGaveUp);
+    window->editor()->setSelStart(int(window->editor()->Text().indexOf(QStringLiteral("</p>"))));
+    window->editor()->setSelText(QStringLiteral("late"));
+    QVERIFY(gaveUp.wait(PageTimeout));
+    QWebEngineView *view = viewOf(window);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        evaluate(view, QStringLiteral("document.getElementById('typed').textContent"), AskAgainTimeout)
+            .toString(),
+        QStringLiteral("late"), PageTimeout);
+    const QTimer *limit = pane->findChild<QTimer *>(QStringLiteral("tmrLoadLimit"));
+    QVERIFY(limit->interval() >= 2 * Limit);
+    QCOMPARE(pane->failure(), QString());
 }
 
 void TestLivePreview::largePageIsShown()

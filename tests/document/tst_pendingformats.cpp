@@ -71,8 +71,10 @@ private slots:
     void textIsHeldAsTheDocumentHoldsIt_data();
     void textIsHeldAsTheDocumentHoldsIt();
     void formatsReachTheDocumentWhenIdle();
+    void aKeyTypedAtOnceFindsTheFormats_data();
     void aKeyTypedAtOnceFindsTheFormats();
     void scrolledLinesGetTheirFormatsBeforeTheyAreShown();
+    void linesShownAfterEditsAboveThemHaveTheirFormats();
 
 private:
     QPlainTextEdit *edit() const { return m_box->findChild<QPlainTextEdit *>(); }
@@ -143,11 +145,19 @@ void TestPendingFormats::formatsReachTheDocumentWhenIdle()
     QCOMPARE(parseRichText(m_box->TextRTF()), expected);
 }
 
+void TestPendingFormats::aKeyTypedAtOnceFindsTheFormats_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("far below the lines shown") << QStringLiteral("x15000");
+    QTest::newRow("in the lines shown, above those still due") << QStringLiteral("x3\"");
+}
+
 void TestPendingFormats::aKeyTypedAtOnceFindsTheFormats()
 {
+    QFETCH(QString, tag);
     RichText expected = setFormattedText(manyLines(20000));
-    // Into a tag far below the lines shown: the typed character takes the tag's format.
-    const int position = int(expected.text.indexOf(QStringLiteral("x15000"))) + 1;
+    // Into a tag: the typed character takes the tag's format.
+    const int position = int(expected.text.indexOf(tag)) + 1;
     m_box->setSelStart(position);
     QTest::keyClick(edit(), Qt::Key_Z);
     expected.text.insert(position, u'z');
@@ -159,7 +169,11 @@ void TestPendingFormats::aKeyTypedAtOnceFindsTheFormats()
         }
         start += run.length;
     }
-    QVERIFY2(documentContent() == expected, qPrintable(firstDifference(documentContent(), expected)));
+    // The formats still due follow their text: the document has them, in their places, once the program
+    // is idle, and the control answers with them.
+    QTRY_VERIFY2(documentContent() == expected, qPrintable(firstDifference(documentContent(), expected)));
+    const RichText answered = parseRichText(m_box->TextRTF());
+    QVERIFY2(answered == expected, qPrintable(firstDifference(answered, expected)));
 }
 
 void TestPendingFormats::scrolledLinesGetTheirFormatsBeforeTheyAreShown()
@@ -176,6 +190,27 @@ void TestPendingFormats::scrolledLinesGetTheirFormatsBeforeTheyAreShown()
     QVERIFY2(shownContent == m_box->richTextRange(from, to),
         qPrintable(firstDifference(shownContent, m_box->richTextRange(from, to))));
     QCOMPARE(m_box->richTextRange(from, to).runs.first().color, Blue);
+}
+
+// A jump of the caret far down, after edits above lines whose formats are still due: the lines shown have
+// them, in their places, before they are painted.
+void TestPendingFormats::linesShownAfterEditsAboveThemHaveTheirFormats()
+{
+    const RichText given = setFormattedText(manyLines(20000));
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 20; ++i) {
+        m_box->setSelStart(0);
+        QTest::keyClick(edit(), Qt::Key_Delete);
+    }
+    m_box->setSelStart(int(given.text.size() / 2));
+    QCoreApplication::processEvents();
+    const QTextBlock shown = edit()->cursorForPosition(QPoint(5, 5)).block();
+    const int from = shown.position();
+    const int to = from + 20 * shown.length();
+    const RichText inDocument = DocumentFormats(edit()->document(), m_noBreaks).read(from, to);
+    QCOMPARE(inDocument.runs.first().color, Blue);
+    const RichText answered = m_box->richTextRange(from, to);
+    QVERIFY2(inDocument == answered, qPrintable(firstDifference(inDocument, answered)));
 }
 
 QTEST_MAIN(TestPendingFormats)

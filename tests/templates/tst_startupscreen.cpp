@@ -88,7 +88,7 @@ void TestStartUpScreen::opensOnTheNewTabWithTheBoxTicked()
     QCOMPARE(screen.cmdCancel->text(), QStringLiteral("Cancel"));
     QCOMPARE(screen.lNew->count(), 35);
     QCOMPARE(screen.lNew->selectedTemplate(), QStringLiteral("Normal Page"));
-    QCOMPARE(screen.panes->Combo->currentText(), QStringLiteral("HTML Documents (*.htm; *.html)"));
+    QCOMPARE(screen.panes()->Combo->currentText(), QStringLiteral("HTML Documents (*.htm; *.html)"));
 }
 
 void TestStartUpScreen::tabsShowTheirPanes()
@@ -97,10 +97,11 @@ void TestStartUpScreen::tabsShowTheirPanes()
     frmStartUp screen(bed.context, bed.frame.get());
     const auto shown = [&screen] {
         return QList<bool> { screen.picNew->isVisibleTo(&screen),
-            screen.panes->picExisting->isVisibleTo(&screen), screen.panes->picRecent->isVisibleTo(&screen) };
+            screen.panes()->picExisting->isVisibleTo(&screen),
+            screen.panes()->picRecent->isVisibleTo(&screen) };
     };
     QCOMPARE(shown(), QList<bool>({ true, false, false }));
-    QVERIFY(!screen.panes->TabStrip->isVisibleTo(&screen));
+    QVERIFY(!screen.panes()->TabStrip->isVisibleTo(&screen));
     screen.TabStrip->setCurrentIndex(ExistingTab);
     QCOMPARE(shown(), QList<bool>({ false, true, false }));
     screen.TabStrip->setCurrentIndex(RecentTab);
@@ -130,8 +131,8 @@ void TestStartUpScreen::onlyTheTabsShownAreAnnounced()
         QCOMPARE(tabs, QStringList({ "New", "Existing", "Recent" }));
     }
     // The panes follow the screen's tabs still.
-    QVERIFY(screen.panes->picRecent->isVisibleTo(&screen));
-    QCOMPARE(screen.panes->TabStrip->currentIndex(), 1);
+    QVERIFY(screen.panes()->picRecent->isVisibleTo(&screen));
+    QCOMPARE(screen.panes()->TabStrip->currentIndex(), 1);
 }
 
 void TestStartUpScreen::openAtOnceOpensNormalPageAndWritesNothing()
@@ -191,9 +192,9 @@ void TestStartUpScreen::clearedBoxAndAFolderOnExisting()
     screen.show();
     screen.Check->setChecked(false);
     screen.TabStrip->setCurrentIndex(ExistingTab);
-    QTreeWidgetItem *home = screen.panes->tExisting->topLevelItem(0)->child(0)->child(0);
+    QTreeWidgetItem *home = screen.panes()->tExisting->topLevelItem(0)->child(0)->child(0);
     QVERIFY(OpenPanes::keyOf(home).startsWith(QStringLiteral("BEFOREDRIVE")));
-    screen.panes->tExisting->setCurrentItem(home);
+    screen.panes()->tExisting->setCurrentItem(home);
     screen.cmdOpen->click();
 
     QCOMPARE(bed.prompts.messagesAsked.size(), 1);
@@ -308,7 +309,7 @@ void TestStartUpScreen::recentTabOpensAListedPage()
     frmStartUp screen(bed.context, bed.frame.get());
     screen.show();
     screen.TabStrip->setCurrentIndex(RecentTab);
-    screen.panes->lRecent->setCurrentItem(screen.panes->lRecent->topLevelItem(0));
+    screen.panes()->lRecent->setCurrentItem(screen.panes()->lRecent->topLevelItem(0));
     screen.cmdOpen->click();
     QVERIFY(!screen.isVisible());
     frmMain *window = bed.frame->activeDocumentWindow();

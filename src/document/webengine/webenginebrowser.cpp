@@ -7,7 +7,9 @@
 #include <QHash>
 #include <QMimeDatabase>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QRandomGenerator>
+#include <QSGRendererInterface>
 #include <QTimer>
 #include <QVariant>
 #include <QWebEngineLoadingInfo>
@@ -413,9 +415,24 @@ private:
     std::unique_ptr<QObject> m_receiver;
 };
 
+// The view draws through Qt Quick. Drawn on the GPU, it makes Qt compose the whole window it is in, the
+// editor too, through OpenGL on every repaint, for as long as the window lives: a swap on each typed key,
+// and on a machine without a GPU (a virtual machine, a remote desktop) all of it done by the CPU, four to
+// five times the cost of a key. Drawn by Qt Quick's software renderer, the view paints as any other
+// widget, and the window keeps its plain path. Set once, before the first view.
+void drawWithoutGpu()
+{
+    static const bool set = [] {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        return true;
+    }();
+    Q_UNUSED(set);
+}
+
 } // namespace
 
 extern "C" Q_DECL_EXPORT WebBrowser *createWebBrowser(QWidget *parent, WebBrowserEvents events)
 {
+    drawWithoutGpu();
     return new WebEngineBrowser(parent, std::move(events));
 }
