@@ -4,7 +4,6 @@
 //
 //   bench_check FOLDER   instead checks and tidies every .html page under FOLDER as opened from disk, and
 //                        tells the slowest and any message whose place is not the line Tidy names.
-#include "application.h"
 #include "benchframe.h"
 #include "benchsupport.h"
 #include "documentfile.h"
@@ -263,10 +262,8 @@ int checkFolder(BenchFrame &bench, const QString &folder)
 
 int main(int argc, char *argv[])
 {
-    useOffscreenWithoutDisplay();
-    QApplication app(argc, argv);
-    prepareApplication(app);
-    BenchFrame bench;
+    BenchApplication process(argc, argv);
+    BenchFrame &bench = process.bench;
     if (argc > 1)
         return checkFolder(bench, QString::fromLocal8Bit(argv[1]));
     out << "platform " << QGuiApplication::platformName() << "\n";

@@ -1,6 +1,5 @@
 // Typing (with the recovery journal off and on), colouring, Undo and Redo on big pages, each against a bare
 // QPlainTextEdit in the same run.
-#include "application.h"
 #include "benchframe.h"
 #include "benchsupport.h"
 #include "documentregistry.h"
@@ -255,17 +254,12 @@ struct Bench {
 
 int main(int argc, char *argv[])
 {
-    useOffscreenWithoutDisplay();
-    QApplication app(argc, argv);
-    prepareApplication(app);
-    BenchFrame bench;
+    BenchApplication process(argc, argv);
+    BenchFrame &bench = process.bench;
     AppContext &context = bench.context;
     out << "platform " << QGuiApplication::platformName() << "\n";
 
-    // Fonts and glyph caches load once per process, before anything is measured.
-    OpenDocumentWindow(context, generatePage(20 * 1024), QStringLiteral("warm-up.htm"), false, QString())
-        ->unload();
-    QCoreApplication::processEvents();
+    warmUp(context);
 
     Bench runs { context, {} };
     for (const int bytes : { 100 * 1024, 1024 * 1024, 5 * 1024 * 1024 })

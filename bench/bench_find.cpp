@@ -1,6 +1,5 @@
 // One Find Next over a 5 MB page whose only match is at its end, against a bare document search in
 // the same run.
-#include "application.h"
 #include "benchframe.h"
 #include "benchsupport.h"
 #include "frmfind.h"
@@ -17,10 +16,8 @@
 
 int main(int argc, char *argv[])
 {
-    useOffscreenWithoutDisplay();
-    QApplication app(argc, argv);
-    prepareApplication(app);
-    BenchFrame bench;
+    BenchApplication process(argc, argv);
+    BenchFrame &bench = process.bench;
     QTextStream &out = benchOut();
     out << "platform " << QGuiApplication::platformName() << "\n";
 

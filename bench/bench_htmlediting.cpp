@@ -1,7 +1,6 @@
 // The editor's HTML features on a 5 MB page: a typed key with all of them on against the same key with
 // them off, the matching-tag mark after a caret move, the completion list after its key, Select Element
 // on <body>, each in the same run.
-#include "application.h"
 #include "benchframe.h"
 #include "benchsupport.h"
 #include "editingpreferences.h"
@@ -46,15 +45,11 @@ void key(frmMain *window, Qt::Key key)
 
 int main(int argc, char *argv[])
 {
-    useOffscreenWithoutDisplay();
-    QApplication app(argc, argv);
-    prepareApplication(app);
-    BenchFrame bench;
+    BenchApplication process(argc, argv);
+    BenchFrame &bench = process.bench;
     AppContext &context = bench.context;
     out << "platform " << QGuiApplication::platformName() << "\n";
-    OpenDocumentWindow(context, generatePage(20 * 1024), QStringLiteral("warm-up.htm"), false, QString())
-        ->unload();
-    QCoreApplication::processEvents();
+    warmUp(context);
 
     const QString page = generatePage(5 * 1024 * 1024);
     out << QStringLiteral("\n== page of %1 KB ==\n").arg(page.size() / 1024);

@@ -1,6 +1,5 @@
 // From an Insert menu item to the inserted text coloured, on a 5 MB page, against a bare QPlainTextEdit
 // insert.
-#include "application.h"
 #include "benchframe.h"
 #include "benchsupport.h"
 #include "frmmain.h"
@@ -39,10 +38,8 @@ void answerTableDialog(bool insert)
 
 int main(int argc, char *argv[])
 {
-    useOffscreenWithoutDisplay();
-    QApplication app(argc, argv);
-    prepareApplication(app);
-    BenchFrame bench;
+    BenchApplication process(argc, argv);
+    BenchFrame &bench = process.bench;
     out << "platform " << QGuiApplication::platformName() << "\n";
 
     const QString page = generatePage(5 * 1024 * 1024);

@@ -3,7 +3,6 @@
 // outline after a caret move; the page's map; a bare view loading the page from disk, the engine's
 // floor; and the memory with the pane on. Waits run the event loop; the engine talks to its helpers
 // through it.
-#include "application.h"
 #include "benchframe.h"
 #include "benchsupport.h"
 #include "caretfollower.h"
@@ -265,10 +264,9 @@ void benchPage(BenchFrame &bench, PaintWatch &watch, int bytes, int runs, int bu
 
 int main(int argc, char *argv[])
 {
-    useOffscreenWithoutDisplay();
-    QApplication app(argc, argv);
-    prepareApplication(app);
-    BenchFrame bench;
+    BenchApplication process(argc, argv);
+    QApplication &app = process.app;
+    BenchFrame &bench = process.bench;
     PaintWatch watch;
     app.installEventFilter(&watch);
     out << "platform " << QGuiApplication::platformName() << "\n";

@@ -1,5 +1,4 @@
 // A minified page, all on one line: opening it and typing in its middle, against a bare QPlainTextEdit.
-#include "application.h"
 #include "benchframe.h"
 #include "benchsupport.h"
 #include "frmmain.h"
@@ -80,10 +79,8 @@ void run(AppContext &context, int bytes, bool withBare)
 
 int main(int argc, char *argv[])
 {
-    useOffscreenWithoutDisplay();
-    QApplication app(argc, argv);
-    prepareApplication(app);
-    BenchFrame bench;
+    BenchApplication process(argc, argv);
+    BenchFrame &bench = process.bench;
     out << "platform " << QGuiApplication::platformName() << "\n";
     run(bench.context, 1024 * 1024, true);
     run(bench.context, 5 * 1024 * 1024, false);

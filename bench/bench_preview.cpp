@@ -1,6 +1,5 @@
 // Preview: from the Preview button pressed to the page painted, and what the browser engine costs in
 // memory. Waits run the event loop; the engine talks to its helpers through it.
-#include "application.h"
 #include "benchframe.h"
 #include "benchsupport.h"
 #include "enginewatch.h"
@@ -77,10 +76,9 @@ void newPageWithText(BenchFrame &bench, const QString &text)
 
 int main(int argc, char *argv[])
 {
-    useOffscreenWithoutDisplay();
-    QApplication app(argc, argv);
-    prepareApplication(app);
-    BenchFrame bench;
+    BenchApplication process(argc, argv);
+    QApplication &app = process.app;
+    BenchFrame &bench = process.bench;
     PaintWatch watch;
     app.installEventFilter(&watch);
     out << "platform " << QGuiApplication::platformName() << "\n";

@@ -1,7 +1,6 @@
 // Replace All of 100,000 one-word matches on a 5 MB page, a regular-expression Find Next over it, Go to
 // Line to its last line, and typing with the line numbers on and off, each against a bare baseline in the
 // same run.
-#include "application.h"
 #include "benchframe.h"
 #include "benchsupport.h"
 #include "editorsearch.h"
@@ -54,10 +53,8 @@ void allColorsIn(RichTextBox *editor)
 
 int main(int argc, char *argv[])
 {
-    useOffscreenWithoutDisplay();
-    QApplication app(argc, argv);
-    prepareApplication(app);
-    BenchFrame bench;
+    BenchApplication process(argc, argv);
+    BenchFrame &bench = process.bench;
     out << "platform " << QGuiApplication::platformName() << "\n";
 
     const QString page = pageWithWords(QStringLiteral("zebra"), 100000);

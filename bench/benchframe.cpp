@@ -1,6 +1,9 @@
 #include "benchframe.h"
 
 #include "application.h"
+#include "frmmain.h"
+#include "opendocumentwindow.h"
+#include "pagegenerator.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -14,6 +17,19 @@ BenchFrame::BenchFrame()
     frame.resize(1000, 750);
     frame.show();
     [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&frame);
+}
+
+BenchApplication::BenchApplication(int &argc, char **argv)
+    : app(argc, argv)
+{
+    prepareApplication(app);
+}
+
+void warmUp(AppContext &context)
+{
+    OpenDocumentWindow(context, generatePage(20 * 1024), QStringLiteral("warm-up.htm"), false, QString())
+        ->unload();
+    QCoreApplication::processEvents();
 }
 
 void useOffscreenWithoutDisplay()

@@ -5,6 +5,7 @@
 #include "frmmdi.h"
 #include "qtprompts.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 
 class QPlainTextEdit;
@@ -22,6 +23,24 @@ struct BenchFrame {
 
 // Benchmarks run headless unless a display is there.
 void useOffscreenWithoutDisplay();
+
+// A benchmark's process: headless unless a display is there, the program's application, a shown frame.
+struct BenchApplication {
+    BenchApplication(int &argc, char **argv);
+
+private:
+    // Before the application is made, which reads the platform to use.
+    struct Headless {
+        Headless() { useOffscreenWithoutDisplay(); }
+    } m_headless;
+
+public:
+    QApplication app;
+    BenchFrame bench;
+};
+
+// Fonts and glyph caches load once per process: a small page opened and closed before anything is measured.
+void warmUp(AppContext &context);
 
 // One format call per tag in one edit block: the least any colouring of a fresh page does.
 void colorEveryTag(QPlainTextEdit &edit);
