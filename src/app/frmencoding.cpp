@@ -1,5 +1,7 @@
 #include "frmencoding.h"
 
+#include "dialogbuttons.h"
+
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,12 +19,8 @@ frmEncoding::frmEncoding(const QString &title, const EncodedForm &current, QWidg
         if (choice.form() == current)
             lstEncodings->setCurrentRow(lstEncodings->count() - 1);
     }
-    cmdOK = new QPushButton(tr("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(tr("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
+    cmdOK = dialogButton(this, tr("OK"), QStringLiteral("cmdOK"), EnterPresses::ThisButton);
+    cmdCancel = dialogButton(this, tr("Cancel"), QStringLiteral("cmdCancel"));
     auto *layout = new QGridLayout(this);
     layout->addWidget(lstEncodings, 0, 0, 3, 1);
     layout->addWidget(cmdOK, 0, 1);

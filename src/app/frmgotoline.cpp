@@ -1,5 +1,7 @@
 #include "frmgotoline.h"
 
+#include "dialogbuttons.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -18,12 +20,8 @@ frmGoToLine::frmGoToLine(int lineCount, int currentLine, QWidget *parent)
     txtLine->setValue(qBound(1, currentLine, qMax(1, lineCount)));
     txtLine->selectAll();
     lblLine->setBuddy(txtLine);
-    cmdOK = new QPushButton(tr("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(tr("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
+    cmdOK = dialogButton(this, tr("OK"), QStringLiteral("cmdOK"), EnterPresses::ThisButton);
+    cmdCancel = dialogButton(this, tr("Cancel"), QStringLiteral("cmdCancel"));
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(lblLine, 0, 0);
