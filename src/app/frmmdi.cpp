@@ -31,6 +31,7 @@
 #include "statuspanels.h"
 #include "statustexts.h"
 #include "twips.h"
+#include "warnings.h"
 #include "windowarrangement.h"
 
 #include <QCloseEvent>
@@ -78,6 +79,8 @@ frmMDI::frmMDI(AppContext &context, QWidget *parent)
     , m_editFace(toolbarIcon(EditFaceKey, EditFaceThemeIcon))
 {
     m_context.loadedWindows.load(this);
+    connect(&context.preferences, &Preferences::writeFailed, this,
+        [this](const QString &filePath) { reportPreferencesFailure(m_context, this, filePath); });
     setObjectName(QStringLiteral("frmMDI"));
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
     m_mdiArea->setAccessibleName(tr("Documents"));

@@ -25,16 +25,7 @@ void Preferences::setValue(const QString &key, const QVariant &value)
         return;
     settings.setValue(key, value);
     settings.sync();
+    if (settings.status() != QSettings::NoError)
+        emit writeFailed(filePath());
     emit changed(key);
-}
-
-bool Preferences::writable(QString *reason) const
-{
-    QSettings settings(filePath(), QSettings::IniFormat);
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
-        return true;
-    if (reason)
-        *reason = QObject::tr("%1 could not be written.").arg(filePath());
-    return false;
 }

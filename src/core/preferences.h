@@ -18,13 +18,13 @@ public:
     QString filePath() const;
 
     QVariant value(const QString &key, const QVariant &defaultValue = {}) const;
-    // Written at once; changed is emitted only when the value differs.
+    // Written at once; changed is emitted only when the value differs, writeFailed when the file could not
+    // take it (the value holds for this run all the same).
     void setValue(const QString &key, const QVariant &value);
-    // Whether the last write reached the disk; the reason when it did not.
-    bool writable(QString *reason = nullptr) const;
 
 signals:
     void changed(const QString &key);
+    void writeFailed(const QString &filePath);
 
 private:
     const QString &m_folder;

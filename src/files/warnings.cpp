@@ -32,6 +32,16 @@ void reportRecentListFailure(AppContext &context, QWidget *parent, const QString
                 FixedTexts::ApplicationTitle));
 }
 
+void reportPreferencesFailure(AppContext &context, QWidget *parent, const QString &filePath)
+{
+    warnOnce(context, parent,
+        QCoreApplication::translate("Preferences",
+            "The choices made in %1 cannot be written to %2, so they hold only until it ends. %1 does not "
+            "say "
+            "this again until it is started again.")
+            .arg(FixedTexts::ApplicationTitle, readableFileName(filePath)));
+}
+
 void reportRecoveryCopyFailure(AppContext &context, QWidget *parent, const QString &reason)
 {
     warnOnce(context, parent,

@@ -14,5 +14,8 @@ void warnOnce(AppContext &context, QWidget *parent, const QString &text);
 // The recent list could not be written; the page opens, or is saved, all the same.
 void reportRecentListFailure(AppContext &context, QWidget *parent, const QString &reason);
 
+// The program's own choices (Settings.ini) could not be written.
+void reportPreferencesFailure(AppContext &context, QWidget *parent, const QString &filePath);
+
 // A copy of a page with unsaved changes could not be kept against a crash.
 void reportRecoveryCopyFailure(AppContext &context, QWidget *parent, const QString &reason);

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -44,6 +45,7 @@ private slots:
     void startsWithTitleToolbarAndStatus();
     void cannotBeMadeSmallerThanItsMinimum();
     void blankPagesAreNumbered();
+    void choicesThatCannotBeWrittenAreToldOnce();
     void blankPageText();
     void frameClipboardCommands_data();
     void frameClipboardCommands();
@@ -441,6 +443,19 @@ void TestFrame::menuItemsTellTheMenuTheyAreSeenIn()
     QCOMPARE(item->rect().topLeft(), windowEdit->mapToGlobal(windowEdit->actionGeometry(undo).topLeft()));
     QVERIFY(item->rect().topLeft() != windowEdit->actionGeometry(undo).topLeft());
     windowEdit->close();
+}
+
+void TestFrame::choicesThatCannotBeWrittenAreToldOnce()
+{
+    FrameTestBed bed;
+    // A folder where the program's second settings file belongs.
+    QVERIFY(QDir(bed.folder.path()).mkdir(Preferences::FileName.toString()));
+    bed.frame->runCommand(FrameCommand::LineNumbers);
+    QCOMPARE(bed.prompts.messagesAsked.size(), 1);
+    QVERIFY(bed.prompts.messagesAsked.first().text.contains(QStringLiteral("cannot be written")));
+    QVERIFY(bed.frame->commandAction(FrameCommand::LineNumbers)->isChecked());
+    bed.frame->runCommand(FrameCommand::LineNumbers);
+    QCOMPARE(bed.prompts.messagesAsked.size(), 1);
 }
 
 QTEST_MAIN(TestFrame)
