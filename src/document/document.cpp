@@ -50,6 +50,7 @@ void Document::load(const LoadedPage &page, int caret)
     // page comes as one step, which Undo takes back whole.
     const bool oneStep = m_EditHistory.HistoryIndex() > 0;
     holdColoring();
+    m_editor.setBaseFont(m_settings.DefaultFontName, m_settings.DefaultFontSize);
     {
         QScopedValueRollback suppress(SuppressHistory, oneStep || SuppressHistory);
         m_editor.setText(page.text);
@@ -137,7 +138,8 @@ void Document::releaseColoring()
 void Document::recordSnapshot()
 {
     const int length = m_editor.textLength();
-    m_EditHistory.record([this](int from, int to) { return m_editor.richTextRange(from, to); }, length);
+    m_EditHistory.record([this](int from, int to) { return m_editor.richTextRange(from, to); }, length,
+        m_editor.heldContent());
 }
 
 void Document::colorAroundCaret()

@@ -102,7 +102,15 @@ RichTextSnapshot EditHistory::replacedBySlices(
     return result;
 }
 
-void EditHistory::record(const EditorReader &read, int editorLength)
+RichTextSnapshot EditHistory::replacedBy(const RichTextSnapshot &snapshot, int snapshotFrom,
+    const Dirty &stretch, const EditorReader &read, const std::optional<RichText> &whole, int editorLength)
+{
+    if (whole && stretch.from == 0 && stretch.to == editorLength && whole->text.size() == editorLength)
+        return snapshot.replaced(snapshotFrom, stretch.to - stretch.from - stretch.growth, *whole);
+    return replacedBySlices(snapshot, snapshotFrom, stretch, read);
+}
+
+void EditHistory::record(const EditorReader &read, int editorLength, const std::optional<RichText> &whole)
 {
     const RichTextSnapshot &current = slotAt(m_index).snapshot;
     const QList<Dirty> stretches = m_dirty.isEmpty() ? QList<Dirty> {} : dirtyIn(editorLength);
@@ -116,7 +124,7 @@ void EditHistory::record(const EditorReader &read, int editorLength)
         growthBefore += stretch.growth;
     }
     for (qsizetype i = stretches.size() - 1; i >= 0; --i)
-        next = replacedBySlices(next, snapshotFrom[i], stretches[i], read);
+        next = replacedBy(next, snapshotFrom[i], stretches[i], read, whole, editorLength);
     Slot slot { next, 0, 0, 0, ++m_lastSerial };
     if (!stretches.isEmpty()) {
         slot.position = stretches.first().from;

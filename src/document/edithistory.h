@@ -29,7 +29,9 @@ public:
     // Reads [from, to) of the editor, text and formats.
     using EditorReader = std::function<RichText(int from, int to)>;
     // Records the editor as the next snapshot, reading only the stretches that changed; ends any redo branch.
-    void record(const EditorReader &read, int editorLength);
+    // The editor's whole content, when it holds it as one string with few runs, is taken as it is where
+    // the whole text changed, so that the snapshot shares its string instead of copying it.
+    void record(const EditorReader &read, int editorLength, const std::optional<RichText> &whole = {});
 
     // What makes the editor show another snapshot: [from, to) of the editor becomes content.
     struct Step {
@@ -74,6 +76,9 @@ private:
     // there.
     static RichTextSnapshot replacedBySlices(
         const RichTextSnapshot &snapshot, int snapshotFrom, const Dirty &stretch, const EditorReader &read);
+    static RichTextSnapshot replacedBy(const RichTextSnapshot &snapshot, int snapshotFrom,
+        const Dirty &stretch, const EditorReader &read, const std::optional<RichText> &whole,
+        int editorLength);
     Step stepTo(int target, int position, int lengthHere, int lengthThere, int editorLength) const;
     const Slot &slotAt(int index) const { return index == 0 ? m_empty : m_slots[index - 1]; }
 

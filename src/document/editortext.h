@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class TextSource;
 
@@ -21,9 +22,15 @@ public:
     virtual void setText(const QString &text) = 0;
     // Every character in this font, the caret left at the start.
     virtual void setFontOfAll(const QString &name, qint16 size) = 0;
+    // The font of text that has none of its own yet. A page's lines measured in another font before they
+    // take theirs would, where the widest shrinks, make the layout measure every line again.
+    virtual void setBaseFont(const QString & /*name*/, qint16 /*size*/) { }
     // The text read in place, for a colouring pass that looks at a little of it.
     virtual std::unique_ptr<TextSource> textSource() const = 0;
     virtual RichText richTextRange(int from, int to) const = 0;
+    // The whole text and formats, when the editor holds them as one string with few runs (as just
+    // given); reading them then copies nothing.
+    virtual std::optional<RichText> heldContent() const { return std::nullopt; }
     // Replaces [from, to) with the content, its text and formats, without raising a change.
     virtual void replaceRange(int from, int to, const RichText &content) = 0;
     // Gives the spans their colours, touching only characters whose colour differs.

@@ -210,6 +210,16 @@ void RichTextBox::setFontOfAll(const QString &name, qint16 size)
     setSelLength(0);
 }
 
+void RichTextBox::setBaseFont(const QString &name, qint16 size)
+{
+    QFont font = m_edit->font();
+    font.setFamilies({ name });
+    if (size > 0)
+        font.setPointSize(size);
+    if (font != m_edit->font())
+        m_edit->setFont(font);
+}
+
 QString RichTextBox::TextRTF() const
 {
     return serializeRichText(richTextRange(0, textLength()));
@@ -228,6 +238,14 @@ RichText RichTextBox::richTextRange(int from, int to) const
     if (m_pending && m_pending->lacks(from, to))
         const_cast<RichTextBox *>(this)->applyPending(from, to);
     return formats().read(from, to);
+}
+
+std::optional<RichText> RichTextBox::heldContent() const
+{
+    // Formats given since would make a run of every coloured stretch.
+    if (m_pending && m_pending->holdsContent() && !m_pending->hasSteps())
+        return m_pending->range(0, textLength());
+    return std::nullopt;
 }
 
 void RichTextBox::replaceContent(const RichText &content)

@@ -31,6 +31,7 @@ public:
     QString Text() const override;
     void setText(const QString &text) override;
     void setFontOfAll(const QString &name, qint16 size) override;
+    void setBaseFont(const QString &name, qint16 size) override;
     QString TextRTF() const;
     void setTextRTF(const QString &rtf);
 
@@ -79,6 +80,7 @@ public:
     std::unique_ptr<TextSource> textSource() const override;
     void applyColorSpans(const QList<ColorSpan> &spans) override;
     RichText richTextRange(int from, int to) const override;
+    std::optional<RichText> heldContent() const override;
     void replaceRange(int from, int to, const RichText &content) override;
 
     // Replaces [from, to) with the content as one edit of the text, which raises Change once; the caret

@@ -61,9 +61,9 @@ template <typename Visit> void RichTextSnapshot::forEachRun(const Chunk &chunk, 
     }
 }
 
-void RichTextSnapshot::appendRange(const Chunk &chunk, int from, int to, Chunk &out) const
+void RichTextSnapshot::appendRange(const Chunk &chunk, int from, int to, Joined &out) const
 {
-    out.text += QStringView(chunk.text).mid(from, to - from);
+    out.text += chunk.text.view().mid(from, to - from);
     forEachRun(chunk, from, to, [&out](int length, quint32 format) {
         appendMerged<QList<Run>, Run>(
             out.runs, { length, format }, [](const Run &x, const Run &y) { return x.format == y.format; });
@@ -72,7 +72,7 @@ void RichTextSnapshot::appendRange(const Chunk &chunk, int from, int to, Chunk &
 
 void RichTextSnapshot::appendRange(const Chunk &chunk, int from, int to, RichText &out) const
 {
-    out.text += QStringView(chunk.text).mid(from, to - from);
+    out.text += chunk.text.view().mid(from, to - from);
     forEachRun(chunk, from, to, [this, &out](int length, quint32 format) {
         appendMerged<QList<FormatRun>, FormatRun>(out.runs, m_formats->format(format, length),
             [](const FormatRun &x, const FormatRun &y) { return x.sameFormat(y); });
@@ -91,7 +91,7 @@ RichTextSnapshot::Place RichTextSnapshot::chunkAt(int position, bool pastPositio
             continue;
         }
         for (; place.chunk + 1 < group.chunks.size(); ++place.chunk) {
-            const int chunkEnd = place.start + int(group.chunks[place.chunk]->text.size());
+            const int chunkEnd = place.start + group.chunks[place.chunk]->text.size;
             if (pastPosition ? chunkEnd > position : chunkEnd >= position)
                 break;
             place.start = chunkEnd;
@@ -101,7 +101,7 @@ RichTextSnapshot::Place RichTextSnapshot::chunkAt(int position, bool pastPositio
     return place;
 }
 
-QList<RichTextSnapshot::ChunkPointer> RichTextSnapshot::split(const Chunk &joined)
+QList<RichTextSnapshot::ChunkPointer> RichTextSnapshot::split(const Joined &joined)
 {
     QList<ChunkPointer> chunks;
     const int total = int(joined.text.size());
@@ -113,7 +113,7 @@ QList<RichTextSnapshot::ChunkPointer> RichTextSnapshot::split(const Chunk &joine
         const int from = int(qint64(total) * piece / pieces);
         const int to = int(qint64(total) * (piece + 1) / pieces);
         auto *chunk = new Chunk;
-        chunk->text = joined.text.mid(from, to - from);
+        chunk->text = { joined.text, from, to - from };
         for (int left = to - from; left > 0 && run < joined.runs.size();) {
             const int take = qMin(left, joined.runs[run].length - usedOfRun);
             chunk->runs.append({ take, joined.runs[run].format });
@@ -138,7 +138,7 @@ QList<RichTextSnapshot::GroupPointer> RichTextSnapshot::grouped(const QList<Chun
         group->chunks = chunks.mid(chunks.size() * piece / pieces,
             chunks.size() * (piece + 1) / pieces - chunks.size() * piece / pieces);
         for (const ChunkPointer &chunk : std::as_const(group->chunks))
-            group->length += int(chunk->text.size());
+            group->length += chunk->text.size;
         groups.append(GroupPointer(group));
     }
     return groups;
@@ -171,11 +171,10 @@ bool RichTextSnapshot::holds(int position, const QString &text) const
             continue;
         }
         for (const ChunkPointer &chunk : group->chunks) {
-            const int chunkEnd = start + int(chunk->text.size());
+            const int chunkEnd = start + chunk->text.size;
             const int a = qMax(position, start), b = qMin(end, chunkEnd);
             if (a < b
-                && QStringView(chunk->text).mid(a - start, b - a)
-                    != QStringView(text).mid(a - position, b - a))
+                && chunk->text.view().mid(a - start, b - a) != QStringView(text).mid(a - position, b - a))
                 return false;
             if (chunkEnd >= end)
                 return true;
@@ -206,7 +205,7 @@ RichTextSnapshot RichTextSnapshot::restyled(int position, const RichText &conten
         rebuilt->length = group->length;
         rebuilt->chunks.reserve(group->chunks.size());
         for (const ChunkPointer &chunk : group->chunks) {
-            const int chunkEnd = start + int(chunk->text.size());
+            const int chunkEnd = start + chunk->text.size;
             if (chunkEnd <= position || start >= end) {
                 rebuilt->chunks.append(chunk);
                 start = chunkEnd;
@@ -230,7 +229,7 @@ RichTextSnapshot RichTextSnapshot::restyled(int position, const RichText &conten
                     usedOfFresh = 0;
                 }
             }
-            forEachRun(*chunk, b, int(chunk->text.size()), [&](int length, quint32 format) {
+            forEachRun(*chunk, b, chunk->text.size, [&](int length, quint32 format) {
                 appendMerged<QList<Run>, Run>(styled->runs, { length, format }, merged);
             });
             rebuilt->chunks.append(ChunkPointer(styled));
@@ -254,7 +253,7 @@ RichTextSnapshot RichTextSnapshot::replaced(int position, int removed, const Ric
     const Place first = chunkAt(position, true);
     const Place last = empty ? first : std::max(first, chunkAt(position + removed, false));
 
-    Chunk joined;
+    Joined joined;
     if (!empty)
         appendRange(chunk(first), 0, position - first.start, joined);
     joined.text += content.text;
@@ -262,7 +261,7 @@ RichTextSnapshot RichTextSnapshot::replaced(int position, int removed, const Ric
         appendMerged<QList<Run>, Run>(
             joined.runs, run, [](const Run &x, const Run &y) { return x.format == y.format; });
     if (!empty)
-        appendRange(chunk(last), position + removed - last.start, int(chunk(last).text.size()), joined);
+        appendRange(chunk(last), position + removed - last.start, chunk(last).text.size, joined);
 
     // What the edit touched becomes new chunks; they and the untouched chunks of the first and last
     // groups become new groups, and every other group is shared.
@@ -287,17 +286,6 @@ RichTextSnapshot RichTextSnapshot::replaced(int position, int removed, const Ric
     return result;
 }
 
-QString RichTextSnapshot::text() const
-{
-    QString out;
-    out.reserve(m_length);
-    for (const GroupPointer &group : m_groups) {
-        for (const ChunkPointer &chunk : group->chunks)
-            out += chunk->text;
-    }
-    return out;
-}
-
 RichText RichTextSnapshot::extract(int position, int length) const
 {
     RichText out;
@@ -310,7 +298,7 @@ RichText RichTextSnapshot::extract(int position, int length) const
             continue;
         }
         for (const ChunkPointer &chunk : group->chunks) {
-            const int chunkEnd = start + int(chunk->text.size());
+            const int chunkEnd = start + chunk->text.size;
             if (chunkEnd > position && start < end)
                 appendRange(*chunk, qMax(position, start) - start, qMin(end, chunkEnd) - start, out);
             if (chunkEnd >= end)

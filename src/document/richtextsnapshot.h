@@ -44,8 +44,15 @@ public:
     // This snapshot with [position, position + removed) replaced by the content.
     RichTextSnapshot replaced(int position, int removed, const RichText &content) const;
     RichText extract(int position, int length) const;
-    // The whole text, without its formats. Safe on any thread: a snapshot never changes.
-    QString text() const;
+    // Calls visit(QStringView) for the pieces the whole text is held in, in order, without joining them.
+    // Safe on any thread: a snapshot never changes.
+    template <typename Visit> void forEachPiece(Visit visit) const
+    {
+        for (const GroupPointer &group : m_groups) {
+            for (const ChunkPointer &chunk : group->chunks)
+                visit(chunk->text.view());
+        }
+    }
 
     // Characters a chunk holds at most, after an edit split it.
     static constexpr int ChunkSize = 1024;
@@ -57,7 +64,20 @@ private:
         int length;
         quint32 format;
     };
+    // Characters [offset, offset + size) of a string that chunks split from one text share, so that a
+    // page given whole is held once, not once more in pieces.
+    struct SharedText {
+        QString whole;
+        int offset = 0;
+        int size = 0;
+        QStringView view() const { return QStringView(whole).mid(offset, size); }
+    };
     struct Chunk : QSharedData {
+        SharedText text;
+        QList<Run> runs;
+    };
+    // Text and runs being put together, before they are split into chunks.
+    struct Joined {
         QString text;
         QList<Run> runs;
     };
@@ -90,9 +110,9 @@ private:
     void appendRange(const Chunk &chunk, int from, int to, RichText &out) const;
     // Calls visit(length, format) for each run's part inside [from, to) of the chunk.
     template <typename Visit> static void forEachRun(const Chunk &chunk, int from, int to, Visit visit);
-    void appendRange(const Chunk &chunk, int from, int to, Chunk &out) const;
-    // The chunks of the joined text, of equal size, none larger than ChunkSize.
-    static QList<ChunkPointer> split(const Chunk &joined);
+    void appendRange(const Chunk &chunk, int from, int to, Joined &out) const;
+    // The chunks of the joined text, of equal size, none larger than ChunkSize, sharing its string.
+    static QList<ChunkPointer> split(const Joined &joined);
     static QList<GroupPointer> grouped(const QList<ChunkPointer> &chunks);
 
     std::shared_ptr<FormatTable> m_formats;

@@ -29,6 +29,9 @@ SourceEdit::SourceEdit(QWidget *parent)
     : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A change of the view's width lays every line of the text out anew, and keeps a layout for each;
+    // a scroll bar that came as a page grew past one screen would do that for a whole page just opened.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 bool SourceEdit::event(QEvent *event)

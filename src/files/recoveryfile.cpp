@@ -35,13 +35,13 @@ std::optional<EncodedForm> parseEncodingLine(const QByteArray &line)
 
 // The editor's text exactly, whatever it holds (stand-ins for undecodable bytes among it): UTF-16 in
 // this machine's byte order. The file never leaves the machine.
-QByteArrayView recoveredPageText(const RecoveredPage &page)
+QByteArrayView recoveredTextBytes(QStringView text)
 {
     return QByteArrayView(
-        reinterpret_cast<const char *>(page.text.utf16()), page.text.size() * qsizetype(sizeof(char16_t)));
+        reinterpret_cast<const char *>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
 }
 
-QByteArray recoveredPageHead(const RecoveredPage &page)
+QByteArray recoveredPageHead(const RecoveredPage &page, qsizetype textLength)
 {
     QByteArray bytes = Header + '\n';
     bytes += QUrl::toPercentEncoding(page.caption) + '\n';
@@ -49,13 +49,13 @@ QByteArray recoveredPageHead(const RecoveredPage &page)
     bytes += encodeFileName(page.path).toPercentEncoding() + '\n';
     bytes += encodingLine(page.encoding) + '\n';
     bytes += (page.stamp ? page.stamp->toString().toLatin1() : QByteArray()) + '\n';
-    bytes += QByteArray::number(recoveredPageText(page).size()) + "\n\n";
+    bytes += QByteArray::number(textLength * qsizetype(sizeof(char16_t))) + "\n\n";
     return bytes;
 }
 
 QByteArray serializeRecoveredPage(const RecoveredPage &page)
 {
-    return recoveredPageHead(page).append(recoveredPageText(page));
+    return recoveredPageHead(page, page.text.size()).append(recoveredTextBytes(page.text));
 }
 
 std::optional<RecoveredPage> parseRecoveredPage(const QByteArray &bytes)

@@ -26,9 +26,10 @@ struct RecoveredPage {
 // length in bytes, an empty line, then the text. Files of the first form, without the encoding, are read
 // as UTF-8 pages; those of the second, without the stamp, as pages whose file's stamp is not known.
 QByteArray serializeRecoveredPage(const RecoveredPage &page);
-// The same bytes in two parts, the lines before the text and the text, so that a big page is written
-// without a second copy of it.
-QByteArray recoveredPageHead(const RecoveredPage &page);
-QByteArrayView recoveredPageText(const RecoveredPage &page);
+// The same bytes in parts, the lines before a text of textLength characters (the page's own text is not
+// read) and the bytes of the text or of its pieces in turn, so that a big page is written without a
+// copy of it.
+QByteArray recoveredPageHead(const RecoveredPage &page, qsizetype textLength);
+QByteArrayView recoveredTextBytes(QStringView text);
 // Nothing for bytes that are not such a file, or are cut short.
 std::optional<RecoveredPage> parseRecoveredPage(const QByteArray &bytes);

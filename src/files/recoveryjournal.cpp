@@ -5,6 +5,7 @@
 #include "filenames.h"
 #include "frmmain.h"
 #include "richtextbox.h"
+#include "richtextsnapshot.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -27,17 +30,27 @@ bool makePrivateFolder(const QString &path)
         path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-// Why the copy could not be written, or nothing when it was.
-QString writeCopy(const QString &path, const RecoveredPage &page)
+// Why the copy could not be written, or nothing when it was. The text is the snapshot's when there is
+// one, else the page's own.
+QString writeCopy(
+    const QString &path, const RecoveredPage &page, const std::optional<RichTextSnapshot> &shown)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    // The text goes out as the page holds it, without a copy; a failed write makes the commit fail.
-    const QByteArrayView text = recoveredPageText(page);
-    file.write(recoveredPageHead(page));
-    file.write(text.data(), text.size());
+    // The text goes out piece by piece as it is held, without a copy; a failed write makes the commit fail.
+    const auto write = [&file](QStringView text) {
+        const QByteArrayView bytes = recoveredTextBytes(text);
+        file.write(bytes.data(), bytes.size());
+    };
+    if (shown) {
+        file.write(recoveredPageHead(page, shown->length()));
+        shown->forEachPiece(write);
+    } else {
+        file.write(recoveredPageHead(page, page.text.size()));
+        write(page.text);
+    }
     if (!file.commit())
         return file.errorString();
     return {};
@@ -155,17 +168,16 @@ void RecoveryJournal::write(Watched &watched)
     const auto *window = qobject_cast<const frmMain *>(watched.document->parent());
     const Document &document = *watched.document;
     // The history's newest state is the text as it stands, in chunks shared and never changed: it is
-    // joined on the writer's thread, so that the typing thread takes no copy of a large page. Should it
-    // ever not be the editor's, the editor's own text is taken.
-    const RichTextSnapshot snapshot = document.history().current();
-    const bool shown = window && snapshot.length() == window->editor()->textLength();
+    // written out from the writer's thread, so that no copy of a large page is taken. Should it ever not
+    // be the editor's, the editor's own text is taken.
+    std::optional<RichTextSnapshot> shown = document.history().current();
+    if (window && shown->length() != window->editor()->textLength())
+        shown.reset();
     RecoveredPage page { window ? window->caption() : QString(), document.SavedBeforePath(),
         shown || !window ? QString() : window->editor()->Text(), document.format().encoding,
         document.format().stamp };
-    m_writer.start([this, path = watched.file, page = std::move(page), snapshot, shown]() mutable {
-        if (shown)
-            page.text = snapshot.text();
-        const QString failure = writeCopy(path, page);
+    m_writer.start([this, path = watched.file, page = std::move(page), shown = std::move(shown)] {
+        const QString failure = writeCopy(path, page, shown);
         if (!failure.isEmpty())
             QMetaObject::invokeMethod(
                 this, [this, failure] { emit copyFailed(failure); }, Qt::QueuedConnection);

@@ -249,11 +249,17 @@ void TestEditHistory::changesLongerThanOneReadAreRecordedWhole_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("changedLength");
     QTest::addColumn<bool>("sameText");
+    // Read in slices, or taken whole from an editor that holds its content as one string.
+    QTest::addColumn<bool>("heldWhole");
     const int slice = 64 * 1024;
-    QTest::newRow("recoloured, same text") << 3 * slice + 5 << 3 * slice + 5 << true;
-    QTest::newRow("replaced by a longer text") << slice + 3 << 2 * slice + 9 << false;
-    QTest::newRow("replaced by a shorter text") << 2 * slice + 9 << slice + 3 << false;
-    QTest::newRow("replaced by a text of the same length") << 2 * slice << 2 * slice << false;
+    for (const bool whole : { false, true }) {
+        const char *how = whole ? ", held whole" : ", read in slices";
+        QTest::addRow("recoloured, same text%s", how) << 3 * slice + 5 << 3 * slice + 5 << true << whole;
+        QTest::addRow("replaced by a longer text%s", how) << slice + 3 << 2 * slice + 9 << false << whole;
+        QTest::addRow("replaced by a shorter text%s", how) << 2 * slice + 9 << slice + 3 << false << whole;
+        QTest::addRow("replaced by a text of the same length%s", how)
+            << 2 * slice << 2 * slice << false << whole;
+    }
 }
 
 void TestEditHistory::changesLongerThanOneReadAreRecordedWhole()
@@ -261,15 +267,16 @@ void TestEditHistory::changesLongerThanOneReadAreRecordedWhole()
     QFETCH(int, length);
     QFETCH(int, changedLength);
     QFETCH(bool, sameText);
+    QFETCH(bool, heldWhole);
     const RichText first = merged(stripedPage(length, u'a', 0xff));
     RichText second = merged(stripedPage(changedLength, sameText ? u'a' : u'b', 0xff00));
     EditHistory history;
     RichText shown;
-    const auto record = [&history, &shown](const RichText &content) {
+    const auto record = [&history, &shown, heldWhole](const RichText &content) {
         history.noteChange(0, int(shown.text.size()), int(content.text.size()));
         shown = content;
-        history.record(
-            [&shown](int from, int to) { return rangeOf(shown, from, to); }, int(shown.text.size()));
+        history.record([&shown](int from, int to) { return rangeOf(shown, from, to); },
+            int(shown.text.size()), heldWhole ? std::optional<RichText>(shown) : std::nullopt);
     };
     record(first);
     record(second);
