@@ -55,6 +55,23 @@ QString fileFormatText(const FileFormat &format)
     return encodingName(format.encoding) + QStringLiteral(" · ") + ending;
 }
 
+namespace {
+
+// A panel of a fixed size is drawn again alone when its text changes; one whose size may change makes the
+// whole frame lay out its bars again, at every key that moves the caret. It grows when a text needs it.
+void showText(QLabel *panel, const QString &text)
+{
+    if (panel->text() == text)
+        return;
+    panel->setText(text);
+    const QMargins margins = panel->contentsMargins();
+    const int width = panel->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right();
+    if (width > panel->minimumWidth())
+        panel->setFixedWidth(width);
+}
+
+} // namespace
+
 StatusPanels::StatusPanels(QStatusBar *statusBar)
     : QObject(statusBar)
     , m_caret(new QLabel(statusBar))
@@ -64,12 +81,14 @@ StatusPanels::StatusPanels(QStatusBar *statusBar)
     m_caret->setAccessibleName(tr("Caret position"));
     m_format->setObjectName(QStringLiteral("FileFormat"));
     m_format->setAccessibleName(tr("Encoding and line ends"));
-    // Wide enough for most places, so the bar is not laid out again at every new digit.
-    m_caret->setMinimumWidth(m_caret->fontMetrics().horizontalAdvance(caretPlaceText({ 99999, 999 })));
     for (QLabel *panel : { m_caret, m_format }) {
         panel->setContentsMargins(6, 0, 6, 0);
+        panel->setFixedSize(0, panel->sizeHint().height());
         statusBar->addPermanentWidget(panel);
     }
+    // Wide enough for most places, so that the panel need not grow as the caret moves on.
+    showText(m_caret, caretPlaceText({ 99999, 999 }));
+    m_caret->clear();
 }
 
 void StatusPanels::followWindow(frmMain *window)
@@ -94,14 +113,10 @@ void StatusPanels::followWindow(frmMain *window)
 void StatusPanels::showCaret()
 {
     const QString text = m_window ? caretPlaceText(m_window->editor()->caretPlace()) : QString();
-    // The caret moves with every key: the panel is drawn again only when its text changes.
-    if (m_caret->text() != text)
-        m_caret->setText(text);
+    showText(m_caret, text);
 }
 
 void StatusPanels::showFormat()
 {
-    const QString text = m_window ? fileFormatText(m_window->document().format()) : QString();
-    if (m_format->text() != text)
-        m_format->setText(text);
+    showText(m_format, m_window ? fileFormatText(m_window->document().format()) : QString());
 }

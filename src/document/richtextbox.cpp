@@ -255,7 +255,9 @@ void RichTextBox::replaceContent(const RichText &content)
     m_pendingTimer->stop();
     m_pending = std::make_unique<PendingFormats>(RichText { heldText(content.text), content.runs });
     QList<int> breaks;
-    const QString held = SoftBreaks::withBreaks(m_pending->text(), m_longLines->longest(), &breaks);
+    int longestLineStart = 0;
+    const QString held
+        = SoftBreaks::withBreaks(m_pending->text(), m_longLines->longest(), &breaks, &longestLineStart);
     {
         QScopedValueRollback quiet(m_quiet, true);
         m_replacedLength = textLength();
@@ -265,6 +267,9 @@ void RichTextBox::replaceContent(const RichText &content)
             m_edit->setPlainText(held);
             m_longLines->markBreaks(breaks);
         }
+        // Measured first, the longest line is the one the layout keeps as the widest: a line measured
+        // as the widest so far and then shortened would make it measure every line of the page again.
+        m_layout->blockBoundingRect(document()->findBlock(longestLineStart));
         emit rangeChanged(0, m_replacedLength, textLength(), true);
         // Should the document have read the text otherwise, it is the one to ask.
         if (m_pending->text().size() != textLength()) {

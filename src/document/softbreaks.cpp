@@ -84,15 +84,25 @@ int SoftBreaks::breakPoint(QStringView text, int longest)
     return text[longest - 1].isHighSurrogate() && text[longest].isLowSurrogate() ? longest - 1 : longest;
 }
 
-QString SoftBreaks::withBreaks(const QString &text, int longest, QList<int> *breaks)
+QString SoftBreaks::withBreaks(const QString &text, int longest, QList<int> *breaks, int *longestLineStart)
 {
     breaks->clear();
     QString held;
     bool copying = false;
+    qsizetype longestHeld = -1;
+    const auto heldLine = [&](qsizetype start, qsizetype length) {
+        if (length > longestHeld) {
+            longestHeld = length;
+            *longestLineStart = int(start);
+        }
+    };
+    *longestLineStart = 0;
     for (qsizetype lineStart = 0; lineStart < text.size();) {
         const qsizetype lineBreak = text.indexOf(u'\n', lineStart);
         const qsizetype contentEnd = lineBreak < 0 ? text.size() : lineBreak;
         const qsizetype lineEnd = lineBreak < 0 ? text.size() : lineBreak + 1;
+        if (!copying)
+            heldLine(lineStart, qMin<qsizetype>(contentEnd - lineStart, longest));
         if (contentEnd - lineStart > longest && !copying) {
             // The first long line: from here on the text is copied.
             copying = true;
@@ -107,10 +117,12 @@ QString SoftBreaks::withBreaks(const QString &text, int longest, QList<int> *bre
         for (int point;
              (point = breakPoint(QStringView(text).mid(position, contentEnd - position), longest)) >= 0;
              position += point) {
+            heldLine(held.size(), point);
             held += QStringView(text).mid(position, point);
             breaks->append(int(held.size()));
             held += u'\n';
         }
+        heldLine(held.size(), contentEnd - position);
         held += QStringView(text).mid(position, lineEnd - position);
         lineStart = lineEnd;
     }

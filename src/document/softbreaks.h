@@ -32,8 +32,8 @@ public:
     QString realText(const QString &documentText, int from) const;
 
     // The text as the document is to hold it, with a break wherever a line grows longer than
-    // longest, and where the breaks go.
-    static QString withBreaks(const QString &text, int longest, QList<int> *breaks);
+    // longest, where the breaks go, and where the longest line it then holds starts.
+    static QString withBreaks(const QString &text, int longest, QList<int> *breaks, int *longestLineStart);
     // Where to break text[from, ...) so that its first line is at most longest long, or -1 when it is
     // short enough: after a ">" in its second half, else after a space there, else between any two
     // characters that are not a surrogate pair.
