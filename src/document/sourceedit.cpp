@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -12,13 +13,27 @@
 
 namespace {
 
+// As QKeyEvent::matches, with the platform's bindings of each standard key looked up once instead of at
+// every key typed.
+bool matches(const QKeyEvent *event, QKeySequence::StandardKey standard)
+{
+    static QHash<int, QList<QKeySequence>> bindings;
+    auto found = bindings.constFind(standard);
+    if (found == bindings.cend())
+        found = bindings.insert(standard, QKeySequence::keyBindings(standard));
+    // The keypad and group switch modifiers make no difference.
+    const int pressed
+        = int(event->modifiers() | event->key()) & ~int(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    return found->contains(QKeySequence(pressed));
+}
+
 std::optional<SourceEdit::ClipboardKey> clipboardKeyOf(const QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Cut))
+    if (matches(event, QKeySequence::Cut))
         return SourceEdit::ClipboardKey::Cut;
-    if (event->matches(QKeySequence::Copy))
+    if (matches(event, QKeySequence::Copy))
         return SourceEdit::ClipboardKey::Copy;
-    if (event->matches(QKeySequence::Paste))
+    if (matches(event, QKeySequence::Paste))
         return SourceEdit::ClipboardKey::Paste;
     return std::nullopt;
 }
@@ -42,7 +57,7 @@ bool SourceEdit::event(QEvent *event)
     }
     if (event->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+        if (matches(key, QKeySequence::Undo) || matches(key, QKeySequence::Redo)
             || key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
             // Left unaccepted, the key reaches the menu's Undo or Redo instead of the editor.
             event->ignore();
@@ -85,8 +100,8 @@ void SourceEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if ((event->matches(QKeySequence::InsertParagraphSeparator)
-            || event->matches(QKeySequence::InsertLineSeparator))
+    if ((matches(event, QKeySequence::InsertParagraphSeparator)
+            || matches(event, QKeySequence::InsertLineSeparator))
         && !isReadOnly()) {
         // A line break is one plain insertion, of a page's own kind: Qt's handling may first give an empty
         // line a format, as an edit of its own, and Shift+Return would insert a Unicode line separator.
