@@ -101,8 +101,6 @@ QString SoftBreaks::withBreaks(const QString &text, int longest, QList<int> *bre
         const qsizetype lineBreak = text.indexOf(u'\n', lineStart);
         const qsizetype contentEnd = lineBreak < 0 ? text.size() : lineBreak;
         const qsizetype lineEnd = lineBreak < 0 ? text.size() : lineBreak + 1;
-        if (!copying)
-            heldLine(lineStart, qMin<qsizetype>(contentEnd - lineStart, longest));
         if (contentEnd - lineStart > longest && !copying) {
             // The first long line: from here on the text is copied.
             copying = true;
@@ -110,6 +108,7 @@ QString SoftBreaks::withBreaks(const QString &text, int longest, QList<int> *bre
             held.reserve(text.size() + text.size() / (longest / 2) + 1);
         }
         if (!copying) {
+            heldLine(lineStart, contentEnd - lineStart);
             lineStart = lineEnd;
             continue;
         }

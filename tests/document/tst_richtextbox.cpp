@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,6 +29,7 @@ private slots:
     void documentKeepsNoHistoryOfItsOwn();
     void dropInsertsPlainTextOnly();
     void marksInViewAreHandedOverAndFollowEdits();
+    void theLongestLineIsScrollableToAtOnce();
 
 private:
     QPlainTextEdit *edit() const { return m_box->findChild<QPlainTextEdit *>(); }
@@ -303,6 +305,26 @@ void TestRichTextBox::marksInViewAreHandedOverAndFollowEdits()
         [last](const QTextEdit::ExtraSelection &s) { return s.cursor.selectionStart() == last + 3; }));
     m_box->setMarks(MarkLayer::Check, {});
     QVERIFY(edit()->extraSelections().isEmpty());
+}
+
+void TestRichTextBox::theLongestLineIsScrollableToAtOnce()
+{
+    // A long line far below the view: the text scrolls as wide as it before it has been shown, and
+    // typing on it, then taking the key back, keeps that width.
+    QString page;
+    for (int line = 0; line < 2000; ++line)
+        page += line == 1500 ? QString(400, u'w') + u'\n' : QStringLiteral("<p>short</p>\n");
+    m_box->setText(page);
+    QCoreApplication::processEvents();
+    QScrollBar *across = edit()->horizontalScrollBar();
+    const int wide = across->maximum();
+    QVERIFY(wide > 0);
+    m_box->setSelStart(1500 * 13);
+    QTest::keyClick(edit(), Qt::Key_X);
+    QTest::keyClick(edit(), Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_box->Text(), page);
+    QCOMPARE(across->maximum(), wide);
 }
 
 QTEST_MAIN(TestRichTextBox)
