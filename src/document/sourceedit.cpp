@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QResizeEvent>
 
 #include <optional>
 
@@ -178,6 +179,20 @@ void SourceEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     // The owner opens its own popup from the mouse press and the menu key.
     event->accept();
+}
+
+void SourceEdit::resizeEvent(QResizeEvent *event)
+{
+    // Lines never wrap and all start at the left edge, so the view's width moves none of them; Qt would
+    // lay every line of the text out anew for a new width, and keep a layout for each (a window
+    // maximised just after a big page came in).
+    const QSize size = event->size();
+    if (event->oldSize().width() >= 0 && size.width() != event->oldSize().width()) {
+        QResizeEvent sameWidth(size, QSize(size.width(), event->oldSize().height()));
+        QPlainTextEdit::resizeEvent(&sameWidth);
+        return;
+    }
+    QPlainTextEdit::resizeEvent(event);
 }
 
 QMimeData *SourceEdit::createMimeDataFromSelection() const

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 class TestRichTextBox : public QObject {
     Q_OBJECT
@@ -30,6 +32,7 @@ private slots:
     void dropInsertsPlainTextOnly();
     void marksInViewAreHandedOverAndFollowEdits();
     void theLongestLineIsScrollableToAtOnce();
+    void linesFollowTheViewsWidth();
 
 private:
     QPlainTextEdit *edit() const { return m_box->findChild<QPlainTextEdit *>(); }
@@ -325,6 +328,39 @@ void TestRichTextBox::theLongestLineIsScrollableToAtOnce()
     QCoreApplication::processEvents();
     QCOMPARE(m_box->Text(), page);
     QCOMPARE(across->maximum(), wide);
+}
+
+void TestRichTextBox::linesFollowTheViewsWidth()
+{
+    // Lines, right-to-left ones too, start at the left edge of a view of any width; a view made wider
+    // scrolls across a long line as far as it is longer, and one made narrower again never scrolls
+    // across short lines.
+    const QString hebrew = QStringLiteral("\u05e9\u05dc\u05d5\u05dd");
+    m_box->setText(QStringLiteral("<p>short</p>\n") + hebrew + u'\n' + QString(100, u'w'));
+    m_box->resize(300, 200);
+    QCoreApplication::processEvents();
+    const auto startOfHebrew = [this] {
+        return edit()->document()->findBlockByNumber(1).layout()->lineAt(0).naturalTextRect().left();
+    };
+    const qreal start = startOfHebrew();
+    QScrollBar *across = edit()->horizontalScrollBar();
+    const int narrowScroll = across->maximum();
+    QVERIFY(narrowScroll > 0);
+
+    m_box->resize(400, 200);
+    QCoreApplication::processEvents();
+    QCOMPARE(startOfHebrew(), start);
+    QCOMPARE(across->maximum(), narrowScroll - 100);
+
+    // A window shown wide, then made narrower.
+    RichTextBox wide;
+    wide.setText(QStringLiteral("<p>short</p>\n") + hebrew);
+    wide.resize(900, 200);
+    wide.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wide));
+    wide.resize(250, 200);
+    QCoreApplication::processEvents();
+    QCOMPARE(wide.findChild<QPlainTextEdit *>()->horizontalScrollBar()->maximum(), 0);
 }
 
 QTEST_MAIN(TestRichTextBox)
