@@ -28,6 +28,8 @@ namespace {
 // Characters given their pending formats at a time while the program is idle: a key that comes meanwhile
 // waits a millisecond or two at most.
 constexpr int PendingSlice = 32 * 1024;
+// Colour spans closer than this take their pending formats together.
+constexpr int PendingJoinedGap = 256;
 // Lines past the first shown that count as shown: the viewport's own size may not be known yet.
 constexpr int LinesShownAtLeast = 200;
 
@@ -334,7 +336,19 @@ void RichTextBox::applyColorSpans(const QList<ColorSpan> &spans)
         noteDeferred(spans.first().start, spans.last().start + spans.last().length);
         return;
     }
-    applyPending(spans.first().start, spans.last().start + spans.last().length);
+    // Each stretch the spans cover takes its pending formats first, which would otherwise cover the new
+    // colours later; the text between stretches keeps waiting. The whole-text pass after edits far apart
+    // gives spans at each of them, with most of the page between.
+    int from = spans.first().start;
+    int to = from;
+    for (const ColorSpan &span : spans) {
+        if (span.start > to + PendingJoinedGap) {
+            applyPending(from, to);
+            from = span.start;
+        }
+        to = qMax(to, span.start + span.length);
+    }
+    applyPending(from, to);
     if (m_pending)
         m_pending->formatsChanged();
     recolor(formats().colorChanges(spans));

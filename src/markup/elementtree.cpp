@@ -70,7 +70,7 @@ void ElementTree::textChanged(int position, int removed, int added)
     m_lastPlace.reset();
     const int delta = added - removed;
     // Kept states not met again since earlier edits still wait behind those edits' end.
-    const bool keptBefore = !m_kept.isEmpty() && !m_keptValid;
+    bool keptBefore = !m_kept.isEmpty() && !m_keptValid;
     const int oldDirtyEnd = m_dirtyEnd >= position + removed ? m_dirtyEnd + delta : m_dirtyEnd;
     // Tokens past the last state are read again by every question: many new ones must be kept.
     if (count() == 0 || positionOf(count() - 1) <= position)
@@ -80,6 +80,14 @@ void ElementTree::textChanged(int position, int removed, int added)
     for (qsizetype step = count(); step > 0; step /= 2) {
         while (firstAfter + step <= count() && positionOf(firstAfter + step - 1) <= position)
             firstAfter += step;
+    }
+    if (keptBefore && m_known.size() - firstAfter > m_kept.size()) {
+        // More known states lie past this edit than are kept from before the earlier ones, which no read
+        // has met again: the known ones are kept instead, so that the next read past the edit meets
+        // them, and does not read all the way to the earlier edits. The states may no longer reach the end.
+        m_kept.clear();
+        m_reachedEnd = false;
+        keptBefore = false;
     }
     if (keptBefore) {
         // The kept states stay those of the text before the earlier edits: known ones between them and
@@ -195,7 +203,18 @@ ElementTree::Place ElementTree::placeAt(const TextSource &text, int position)
             place.state = std::move(next);
             place.before = token;
             ++steps;
+            const bool keptValidThen = m_keptValid;
             arrived(place.state, steps);
+            // Met the states kept from before an edit: the read goes on from the last of them before the
+            // position, as a question asked now would, not token by token through all they vouch for.
+            if (!keptValidThen && m_keptValid) {
+                const qsizetype valid = validBefore(position);
+                if (valid > 0 && positionOf(valid - 1) > place.state.position) {
+                    place.state = pointAt(valid - 1);
+                    place.before = MarkupToken();
+                    steps = 0;
+                }
+            }
             continue;
         }
         if (token.from < position)

@@ -1,6 +1,7 @@
 #include "frametestbed.h"
 #include "frmmain.h"
 #include "frmmdi.h"
+#include "referencemodel.h"
 #include "richtextbox.h"
 #include "richtextformat.h"
 
@@ -17,6 +18,16 @@ namespace {
 QPlainTextEdit *editOf(frmMain *window)
 {
     return window->editor()->findChild<QPlainTextEdit *>();
+}
+
+// The editor's text with the colour of each character, as it shows them.
+ReferenceText shownColors(const RichTextBox &editor)
+{
+    const RichText content = parseRichText(editor.TextRTF());
+    ReferenceText shown { content.text, {} };
+    for (const FormatRun &run : content.runs)
+        shown.colors.insert(shown.colors.size(), run.length, run.color);
+    return shown;
 }
 
 QMdiSubWindow *subWindowOf(frmMain *window)
@@ -39,6 +50,8 @@ private slots:
     void typedTextTakesTheDefaultFontAfterRelease();
     void closeBoxClosesOnlyAfterTheTimer();
     void editorHasFocusAndThePageTextAfterOpening();
+    void firstEditAtTheStartKeepsEveryColour_data();
+    void firstEditAtTheStartKeepsEveryColour();
 };
 
 void TestDocumentWindow::newPageIsUnsavedWithoutAFile()
@@ -197,6 +210,44 @@ void TestDocumentWindow::editorHasFocusAndThePageTextAfterOpening()
     QCOMPARE(window->editor()->SelStart(), 0);
     QCOMPARE(window->editor()->SelLength(), 0);
     QTRY_VERIFY(editOf(window)->hasFocus());
+}
+
+void TestDocumentWindow::firstEditAtTheStartKeepsEveryColour_data()
+{
+    QTest::addColumn<bool>("undone");
+    QTest::newRow("the edit") << false;
+    QTest::newRow("its Undo") << true;
+}
+
+// A page just opened, whose lines out of sight still wait for their colours, typed into in the middle:
+// the first edit at the very start, and its Undo, leave the whole text coloured as the pass colours it,
+// also in the lines below the edit whose colours it changes.
+void TestDocumentWindow::firstEditAtTheStartKeepsEveryColour()
+{
+    QFETCH(bool, undone);
+    FrameTestBed bed;
+    QString page = QStringLiteral("<!-- a comment\n");
+    for (int line = 0; line < 100; ++line)
+        page += QStringLiteral("of many lines\n");
+    page += QStringLiteral("-->\n");
+    for (int line = 0; line < 20000; ++line)
+        page += QStringLiteral("<p class=\"x%1\">line %1</p>\n").arg(line);
+    frmMain *window = bed.openPage(page);
+    RichTextBox *editor = window->editor();
+    const int middle = int(page.indexOf(u"line 10000")) + 2;
+    editor->setSelStart(middle);
+    QTest::keyClicks(editOf(window), "xyz");
+    page.insert(middle, u"xyz");
+    editor->setSelStart(0);
+    QTest::keyClick(editOf(window), Qt::Key_Delete);
+    if (undone)
+        window->Undo();
+    else
+        page.remove(0, 1);
+    QCOMPARE(editor->Text(), page);
+    ReferenceText pass { page, QList<quint32>(page.size(), 0) };
+    referenceColorTags(pass, 0, { bed.context.settings.TagsColor, bed.context.settings.CommentsColor });
+    QVERIFY(sameVisibleColors(shownColors(*editor), pass));
 }
 
 QTEST_MAIN(TestDocumentWindow)

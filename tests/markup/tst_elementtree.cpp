@@ -36,6 +36,16 @@ MarkedPage marked(const QString &page)
     return result;
 }
 
+// A long page of rows inside its body, whose end tag lies far below its start tag.
+QString pageOfRows()
+{
+    QString page = "<html><body>\n";
+    for (int i = 0; i < 3000; ++i)
+        page += "<div class=\"row\"><p>Some text <b>bold</b></p><ul><li>one<li>two</ul></div>\n";
+    page += "</body></html>";
+    return page;
+}
+
 QString selected(const QString &text, const std::optional<std::pair<int, int>> &range)
 {
     return range ? text.mid(range->first, range->second - range->first) : QString();
@@ -57,6 +67,7 @@ private slots:
     void randomEditsAgreeWithAFreshRead_data();
     void randomEditsAgreeWithAFreshRead();
     void longPageAnswersFromKnownStates();
+    void idleReadingReachesTheEndAfterEditsFarApart();
 };
 
 void TestElementTree::matchAt_data()
@@ -299,10 +310,7 @@ void TestElementTree::randomEditsAgreeWithAFreshRead()
 
 void TestElementTree::longPageAnswersFromKnownStates()
 {
-    QString page = "<html><body>\n";
-    for (int i = 0; i < 3000; ++i)
-        page += "<div class=\"row\"><p>Some text <b>bold</b></p><ul><li>one<li>two</ul></div>\n";
-    page += "</body></html>";
+    QString page = pageOfRows();
     const StringTextSource text(page);
     ElementTree tree;
     while (!tree.prepare(text, 1000)) { }
@@ -320,6 +328,29 @@ void TestElementTree::longPageAnswersFromKnownStates()
     const TagMatch again = TagMatcher::matchAt(tree, edited, body + 1, 400);
     QCOMPARE(again.kind, TagMatch::Kind::Matched);
     QCOMPARE(again.partnerFrom, int(page.indexOf(u"</body>")));
+}
+
+// An edit far above another, with no read between: the states known past it are kept in place of those
+// kept after the first, and the reading while idle still goes on to the end of the text.
+void TestElementTree::idleReadingReachesTheEndAfterEditsFarApart()
+{
+    QString page = pageOfRows();
+    ElementTree tree;
+    while (!tree.prepare(StringTextSource(page), 1000)) { }
+    const qsizetype firstRow = page.indexOf(u"<div");
+    const qsizetype rowLength = page.indexOf(u"<div", firstRow + 1) - firstRow;
+    const qsizetype inRow = page.indexOf(u"Some text") - firstRow + 2;
+    for (const qsizetype row : { 2400, 300 }) {
+        const int inside = int(firstRow + row * rowLength + inRow);
+        page.insert(inside, u"more ");
+        tree.textChanged(inside, 0, 5);
+    }
+    const StringTextSource edited(page);
+    while (!tree.prepare(edited, 1000)) { }
+    const int body = int(page.indexOf(u"<body>"));
+    const TagMatch match = TagMatcher::matchAt(tree, edited, body + 1, 400);
+    QCOMPARE(match.kind, TagMatch::Kind::Matched);
+    QCOMPARE(match.partnerFrom, int(page.indexOf(u"</body>")));
 }
 
 QTEST_GUILESS_MAIN(TestElementTree)
