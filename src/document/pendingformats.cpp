@@ -76,6 +76,52 @@ void PendingFormats::addFont(const QList<ColoringWindow> &stretches, const QStri
     m_steps.append(given);
 }
 
+PendingFormats::FontGiven PendingFormats::addFontWhereLacking(
+    int from, int to, const QString &name, qint16 size)
+{
+    FontGiven given { {}, { -1, -1 } };
+    QList<ColoringWindow> differing; // in positions of the given text
+    int position = from;
+    for (const Part &part : unappliedParts()) {
+        const int begin = qMax(position, part.begin + part.moved);
+        const int end = qMin(to, part.end + part.moved);
+        if (begin >= end)
+            continue;
+        if (position < begin)
+            given.formatted.append({ position, begin });
+        position = end;
+        // The fonts this part will have: the base's, and every font given since.
+        QList<FormatRun> runs = baseRuns(begin - part.moved, end - part.moved);
+        for (const Given &step : std::as_const(m_steps)) {
+            if (!step.font)
+                continue;
+            runs = overlay(runs, begin - part.moved, step.stretches, [&step](FormatRun &run, qsizetype) {
+                run.fontName = step.fontName;
+                if (step.fontSize > 0)
+                    run.fontSize = step.fontSize;
+            });
+        }
+        int start = begin - part.moved;
+        for (const FormatRun &run : std::as_const(runs)) {
+            if (run.fontName != name || (size > 0 && run.fontSize != size)) {
+                if (!differing.isEmpty() && differing.last().end == start)
+                    differing.last().end = start + run.length;
+                else
+                    differing.append({ start, start + run.length });
+                if (given.later.begin < 0)
+                    given.later.begin = start + part.moved;
+                given.later.end = start + run.length + part.moved;
+            }
+            start += run.length;
+        }
+    }
+    if (position < to)
+        given.formatted.append({ position, to });
+    if (!differing.isEmpty())
+        addFont(differing, name, size);
+    return given;
+}
+
 void PendingFormats::addColors(const QList<ColorSpan> &spans)
 {
     Given given;
@@ -88,19 +134,7 @@ RichText PendingFormats::range(int from, int to) const
     from = qBound(0, from, int(text().size()));
     to = qBound(from, to, int(text().size()));
     RichText out { text().mid(from, to - from), {} };
-    // The base's runs over [from, to); characters they leave out have the default format.
-    QList<FormatRun> runs;
-    int start = 0;
-    for (const FormatRun &run : m_base.runs) {
-        const FormatRun piece { qMin(to, start + run.length) - qMax(from, start), run.color, run.fontSize,
-            run.fontName };
-        appendRun(runs, piece);
-        start += run.length;
-        if (start >= to)
-            break;
-    }
-    appendRun(runs, FormatRun { to - qMax(from, start), 0, 0, QString() });
-
+    QList<FormatRun> runs = baseRuns(from, to);
     for (const Given &given : m_steps) {
         if (given.font) {
             runs = overlay(runs, from, given.stretches, [&given](FormatRun &run, qsizetype) {
@@ -134,6 +168,22 @@ RichText PendingFormats::range(int from, int to) const
         position += left;
     }
     return out;
+}
+
+QList<FormatRun> PendingFormats::baseRuns(int from, int to) const
+{
+    QList<FormatRun> runs;
+    int start = 0;
+    for (const FormatRun &run : m_base.runs) {
+        const FormatRun piece { qMin(to, start + run.length) - qMax(from, start), run.color, run.fontSize,
+            run.fontName };
+        appendRun(runs, piece);
+        start += run.length;
+        if (start >= to)
+            break;
+    }
+    appendRun(runs, FormatRun { to - qMax(from, start), 0, 0, QString() });
+    return runs;
 }
 
 int PendingFormats::toDocument(int given) const

@@ -29,6 +29,16 @@ public:
     // The stretches (in order and apart) take the font; a size of 0 leaves sizes as they are.
     void addFont(const QList<ColoringWindow> &stretches, const QString &name, qint16 size);
     void addColors(const QList<ColorSpan> &spans);
+    // The parts of the document's [from, to) that still lack their formats take the font after them,
+    // where theirs differs (a size of 0 leaves sizes as they are).
+    struct FontGiven {
+        // The rest of [from, to), which has its formats already, in order.
+        QList<ColoringWindow> formatted;
+        // The document's stretch from the first part that takes the font to the end of the last; empty
+        // when none does.
+        ColoringWindow later;
+    };
+    FontGiven addFontWhereLacking(int from, int to, const QString &name, qint16 size);
 
     // [from, to) of the content, with every format given so far; while it holds the content only.
     RichText range(int from, int to) const;
@@ -66,6 +76,8 @@ private:
         int moved = 0;
     };
     QList<Part> unappliedParts() const;
+    // The base's runs over [from, to) of the given text; characters they leave out have the default format.
+    QList<FormatRun> baseRuns(int from, int to) const;
 
     struct Given {
         bool font = false;

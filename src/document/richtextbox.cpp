@@ -641,15 +641,25 @@ void RichTextBox::setSelFont(const QString &name, qint16 size)
         noteDeferred(differing.first().begin, differing.last().end);
         return;
     }
-    applyPending(from, to);
-    if (m_pending)
-        m_pending->formatsChanged();
+    // Text still waiting for its formats takes the font with them: Select All soon after a page opened
+    // would otherwise give the whole page its formats at once.
+    QList<ColoringWindow> formatted { { from, to } };
+    if (m_pending) {
+        const PendingFormats::FontGiven given = m_pending->addFontWhereLacking(from, to, name, size);
+        formatted = given.formatted;
+        if (given.later.begin >= 0)
+            noteDeferred(given.later.begin, given.later.end);
+    }
     // Only where the font differs: a selection already in it, such as all of a page after Select All,
     // costs one walk instead of a new format for every character and a layout of the whole text.
     DocumentFormats pieces = formats();
-    const QList<ColoringWindow> differing = pieces.fontDifferences(from, to, name, size);
+    QList<ColoringWindow> differing;
+    for (const ColoringWindow &stretch : std::as_const(formatted))
+        differing.append(pieces.fontDifferences(stretch.begin, stretch.end, name, size));
     if (differing.isEmpty())
         return;
+    if (m_pending)
+        m_pending->formatsChanged();
     QScopedValueRollback quiet(m_quiet, true);
     QScopedValueRollback formatOnly(m_formatOnly, true);
     pieces.setFont(differing, name, size);

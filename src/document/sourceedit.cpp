@@ -28,6 +28,36 @@ bool matches(const QKeyEvent *event, QKeySequence::StandardKey standard)
     return found->contains(QKeySequence(pressed));
 }
 
+// Keys that never change the text: the rest may, by the editor or by the owner's handler.
+bool leavesTextAlone(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Escape:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return (event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F35)
+            || matches(event, QKeySequence::SelectAll) || matches(event, QKeySequence::Copy);
+    }
+}
+
 std::optional<SourceEdit::ClipboardKey> clipboardKeyOf(const QKeyEvent *event)
 {
     if (matches(event, QKeySequence::Cut))
@@ -52,7 +82,10 @@ SourceEdit::SourceEdit(QWidget *parent)
 
 bool SourceEdit::event(QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod) {
+    // Not for keys that only move the caret or select: with all of a big page selected, an edit of it
+    // costs more than a key should.
+    if ((event->type() == QEvent::KeyPress && !leavesTextAlone(static_cast<QKeyEvent *>(event)))
+        || event->type() == QEvent::InputMethod) {
         const QTextCursor cursor = textCursor();
         emit aboutToEdit(cursor.selectionStart(), cursor.selectionEnd());
     }

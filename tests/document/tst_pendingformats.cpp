@@ -75,6 +75,7 @@ private slots:
     void aKeyTypedAtOnceFindsTheFormats();
     void scrolledLinesGetTheirFormatsBeforeTheyAreShown();
     void linesShownAfterEditsAboveThemHaveTheirFormats();
+    void aFontGivenToAllOfAShownPageReachesEveryLine();
 
 private:
     QPlainTextEdit *edit() const { return m_box->findChild<QPlainTextEdit *>(); }
@@ -211,6 +212,24 @@ void TestPendingFormats::linesShownAfterEditsAboveThemHaveTheirFormats()
     QCOMPARE(inDocument.runs.first().color, Blue);
     const RichText answered = m_box->richTextRange(from, to);
     QVERIFY2(inDocument == answered, qPrintable(firstDifference(inDocument, answered)));
+}
+
+// Select All and a font soon after a page was opened, when only the lines shown have their formats: the
+// rest take the font with theirs.
+void TestPendingFormats::aFontGivenToAllOfAShownPageReachesEveryLine()
+{
+    RichText expected = setFormattedText(manyLines(20000));
+    QCoreApplication::processEvents();
+    m_box->setSelStart(0);
+    m_box->setSelLength(m_box->textLength());
+    m_box->setSelFont(QStringLiteral("Liberation Serif"), 14);
+    for (FormatRun &run : expected.runs) {
+        run.fontName = QStringLiteral("Liberation Serif");
+        run.fontSize = 14;
+    }
+    const RichText answered = parseRichText(m_box->TextRTF());
+    QVERIFY2(answered == expected, qPrintable(firstDifference(answered, expected)));
+    QTRY_VERIFY2(documentContent() == expected, qPrintable(firstDifference(documentContent(), expected)));
 }
 
 QTEST_MAIN(TestPendingFormats)
