@@ -429,7 +429,7 @@ void RichTextBox::setSelFont(const QString &name, qint16 size)
     // costs one walk instead of a new format for every character and a layout of the whole text.
     DocumentFormats pieces = formats();
     QList<ColoringWindow> differing;
-    for (const ColoringWindow &stretch : std::as_const(formatted))
+    for (const ColoringWindow &stretch : formatted)
         differing.append(pieces.fontDifferences(stretch.begin, stretch.end, name, size));
     if (differing.isEmpty())
         return;

@@ -148,7 +148,8 @@ private:
     bool m_changePending = false;
     // Set while the control changes formats only.
     bool m_formatOnly = false;
-    // Formats given to a text set whole, on their way to the document.
+    // Formats given to a text set whole, on their way to the document; after the pieces it works on, so
+    // that it goes before them.
     std::unique_ptr<DeferredFormats> m_deferred;
     LineNumberGutter *m_gutter = nullptr;
 };
