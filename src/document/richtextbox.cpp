@@ -647,8 +647,8 @@ void RichTextBox::setSelFont(const QString &name, qint16 size)
     if (m_pending) {
         const PendingFormats::FontGiven given = m_pending->addFontWhereLacking(from, to, name, size);
         formatted = given.formatted;
-        if (given.later.begin >= 0)
-            noteDeferred(given.later.begin, given.later.end);
+        if (given.later)
+            noteDeferred(given.later->begin, given.later->end);
     }
     // Only where the font differs: a selection already in it, such as all of a page after Select All,
     // costs one walk instead of a new format for every character and a layout of the whole text.
