@@ -123,8 +123,8 @@ QList<ColoringWindow> DeferredFormats::fontWhereLacking(int from, int to, const 
     if (m_pending) {
         const PendingFormats::FontGiven given = m_pending->addFontWhereLacking(from, to, name, size);
         formatted = given.formatted;
-        if (given.later.begin >= 0)
-            noteDeferred(given.later.begin, given.later.end);
+        if (given.later)
+            noteDeferred(given.later->begin, given.later->end);
     }
     return formatted;
 }

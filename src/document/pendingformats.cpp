@@ -79,7 +79,7 @@ void PendingFormats::addFont(const QList<ColoringWindow> &stretches, const QStri
 PendingFormats::FontGiven PendingFormats::addFontWhereLacking(
     int from, int to, const QString &name, qint16 size)
 {
-    FontGiven given { {}, { -1, -1 } };
+    FontGiven given;
     QList<ColoringWindow> differing; // in positions of the given text
     int position = from;
     for (const Part &part : unappliedParts()) {
@@ -108,9 +108,9 @@ PendingFormats::FontGiven PendingFormats::addFontWhereLacking(
                     differing.last().end = start + run.length;
                 else
                     differing.append({ start, start + run.length });
-                if (given.later.begin < 0)
-                    given.later.begin = start + part.moved;
-                given.later.end = start + run.length + part.moved;
+                if (!given.later)
+                    given.later = ColoringWindow { start + part.moved, 0 };
+                given.later->end = start + run.length + part.moved;
             }
             start += run.length;
         }

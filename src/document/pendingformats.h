@@ -4,6 +4,8 @@
 #include "richtextformat.h"
 #include "tagcoloring.h"
 
+#include <optional>
+
 // Formats given to text the control was given whole, kept in order and applied to its document
 // later, a stretch at a time: the content they describe is known at once, without the document. Edits
 // of the text may come before all of them are applied, in stretches that already have theirs: the rest
@@ -29,15 +31,14 @@ public:
     // The stretches (in order and apart) take the font; a size of 0 leaves sizes as they are.
     void addFont(const QList<ColoringWindow> &stretches, const QString &name, qint16 size);
     void addColors(const QList<ColorSpan> &spans);
-    // The parts of the document's [from, to) that still lack their formats take the font after them,
-    // where theirs differs (a size of 0 leaves sizes as they are).
     struct FontGiven {
         // The rest of [from, to), which has its formats already, in order.
         QList<ColoringWindow> formatted;
-        // The document's stretch from the first part that takes the font to the end of the last; empty
-        // when none does.
-        ColoringWindow later;
+        // The document's stretch from the first part that takes the font to the end of the last.
+        std::optional<ColoringWindow> later;
     };
+    // The parts of the document's [from, to) that still lack their formats take the font after them,
+    // where theirs differs (a size of 0 leaves sizes as they are).
     FontGiven addFontWhereLacking(int from, int to, const QString &name, qint16 size);
 
     // [from, to) of the content, with every format given so far; while it holds the content only.
