@@ -1,61 +1,23 @@
 #include "richtextbox.h"
 
 #include "coloronlylayout.h"
+#include "deferredformats.h"
 #include "documentformats.h"
 #include "documenttextsource.h"
 #include "editoraccessible.h"
 #include "filesystemobject.h"
 #include "linenumbergutter.h"
 #include "longlines.h"
-#include "pendingformats.h"
 #include "sourceedit.h"
 
 #include <QFontDatabase>
 #include <QHelpEvent>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
-
-#include <algorithm>
-
-namespace {
-
-// Characters given their pending formats at a time while the program is idle: a key that comes meanwhile
-// waits a millisecond or two at most.
-constexpr int PendingSlice = 32 * 1024;
-// Colour spans closer than this take their pending formats together.
-constexpr int PendingJoinedGap = 256;
-// Lines past the first shown that count as shown: the viewport's own size may not be known yet.
-constexpr int LinesShownAtLeast = 200;
-
-// The text as the document holds it: a line break, a lone carriage return and the paragraph and
-// frame marks each become one line break, as they do when the document reads text.
-QString heldText(const QString &text)
-{
-    const auto isBreak = [](char16_t c) { return c == u'\r' || c == 0x2029 || c == 0xfdd0 || c == 0xfdd1; };
-    const char16_t *from = reinterpret_cast<const char16_t *>(text.utf16());
-    const char16_t *end = from + text.size();
-    const char16_t *first = std::find_if(from, end, isBreak);
-    if (first == end)
-        return text;
-    QString held(text.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(held.data());
-    out = std::copy(from, first, out);
-    for (const char16_t *in = first; in != end; ++in) {
-        if (*in == u'\r' && in + 1 != end && in[1] == u'\n')
-            continue;
-        *out++ = isBreak(*in) ? u'\n' : *in;
-    }
-    held.truncate(out - reinterpret_cast<char16_t *>(held.data()));
-    return held;
-}
-
-} // namespace
 
 RichTextBox::RichTextBox(QWidget *parent)
     : QWidget(parent)
@@ -84,6 +46,10 @@ RichTextBox::RichTextBox(QWidget *parent)
     layout->addWidget(m_edit);
     setFocusProxy(m_edit);
 
+    m_deferred = std::make_unique<DeferredFormats>(
+        m_edit, m_layout, m_breaks, [this](const QList<ColorSpan> &changes) { recolor(changes); });
+    connect(m_deferred.get(), &DeferredFormats::deferred, this,
+        [this](int from, int to) { emit rangeChanged(from, to - from, to - from, false); });
     connect(document, &QTextDocument::contentsChanged, this, &RichTextBox::onContentsChanged);
     connect(document, &QTextDocument::contentsChange, this, &RichTextBox::onContentsChange);
     m_edit->setKeyHandler([this](QKeyEvent *event) {
@@ -99,12 +65,6 @@ RichTextBox::RichTextBox(QWidget *parent)
     connect(m_edit, &SourceEdit::focusLost, this, &RichTextBox::LostFocus);
     connect(m_edit, &QPlainTextEdit::cursorPositionChanged, this, &RichTextBox::caretMoved);
 
-    m_pendingTimer = new QTimer(this);
-    m_pendingTimer->setSingleShot(true);
-    m_pendingTimer->setInterval(0);
-    connect(m_pendingTimer, &QTimer::timeout, this, &RichTextBox::applyPendingSlice);
-    connect(m_edit, &SourceEdit::aboutToEdit, this, &RichTextBox::applyPendingAround);
-    connect(m_edit->verticalScrollBar(), &QScrollBar::valueChanged, this, &RichTextBox::applyShownPending);
     m_edit->viewport()->installEventFilter(this);
 }
 
@@ -133,7 +93,7 @@ DocumentFormats RichTextBox::formats() const
 
 void RichTextBox::setLongestLine(int longest)
 {
-    flushPending();
+    m_deferred->flushPending(textLength());
     m_longLines->setLongest(longest);
     QScopedValueRollback placing(m_placingBreaks, true);
     m_longLines->placeBreaks(0, document()->characterCount());
@@ -149,12 +109,14 @@ void RichTextBox::onContentsChange(int position, int removed, int added)
     // A whole new text is reported once it is in place.
     if (m_replacingAll)
         return;
-    if (!m_quiet)
+    // Pending formats reaching the document were reported when they were given, and change no text.
+    const bool applyingPending = m_deferred->applying();
+    if (!m_quiet && !applyingPending)
         m_changePending = true;
-    if (m_formatOnly || m_applyingPending) {
+    if (m_formatOnly || applyingPending) {
         const int realPosition = m_breaks.toReal(position);
         const int realLength = m_breaks.toReal(position + added) - realPosition;
-        if (!m_applyingPending)
+        if (!applyingPending)
             emit rangeChanged(realPosition, realLength, realLength, false);
         return;
     }
@@ -167,8 +129,7 @@ void RichTextBox::onContentsChange(int position, int removed, int added)
         m_breaks.inserted(lineBreak);
     m_editedFrom = m_editedFrom < 0 ? position : qMin(m_editedFrom, position);
     m_editedTo = qMax(m_editedTo, position + added);
-    if (m_pending)
-        m_pending->edit(realPosition, removed - gone, added - int(kept.size()));
+    m_deferred->edited(realPosition, removed - gone, added - int(kept.size()));
     emit rangeChanged(realPosition, removed - gone, added - int(kept.size()), true);
 }
 
@@ -183,7 +144,7 @@ void RichTextBox::onContentsChanged()
         m_longLines->placeBreaks(from, to);
     }
     // The document also reports the end of every edit block, changed or not.
-    if (m_changePending && !m_quiet) {
+    if (m_changePending && !m_quiet && !m_deferred->applying()) {
         m_changePending = false;
         emit Change();
     }
@@ -191,8 +152,8 @@ void RichTextBox::onContentsChanged()
 
 QString RichTextBox::Text() const
 {
-    if (m_pending && m_pending->holdsContent())
-        return m_pending->text();
+    if (const PendingFormats *given = m_deferred->content())
+        return given->text();
     // The raw text keeps no-break spaces, which the plain-text export would turn into spaces.
     QString text = m_breaks.realText(document()->toRawText(), 0);
     text.replace(QChar::ParagraphSeparator, u'\n');
@@ -234,19 +195,19 @@ void RichTextBox::setTextRTF(const QString &rtf)
 
 RichText RichTextBox::richTextRange(int from, int to) const
 {
-    if (m_pending && m_pending->holdsContent())
-        return m_pending->range(from, to);
+    if (const PendingFormats *given = m_deferred->content())
+        return given->range(from, to);
     // Giving the document formats it is due changes nothing the control shows or answers.
-    if (m_pending && m_pending->lacks(from, to))
-        const_cast<RichTextBox *>(this)->applyPending(from, to);
+    m_deferred->applyPending(from, to);
     return formats().read(from, to);
 }
 
 std::optional<RichText> RichTextBox::heldContent() const
 {
     // Formats given since would make a run of every coloured stretch.
-    if (m_pending && m_pending->holdsContent() && !m_pending->hasSteps())
-        return m_pending->range(0, textLength());
+    const PendingFormats *given = m_deferred->content();
+    if (given && !given->hasSteps())
+        return given->range(0, textLength());
     return std::nullopt;
 }
 
@@ -254,12 +215,10 @@ void RichTextBox::replaceContent(const RichText &content)
 {
     // What was pending for the old content is of no use now. The new content is known before the
     // document holds it, so that what it reports during the change reads the string.
-    m_pendingTimer->stop();
-    m_pending = std::make_unique<PendingFormats>(RichText { heldText(content.text), content.runs });
+    const QString text = m_deferred->start(content);
     QList<int> breaks;
     int longestLineStart = 0;
-    const QString held
-        = SoftBreaks::withBreaks(m_pending->text(), m_longLines->longest(), &breaks, &longestLineStart);
+    const QString held = SoftBreaks::withBreaks(text, m_longLines->longest(), &breaks, &longestLineStart);
     {
         QScopedValueRollback quiet(m_quiet, true);
         m_replacedLength = textLength();
@@ -274,9 +233,9 @@ void RichTextBox::replaceContent(const RichText &content)
         m_layout->blockBoundingRect(document()->findBlock(longestLineStart));
         emit rangeChanged(0, m_replacedLength, textLength(), true);
         // Should the document have read the text otherwise, it is the one to ask.
-        if (m_pending->text().size() != textLength()) {
+        if (text.size() != textLength()) {
             m_breaks.clear();
-            m_pending = std::make_unique<PendingFormats>(RichText { Text(), content.runs });
+            m_deferred->start({ Text(), content.runs });
         }
         QScopedValueRollback formatOnly(m_formatOnly, true);
         formats().applyRuns(0, content.runs);
@@ -294,7 +253,7 @@ void RichTextBox::replaceRange(int from, int to, const RichText &content)
 
 void RichTextBox::editRange(int from, int to, const RichText &content)
 {
-    applyPendingAround(m_breaks.toDocument(from), m_breaks.toDocumentEnd(to));
+    m_deferred->applyPendingAround(m_breaks.toDocument(from), m_breaks.toDocumentEnd(to));
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     cursor.setPosition(m_breaks.toDocument(from));
@@ -306,51 +265,19 @@ void RichTextBox::editRange(int from, int to, const RichText &content)
 
 std::unique_ptr<TextSource> RichTextBox::textSource() const
 {
-    if (m_pending && m_pending->holdsContent())
-        return std::make_unique<StringTextSource>(m_pending->text());
+    if (const PendingFormats *given = m_deferred->content())
+        return std::make_unique<StringTextSource>(given->text());
     return std::make_unique<DocumentTextSource>(document(), m_breaks);
-}
-
-bool RichTextBox::defersFormats() const
-{
-    // Formats are kept back only until the first of them reaches the document.
-    return m_pending && !m_pending->partlyApplied();
-}
-
-void RichTextBox::noteDeferred(int from, int to)
-{
-    emit rangeChanged(from, to - from, to - from, false);
-    // Before the next paint, which the event loop sends after this call.
-    if (!m_shownPendingQueued) {
-        m_shownPendingQueued = true;
-        QMetaObject::invokeMethod(this, &RichTextBox::applyShownPending, Qt::QueuedConnection);
-    }
 }
 
 void RichTextBox::applyColorSpans(const QList<ColorSpan> &spans)
 {
     if (spans.isEmpty())
         return;
-    if (defersFormats()) {
-        m_pending->addColors(spans);
-        noteDeferred(spans.first().start, spans.last().start + spans.last().length);
+    if (m_deferred->deferColors(spans))
         return;
-    }
-    // Each stretch the spans cover takes its pending formats first, which would otherwise cover the new
-    // colours later; the text between stretches keeps waiting. The whole-text pass after edits far apart
-    // gives spans at each of them, with most of the page between.
-    int from = spans.first().start;
-    int to = from;
-    for (const ColorSpan &span : spans) {
-        if (span.start > to + PendingJoinedGap) {
-            applyPending(from, to);
-            from = span.start;
-        }
-        to = qMax(to, span.start + span.length);
-    }
-    applyPending(from, to);
-    if (m_pending)
-        m_pending->formatsChanged();
+    m_deferred->applyPendingUnder(spans);
+    m_deferred->formatsChanged();
     recolor(formats().colorChanges(spans));
 }
 
@@ -365,106 +292,6 @@ void RichTextBox::recolor(const QList<ColorSpan> &changes)
     m_layout->setColorOnly(false);
 }
 
-void RichTextBox::applyPending(int from, int to)
-{
-    if (!m_pending || !m_pending->lacks(from, to))
-        return;
-    // Lines out of view take their formats as one change, without a repaint, and are laid out once, when
-    // next shown: a slice while idle would otherwise repaint the whole view, and lay out a long line
-    // again for each tag in it. Lines in view are repainted each by itself.
-    const ColoringWindow inView = viewStretch();
-    const int viewFrom = qBound(from, m_breaks.toReal(inView.begin), to);
-    const int viewTo = qBound(viewFrom, m_breaks.toReal(inView.end), to);
-    applyPendingPart(from, viewFrom, true);
-    applyPendingPart(viewFrom, viewTo, false);
-    applyPendingPart(viewTo, to, true);
-    if (m_pending->allApplied())
-        m_pending.reset();
-}
-
-void RichTextBox::applyPendingPart(int from, int to, bool unseen)
-{
-    if (from >= to || !m_pending->lacks(from, to))
-        return;
-    const QList<PendingFormats::Step> steps = m_pending->take(from, to);
-    // The document now takes formats the control has already reported: no change of the text, also when
-    // reported as the edit block ends.
-    QScopedValueRollback applying(m_applyingPending, true);
-    QScopedValueRollback quiet(m_quiet, true);
-    QTextCursor oneChange(document());
-    if (unseen) {
-        m_layout->setUnseen(true);
-        oneChange.beginEditBlock();
-    }
-    const auto applied = qScopeGuard([&] {
-        if (unseen) {
-            oneChange.endEditBlock();
-            m_layout->setUnseen(false);
-        }
-    });
-    DocumentFormats pieces = formats();
-    for (const PendingFormats::Step &step : steps) {
-        if (step.font) {
-            QList<ColoringWindow> differing;
-            for (const ColoringWindow &range : step.fontRanges)
-                differing.append(
-                    pieces.fontDifferences(range.begin, range.end, step.fontName, step.fontSize));
-            pieces.setFont(differing, step.fontName, step.fontSize);
-        } else {
-            recolor(pieces.colorChanges(step.colors));
-        }
-    }
-}
-
-void RichTextBox::applyPendingAround(int from, int to)
-{
-    if (!m_pending)
-        return;
-    // The lines an edit of the document's [from, to) may change, and those it may join: the rest of the
-    // formats due follow their text.
-    const QTextBlock first = document()->findBlock(from);
-    const QTextBlock before = first.previous().isValid() ? first.previous() : first;
-    const QTextBlock last = document()->findBlock(to);
-    const QTextBlock after = last.next().isValid() ? last.next() : last;
-    applyPending(m_breaks.toReal(before.position()), m_breaks.toReal(after.position() + after.length()));
-}
-
-void RichTextBox::applyShownPending()
-{
-    m_shownPendingQueued = false;
-    if (!m_pending || !m_pending->hasSteps())
-        return;
-    // The lines shown now, and as many again below them; the rest waits for the lines in view to be
-    // painted: see eventFilter.
-    const ColoringWindow shown = shownStretch();
-    applyPending(m_breaks.toReal(shown.begin), m_breaks.toReal(shown.end));
-}
-
-ColoringWindow RichTextBox::shownStretch() const
-{
-    return linesFromFirstShown(qMax(LinesShownAtLeast, 2 * linesInView()));
-}
-
-ColoringWindow RichTextBox::viewStretch() const
-{
-    return linesFromFirstShown(2 * linesInView());
-}
-
-int RichTextBox::linesInView() const
-{
-    // Lines in another font than the editor's own may be smaller: twice as many count.
-    return m_edit->viewport()->height() / qMax(1, m_edit->fontMetrics().lineSpacing()) + 1;
-}
-
-ColoringWindow RichTextBox::linesFromFirstShown(int lines) const
-{
-    const QTextBlock first = m_edit->firstShownBlock();
-    QTextBlock last = first;
-    for (int line = 0; line < lines && last.next().isValid(); ++line)
-        last = last.next();
-    return { first.position(), last.position() + last.length() };
-}
-
 bool RichTextBox::eventFilter(QObject *watched, QEvent *event)
 {
     // A mark's tip shows over the character it marks.
@@ -477,37 +304,7 @@ bool RichTextBox::eventFilter(QObject *watched, QEvent *event)
             QToolTip::showText(help->globalPos(), tip, m_edit->viewport());
         return true;
     }
-    if (event->type() == QEvent::Paint && m_pending && m_pending->hasSteps()) {
-        // The view may have moved without its scroll bar telling, as a jump of the caret does: the lines
-        // about to be painted get their formats first.
-        applyShownPending();
-        if (m_pending && !m_pendingTimer->isActive())
-            m_pendingTimer->start();
-    }
     return QWidget::eventFilter(watched, event);
-}
-
-void RichTextBox::applyPendingSlice()
-{
-    if (!m_pending)
-        return;
-    const int from = m_pending->firstUnapplied();
-    if (from >= 0)
-        applyPending(from, from + PendingSlice);
-    if (m_pending && m_pending->allApplied())
-        m_pending.reset();
-    if (m_pending)
-        m_pendingTimer->start();
-}
-
-void RichTextBox::flushPending()
-{
-    if (!m_pending)
-        return;
-    m_pendingTimer->stop();
-    if (m_pending->hasSteps())
-        applyPending(0, textLength());
-    m_pending.reset();
 }
 
 int RichTextBox::SelStart() const
@@ -551,7 +348,7 @@ QString RichTextBox::SelText() const
 void RichTextBox::setSelText(const QString &text)
 {
     QTextCursor cursor = m_edit->textCursor();
-    applyPendingAround(cursor.selectionStart(), cursor.selectionEnd());
+    m_deferred->applyPendingAround(cursor.selectionStart(), cursor.selectionEnd());
     cursor.insertText(text);
     m_edit->setTextCursor(cursor);
 }
@@ -560,9 +357,9 @@ void RichTextBox::mergeSelectionFormat(const QTextCharFormat &format)
 {
     const QTextCursor selection = m_edit->textCursor();
     if (selection.hasSelection())
-        applyPending(m_breaks.toReal(selection.selectionStart()), m_breaks.toReal(selection.selectionEnd()));
-    if (m_pending)
-        m_pending->formatsChanged();
+        m_deferred->applyPending(
+            m_breaks.toReal(selection.selectionStart()), m_breaks.toReal(selection.selectionEnd()));
+    m_deferred->formatsChanged();
     QScopedValueRollback quiet(m_quiet, true);
     QScopedValueRollback formatOnly(m_formatOnly, true);
     m_edit->mergeCurrentCharFormat(format);
@@ -623,43 +420,20 @@ void RichTextBox::setSelFont(const QString &name, qint16 size)
     }
     const int from = m_breaks.toReal(selection.selectionStart());
     const int to = m_breaks.toReal(selection.selectionEnd());
-    if (defersFormats()) {
-        QList<ColoringWindow> differing;
-        int start = from;
-        for (const FormatRun &run : m_pending->range(from, to).runs) {
-            if (run.fontName != name || (size > 0 && run.fontSize != size)) {
-                if (!differing.isEmpty() && differing.last().end == start)
-                    differing.last().end = start + run.length;
-                else
-                    differing.append({ start, start + run.length });
-            }
-            start += run.length;
-        }
-        if (differing.isEmpty())
-            return;
-        m_pending->addFont(differing, name, size);
-        noteDeferred(differing.first().begin, differing.last().end);
+    if (m_deferred->deferFont(from, to, name, size))
         return;
-    }
     // Text still waiting for its formats takes the font with them: Select All soon after a page opened
     // would otherwise give the whole page its formats at once.
-    QList<ColoringWindow> formatted { { from, to } };
-    if (m_pending) {
-        const PendingFormats::FontGiven given = m_pending->addFontWhereLacking(from, to, name, size);
-        formatted = given.formatted;
-        if (given.later)
-            noteDeferred(given.later->begin, given.later->end);
-    }
+    const QList<ColoringWindow> formatted = m_deferred->fontWhereLacking(from, to, name, size);
     // Only where the font differs: a selection already in it, such as all of a page after Select All,
     // costs one walk instead of a new format for every character and a layout of the whole text.
     DocumentFormats pieces = formats();
     QList<ColoringWindow> differing;
-    for (const ColoringWindow &stretch : std::as_const(formatted))
+    for (const ColoringWindow &stretch : formatted)
         differing.append(pieces.fontDifferences(stretch.begin, stretch.end, name, size));
     if (differing.isEmpty())
         return;
-    if (m_pending)
-        m_pending->formatsChanged();
+    m_deferred->formatsChanged();
     QScopedValueRollback quiet(m_quiet, true);
     QScopedValueRollback formatOnly(m_formatOnly, true);
     pieces.setFont(differing, name, size);
@@ -733,7 +507,7 @@ void RichTextBox::replaceSpan(int from, int to, const RichText &content)
         replaceContent(whole);
         return;
     }
-    flushPending();
+    m_deferred->flushPending(textLength());
     editRange(from, to, content);
 }
 

@@ -10,12 +10,11 @@
 #include "sourceedit.h"
 
 class ColorOnlyLayout;
+class DeferredFormats;
 class DocumentFormats;
 class FileSystemObject;
 class LineNumberGutter;
 class LongLines;
-class PendingFormats;
-class QTimer;
 class QTextCharFormat;
 class QTextDocument;
 
@@ -129,23 +128,6 @@ private:
     void recolor(const QList<ColorSpan> &changes);
     void onContentsChanged();
 
-    // Formats given to text set whole wait until the text is shown: the lines in view get them at
-    // once, the rest a stretch at a time while the program is idle, and the lines an edit touches before
-    // it; the rest follow their text through edits.
-    bool defersFormats() const;
-    void noteDeferred(int from, int to);
-    void applyPending(int from, int to);
-    void applyPendingPart(int from, int to, bool unseen);
-    void applyPendingAround(int from, int to);
-    void applyShownPending();
-    // The document's stretch of the lines that get their formats first; of those that may be in view.
-    ColoringWindow shownStretch() const;
-    ColoringWindow viewStretch() const;
-    int linesInView() const;
-    ColoringWindow linesFromFirstShown(int lines) const;
-    void applyPendingSlice();
-    void flushPending();
-
     SourceEdit *m_edit;
     ColorOnlyLayout *m_layout;
     SoftBreaks m_breaks;
@@ -166,10 +148,8 @@ private:
     bool m_changePending = false;
     // Set while the control changes formats only.
     bool m_formatOnly = false;
-    std::unique_ptr<PendingFormats> m_pending;
-    QTimer *m_pendingTimer = nullptr;
-    bool m_shownPendingQueued = false;
-    // Set while the document takes pending formats, whose change was reported when they were given.
-    bool m_applyingPending = false;
+    // Formats given to a text set whole, on their way to the document; after the pieces it works on, so
+    // that it goes before them.
+    std::unique_ptr<DeferredFormats> m_deferred;
     LineNumberGutter *m_gutter = nullptr;
 };
