@@ -7,6 +7,7 @@
 #include "fixedtexts.h"
 #include "frmmdi.h"
 #include "frmstartup.h"
+#include "largeblocks.h"
 #include "pagereadahead.h"
 #include "programfolder.h"
 #include "qtprompts.h"
@@ -23,6 +24,7 @@
 
 void prepareApplication(QApplication &app)
 {
+    returnLargeBlocksWhenFreed();
     app.setApplicationName(FixedTexts::ApplicationTitle);
     app.setDesktopFileName(QStringLiteral("tagwright"));
     app.setWindowIcon(

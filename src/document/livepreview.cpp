@@ -3,6 +3,7 @@
 #include "caretfollower.h"
 #include "documentfile.h"
 #include "filenames.h"
+#include "freedmemory.h"
 #include "frmmain.h"
 #include "livepane.h"
 #include "paneplace.h"
@@ -146,6 +147,8 @@ void LivePreview::showNewerText()
 
 void LivePreview::LivePane_LoadEnded(bool shown)
 {
+    // Each refresh copies the whole page a few times over, here and in the engine.
+    giveBackFreedMemorySoon();
     if (m_newerText)
         showNewerText();
     else if (shown && !m_makingBytes && !m_pause->isActive())
