@@ -95,28 +95,6 @@ bool DeferredFormats::deferColors(const QList<ColorSpan> &spans)
     return true;
 }
 
-bool DeferredFormats::deferFont(int from, int to, const QString &name, qint16 size)
-{
-    if (!defersFormats())
-        return false;
-    QList<ColoringWindow> differing;
-    int start = from;
-    for (const FormatRun &run : m_pending->range(from, to).runs) {
-        if (run.fontName != name || (size > 0 && run.fontSize != size)) {
-            if (!differing.isEmpty() && differing.last().end == start)
-                differing.last().end = start + run.length;
-            else
-                differing.append({ start, start + run.length });
-        }
-        start += run.length;
-    }
-    if (differing.isEmpty())
-        return true;
-    m_pending->addFont(differing, name, size);
-    noteDeferred(differing.first().begin, differing.last().end);
-    return true;
-}
-
 QList<ColoringWindow> DeferredFormats::fontWhereLacking(int from, int to, const QString &name, qint16 size)
 {
     QList<ColoringWindow> formatted { { from, to } };

@@ -36,9 +36,8 @@ public:
 
     // Formats given before any reached the document wait with the others: whether these did.
     bool deferColors(const QList<ColorSpan> &spans);
-    bool deferFont(int from, int to, const QString &name, qint16 size);
     // The stretches of [from, to) whose formats the document has, in order: the rest take the font
-    // with their pending formats.
+    // with their pending formats, where theirs differs.
     QList<ColoringWindow> fontWhereLacking(int from, int to, const QString &name, qint16 size);
 
     // The text's [from, to) takes its pending formats now; with the spans, the stretches they cover.

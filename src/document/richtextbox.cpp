@@ -420,10 +420,8 @@ void RichTextBox::setSelFont(const QString &name, qint16 size)
     }
     const int from = m_breaks.toReal(selection.selectionStart());
     const int to = m_breaks.toReal(selection.selectionEnd());
-    if (m_deferred->deferFont(from, to, name, size))
-        return;
     // Text still waiting for its formats takes the font with them: Select All soon after a page opened
-    // would otherwise give the whole page its formats at once.
+    // would otherwise give the whole page its formats at once, and a page just set, all of them.
     const QList<ColoringWindow> formatted = m_deferred->fontWhereLacking(from, to, name, size);
     // Only where the font differs: a selection already in it, such as all of a page after Select All,
     // costs one walk instead of a new format for every character and a layout of the whole text.
