@@ -1,5 +1,6 @@
 #include "application.h"
 #include "commandline.h"
+#include "fontwarmup.h"
 #include "launchactivation.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@ int main(int argc, char *argv[])
         return *exitCode;
     // Before the application connects to the display, which takes the launch's startup id away.
     const LaunchActivation activation = LaunchActivation::fromEnvironment();
+    FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.applicationReady();
     return runTagwright(app, activation, argumentsOf(argc, argv));
 }
