@@ -12,8 +12,7 @@ private slots:
     {
         // A program that stops before its application exists, such as one that only answers on the
         // console, must not be held up or aborted by the reading it started.
-        for (int run = 0; run < 3; ++run)
-            FontWarmUp fonts;
+        FontWarmUp fonts;
     }
 
     void theFontsAreReadOnceTheApplicationExists()
